@@ -1,0 +1,73 @@
+// Registration of the window resources that res/ defines: menus, accelerator
+// tables, dialog templates, pictures (compiled in through Qt's resource system and
+// named by their resource path) and the version information. Strings are
+// registered through Resources.h.
+#pragma once
+
+#include "framework/Types.h"
+
+#include <cstddef>
+
+enum class AfxMenuKind { popup, item, separator, endPopup };
+inline constexpr UINT MF_GRAYED = 0x0001;
+
+// A menu as a flat list: popup ... endPopup brackets a submenu.
+struct AfxMenuItem {
+    AfxMenuKind kind;
+    const char* pszText;  // "&New Game\tCtrl+N": text after the tab is the key shown
+    UINT nID;
+    UINT nFlags;          // MF_GRAYED
+};
+void AfxRegisterMenu(UINT nID, const AfxMenuItem* pItems, std::size_t nCount);
+
+struct AfxAccelerator {
+    UINT fVirt;  // FVIRTKEY with FCONTROL, FSHIFT, FALT
+    UINT key;    // 'N', VK_BACK, VK_INSERT, VK_DELETE, VK_F6 ...
+    UINT cmd;
+};
+void AfxRegisterAccelerators(UINT nID, const AfxAccelerator* pEntries, std::size_t nCount);
+
+enum class AfxControlClass { button, staticText, staticIcon, staticFrame };
+
+// One control of a dialog template, in dialog units.
+struct AfxDialogItem {
+    AfxControlClass cls;
+    UINT nID;       // 0xFFFF (or -1) for statics nobody looks up
+    short x, y, cx, cy;
+    DWORD dwStyle;  // BS_OWNERDRAW, BS_DEFPUSHBUTTON, SS_BLACKFRAME, WS_TABSTOP ...
+    const char* pszText;
+    UINT nImageID;  // icon id for staticIcon
+};
+
+struct AfxDialogTemplate {
+    short x, y, cx, cy;  // dialog units
+    DWORD dwStyle;
+    const char* pszCaption;
+    const char* pszFontName;
+    int nPointSize;
+    const AfxDialogItem* pItems;
+    std::size_t nItems;
+};
+void AfxRegisterDialog(UINT nID, const AfxDialogTemplate& tmpl);
+
+enum class AfxImageKind { bitmap, cursor, icon };
+// pszPath is a Qt resource path such as ":/tolvex/label_bs.bmp"; a cursor has a hot spot.
+void AfxRegisterImage(AfxImageKind kind, UINT nID, const char* pszPath, int xHotSpot = 0, int yHotSpot = 0);
+
+struct AfxVersionString {
+    const char* pszName;
+    const char* pszValue;
+};
+struct AfxVersionInfo {
+    WORD wLanguage;
+    WORD wCodePage;
+    const AfxVersionString* pStrings;
+    std::size_t nStrings;
+};
+void AfxRegisterVersionInfo(const AfxVersionInfo& info);
+
+// Lookups for the framework and for tests.
+const AfxMenuItem* AfxFindMenu(UINT nID, std::size_t* pnCount);
+const AfxAccelerator* AfxFindAccelerators(UINT nID, std::size_t* pnCount);
+const AfxDialogTemplate* AfxFindDialog(UINT nID);
+const char* AfxFindImage(AfxImageKind kind, UINT nID, int* pxHotSpot = nullptr, int* pyHotSpot = nullptr);

@@ -1,0 +1,12 @@
+// A static control: left-aligned text, an icon, or a black frame (SS_BLACKFRAME).
+#pragma once
+
+#include "framework/Wnd.h"
+
+class CStatic : public CWnd {
+    DECLARE_DYNAMIC(CStatic)
+public:
+    CStatic();
+    ~CStatic() override;
+    BOOL Create(const char* lpszText, DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, UINT nID = 0xFFFF);
+};

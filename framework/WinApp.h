@@ -1,0 +1,95 @@
+// The application object: start-up, the message loop, document templates, the
+// recent-file list and profile, the help window, and the desktop registration of
+// the document type.
+//
+// The program's main() calls AfxWinMain(argc, argv): it makes the Qt application,
+// gives the one CWinApp object its command line (the arguments joined by single
+// spaces), runs InitInstance, then the message loop while a main window exists,
+// then ExitInstance (which writes the recent-file list back).
+#pragma once
+
+#include "framework/CmdTarget.h"
+#include "framework/String.h"
+#include "framework/Wnd.h"
+
+#include <vector>
+
+class CDocTemplate;
+class CDocument;
+class CRecentFileList;
+
+class CWinApp : public CCmdTarget {
+    DECLARE_DYNAMIC(CWinApp)
+public:
+    explicit CWinApp(const char* lpszAppName = nullptr);  // registers itself as the application
+    ~CWinApp() override;
+
+    // Title of message boxes: lpszAppName, or string AFX_IDS_APP_TITLE.
+    CString m_strAppName;
+    CString m_strCmdLine;       // the whole command line
+    const char* m_lpCmdLine = "";
+    int m_nCmdShow = SW_SHOWNORMAL;
+    CWnd* m_pMainWnd = nullptr;
+    CString m_strProfileName;   // $XDG_CONFIG_HOME/<program file name>.INI
+    CString m_strHelpFilePath;  // <program path without extension>.HLP
+    CRecentFileList* m_pRecentFileList = nullptr;
+
+    virtual BOOL InitInstance();
+    virtual int Run();
+    virtual int ExitInstance();
+    // Idle work: update handlers of the main frame's toolbar and status panes.
+    virtual BOOL OnIdle(LONG lCount);
+
+    void AddDocTemplate(CDocTemplate* pTemplate);  // the application owns it
+    CDocTemplate* GetFirstDocTemplate() const;
+    // Makes the path absolute, brings the window forward when it is the open
+    // document's path, otherwise opens it through the template.
+    virtual CDocument* OpenDocumentFile(const char* lpszFileName);
+    virtual void AddToRecentFileList(const char* lpszPathName);
+
+    // The optional 3-D controls library: not on this platform; returns FALSE.
+    BOOL Enable3dControls();
+    // Reads the recent-file list (nMaxMRU entries) from the profile.
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+    // Registers the document type with the desktop (freedesktop MIME type and
+    // desktop entry under $XDG_DATA_HOME); the first failing write ends it silently.
+    void RegisterShellFileTypes(BOOL bCompat = FALSE);
+
+    CString GetProfileString(const char* lpszSection, const char* lpszEntry, const char* lpszDefault = nullptr);
+    BOOL WriteProfileString(const char* lpszSection, const char* lpszEntry, const char* lpszValue);
+
+    HCURSOR LoadCursor(UINT nIDResource) const;
+    HCURSOR LoadStandardCursor(const char* lpszCursorName) const;
+
+    // Opens the help window on the help file: HELP_INDEX, HELP_FINDER,
+    // HELP_HELPONHELP, or HELP_CONTEXT with a topic id.
+    virtual void WinHelp(UINT_PTR dwData, UINT nCmd = HELP_CONTEXT);
+
+    // Framework commands.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnAppExit();
+    void OnOpenRecentFile();  // ID_FILE_MRU_FILE1 ... ID_FILE_MRU_LAST
+    void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
+
+    // Starts and ends the application object without running the message loop
+    // (for tests): makes the Qt application if there is none, sets the command
+    // line and runs InitInstance. AfxWinTerm closes the main window, runs
+    // ExitInstance and leaves the Qt application for the next object.
+    friend BOOL AfxWinInit(CWinApp* pApp, const char* lpszCmdLine);
+    friend void AfxWinTerm(CWinApp* pApp);
+
+protected:
+    std::vector<CDocTemplate*> m_templates;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+CWinApp* AfxGetApp();
+CWnd* AfxGetMainWnd();
+const char* AfxGetAppName();
+int AfxWinMain(int argc, char** argv);
+BOOL AfxWinInit(CWinApp* pApp, const char* lpszCmdLine);
+void AfxWinTerm(CWinApp* pApp);
+// Processes pending events of the message loop (idle work included); for tests.
+void AfxPumpMessages();

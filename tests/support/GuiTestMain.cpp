@@ -1,0 +1,14 @@
+// Test main for GUI tests: Qt's offscreen platform, a private home folder, and one
+// QApplication for the whole run.
+#include "tests/support/TestEnvironment.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    tolvex::test::UsePrivateHome();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,50 @@
+// Answers the real Qt dialogs and message boxes that the code under test opens.
+//
+//   tolvex::test::ModalAnswerer answers;
+//   answers.Expect([](QWidget* box) { ClickButton(box, QMessageBox::Yes); });
+//   ... run the command that opens the box ...
+//   EXPECT_TRUE(answers.AllAnswered());
+//
+// Each expectation handles the next modal widget that becomes active, in order.
+// A modal widget that appears with no expectation left is rejected and counted as
+// unexpected, so a test never hangs.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+
+class QTimer;
+
+namespace tolvex::test {
+
+class ModalAnswerer {
+public:
+    ModalAnswerer();
+    ~ModalAnswerer();
+    void Expect(std::function<void(QWidget*)> answer);
+    bool AllAnswered() const { return m_pending.empty(); }
+    int Unexpected() const { return m_unexpected; }
+    // Texts and captions of every modal widget seen, in order.
+    const QStringList& Seen() const { return m_seen; }
+
+private:
+    void Poll();
+    std::deque<std::function<void(QWidget*)>> m_pending;
+    QTimer* m_timer;
+    QWidget* m_last = nullptr;
+    int m_unexpected = 0;
+    QStringList m_seen;
+};
+
+// Helpers for the answers.
+QString BoxText(QWidget* box);                       // a QMessageBox's text, else the title
+void ClickBoxButton(QWidget* box, int standardButton);  // QMessageBox::Yes, No, Ok, Cancel
+// Types the path into a QFileDialog and accepts it.
+void ChooseFile(QWidget* dialog, const QString& path);
+void Reject(QWidget* dialog);
+
+}  // namespace tolvex::test

@@ -1,0 +1,34 @@
+#include "tests/support/TestEnvironment.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tolvex::test {
+
+const std::string& UsePrivateHome() {
+    static const std::string home = [] {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/tolvex-test-XXXXXX";
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary home");
+        const std::string config = pattern + "/config";
+        const std::string data = pattern + "/data";
+        mkdir(config.c_str(), 0700);
+        mkdir(data.c_str(), 0700);
+        setenv("HOME", pattern.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        setenv("XDG_DATA_HOME", data.c_str(), 1);
+        return pattern;
+    }();
+    return home;
+}
+
+std::string MakeTempDir(const char* prefix) {
+    std::string pattern = UsePrivateHome() + "/" + prefix + "-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+    return pattern;
+}
+
+}  // namespace tolvex::test

@@ -1,0 +1,16 @@
+// Every test run gets its own HOME, XDG_CONFIG_HOME and XDG_DATA_HOME in a
+// temporary folder, so nothing is written outside it.
+#pragma once
+
+#include <string>
+
+namespace tolvex::test {
+
+// Creates the folder once per process and points the three variables at it.
+// Returns its path.
+const std::string& UsePrivateHome();
+
+// A new empty folder inside the private home.
+std::string MakeTempDir(const char* prefix = "t");
+
+}  // namespace tolvex::test
