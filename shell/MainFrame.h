@@ -1,0 +1,33 @@
+// The one top-level window of the game: menu, accelerators, toolbar, status bar
+// with the step counter and the clock, and the view area that shows the logo
+// until the first game is loaded and the board from then on.
+#pragma once
+
+#include "framework/FrameWnd.h"
+#include "shell/TolvexStatusBar.h"
+#include "shell/TolvexToolBar.h"
+
+struct CRuntimeClass;
+
+class CMainFrame : public CFrameWnd {
+    DECLARE_DYNCREATE(CMainFrame)
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // Replaces the active view by a new view of pViewClass on the same document
+    // and posts it its initial update. FALSE, with nothing changed, when there is
+    // no active view or the new view cannot be made.
+    BOOL SwitchView(const CRuntimeClass* pViewClass);
+
+    // The document finds the status bar through the frame of its first view.
+    CTolvexStatusBar m_wndStatusBar;
+    CTolvexToolBar m_wndToolBar;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // Keeps the step and clock panes enabled (a disabled pane shows no text).
+    void OnUpdateIndicator(CCmdUI* pCmdUI);
+
+    DECLARE_MESSAGE_MAP()
+};
