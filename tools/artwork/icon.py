@@ -1,0 +1,218 @@
+"""The application icon: "Tolvex" in red above a small green board.
+
+16 and 32 pixels are drawn pixel by pixel in the 16 colours; the larger desktop
+sizes are drawn anew at their own resolution (text from DejaVu Sans Bold through
+ImageMagick), so every size stays sharp.
+"""
+
+import subprocess
+
+from imgio import (parse_map, new_image, paste, CLEAR, BLACK, GREEN, LIME,
+                   RED, PALETTE16)
+
+# The starting position: (column, row, width, height) of the ten pieces.
+PIECES = [
+    (1, 3, 2, 2),                                            # big square
+    (1, 1, 1, 1), (2, 1, 1, 1), (1, 2, 1, 1), (2, 2, 1, 1),  # small squares
+    (0, 1, 1, 2), (3, 1, 1, 2), (0, 3, 1, 2), (3, 3, 1, 2),  # vertical
+    (1, 0, 2, 1),                                            # horizontal
+]
+
+# Two-pixel-stroke letters for the 32-pixel icon, seven rows high.
+LETTERS = {
+    'T': """
+######
+######
+..##..
+..##..
+..##..
+..##..
+..##..
+""",
+    'o': """
+.....
+.....
+.###.
+##.##
+##.##
+##.##
+.###.
+""",
+    'l': """
+##
+##
+##
+##
+##
+##
+##
+""",
+    'v': """
+.....
+.....
+##.##
+##.##
+##.##
+.###.
+..#..
+""",
+    'e': """
+.....
+.....
+.###.
+##.##
+#####
+##...
+.####
+""",
+    'x': """
+.....
+.....
+##.##
+.###.
+..#..
+.###.
+##.##
+""",
+}
+
+
+def pixel_board(img, x0, y0, cell, frame=1):
+    """A board of 1-pixel lines and cell-sized pieces, top-left at (x0, y0).
+
+    Black ground and grid, lime pieces, a green frame that is open above the
+    two middle columns (the exit).
+    """
+    w = 4 * cell + 5
+    h = 5 * cell + 6
+    for y in range(h):
+        for x in range(w):
+            img[y0 + y][x0 + x] = BLACK
+    for (c, r, pw, ph) in PIECES:
+        px = x0 + 1 + c * (cell + 1)
+        py = y0 + 1 + r * (cell + 1)
+        for y in range(ph * (cell + 1) - 1):
+            for x in range(pw * (cell + 1) - 1):
+                img[py + y][px + x] = LIME
+    gap = range(x0 + cell + 2, x0 + 3 * cell + 4)  # above columns 1 and 2
+    for k in range(frame):
+        left, top = x0 - k, y0 - k
+        right, bottom = x0 + w - 1 + k, y0 + h - 1 + k
+        for x in range(left, right + 1):
+            if x not in gap:
+                img[top][x] = GREEN
+            img[bottom][x] = GREEN
+        for y in range(top, bottom + 1):
+            img[y][left] = GREEN
+            img[y][right] = GREEN
+    for k in range(frame):
+        for x in gap:
+            img[y0 - k][x] = CLEAR if k else BLACK
+    return img
+
+
+def icon32():
+    img = new_image(32, 32, CLEAR)
+    x = 0
+    for ch in 'Tolvex':
+        g = parse_map(LETTERS[ch].replace('#', 'r'))
+        paste(img, g, x, 1, skip=7)  # skip the silver '.'
+        x += len(g[0]) + (0 if ch == 'T' else 1)
+    pixel_board(img, 7, 10, 3, frame=2)
+    return img
+
+
+def icon16():
+    img = new_image(16, 16, CLEAR)
+    pixel_board(img, 1, 0, 2, frame=1)
+    return img
+
+
+# --- larger sizes ----------------------------------------------------------
+
+def text_rgba(text, w, h, stroke):
+    """Red bold text centred in w x h, as RGBA rows; a dark-red rim of
+    stroke pixels if stroke is not 0."""
+    cmd = ['/usr/bin/convert', '-size', '%dx%d' % (w, h), 'xc:none',
+           '-font', 'DejaVu-Sans-Bold', '-gravity', 'center',
+           '-pointsize', str(fit_pointsize(text, w, h, stroke))]
+    if stroke:
+        cmd += ['-fill', 'rgb(128,0,0)', '-stroke', 'rgb(128,0,0)',
+                '-strokewidth', str(2 * stroke), '-annotate', '+0+0', text]
+    cmd += ['-fill', 'rgb(255,0,0)', '-stroke', 'none',
+            '-annotate', '+0+0', text, '-depth', '8', 'rgba:-']
+    raw = subprocess.run(cmd, check=True, stdout=subprocess.PIPE).stdout
+    return [[tuple(raw[(y * w + x) * 4:(y * w + x) * 4 + 4]) for x in range(w)]
+            for y in range(h)]
+
+
+def fit_pointsize(text, w, h, stroke):
+    """Largest point size whose ink fits w x h with room for the rim."""
+    best = 4
+    for size in range(4, 400):
+        out = subprocess.run(
+            ['/usr/bin/convert', '-font', 'DejaVu-Sans-Bold', '-pointsize',
+             str(size), 'label:' + text, '-trim', '-format', '%w %h', 'info:'],
+            check=True, stdout=subprocess.PIPE, text=True).stdout.split()
+        tw, th = int(out[0]), int(out[1])
+        if tw + 2 * stroke + 2 > w or th + 2 * stroke + 2 > h:
+            break
+        best = size
+    return best
+
+
+def over(dst, x0, y0, src):
+    for y, row in enumerate(src):
+        for x, (r, g, b, a) in enumerate(row):
+            if a == 0:
+                continue
+            dr, dg, db, da = dst[y0 + y][x0 + x]
+            fa = a / 255.0
+            oa = fa + da / 255.0 * (1 - fa)
+            if oa <= 0:
+                continue
+
+            def mix(s, d):
+                return round((s * fa + d * da / 255.0 * (1 - fa)) / oa)
+            dst[y0 + y][x0 + x] = (mix(r, dr), mix(g, dg), mix(b, db),
+                                   round(oa * 255))
+
+
+def fill(img, x0, y0, w, h, rgba):
+    for y in range(y0, y0 + h):
+        for x in range(x0, x0 + w):
+            img[y][x] = rgba
+
+
+def large_icon(size):
+    rgb = {k: PALETTE16[k] + (255,) for k in (BLACK, GREEN, LIME)}
+    dark_green = (0, 96, 0, 255)
+    light = (160, 255, 160, 255)
+    img = [[(0, 0, 0, 0)] * size for _ in range(size)]
+    t = max(1, round(size / 64))           # line width
+    text_h = round(size * 0.30)
+    # a dark-red rim helps from 128 up; at smaller sizes it only blurs the letters
+    over(img, 0, 0, text_rgba('Tolvex', size, text_h, size // 128))
+    top = text_h + max(1, round(size * 0.03))
+    frame = 2 * t
+    avail = size - top - 1
+    cell = (avail - 2 * frame - 6 * t) // 5
+    bw = 4 * cell + 5 * t
+    bh = 5 * cell + 6 * t
+    x0 = (size - bw) // 2
+    y0 = top + frame
+    fill(img, x0 - frame, y0 - frame, bw + 2 * frame, bh + 2 * frame, rgb[GREEN])
+    fill(img, x0, y0, bw, bh, rgb[BLACK])
+    # the exit: the frame is open above the two middle columns
+    fill(img, x0 + cell + 2 * t, y0 - frame, 2 * cell + t, frame, (0, 0, 0, 0))
+    bevel = round(cell / 10)  # none on the smallest boards, where it is only noise
+    for (c, r, pw, ph) in PIECES:
+        px = x0 + t + c * (cell + t)
+        py = y0 + t + r * (cell + t)
+        w = pw * (cell + t) - t
+        h = ph * (cell + t) - t
+        if bevel:
+            fill(img, px, py, w, h, dark_green)
+            fill(img, px, py, w - bevel, h - bevel, light)
+        fill(img, px + bevel, py + bevel, w - 2 * bevel, h - 2 * bevel, rgb[LIME])
+    return img
