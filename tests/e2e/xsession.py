@@ -1,0 +1,168 @@
+"""A private X server with the game in it, driven with real X input.
+
+Each test starts its own Xvfb (no window manager), points HOME and the XDG folders at
+a temporary folder, runs the built program there and talks to it with xdotool. Screens
+are read with ImageMagick's import as raw PPM.
+"""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+
+class Screen:
+    """An RGB picture of the whole X screen."""
+
+    def __init__(self, width, height, pixels):
+        self.width = width
+        self.height = height
+        self.pixels = pixels
+
+    @staticmethod
+    def from_ppm(data):
+        # P6 header: magic, width, height, maxval, each followed by whitespace.
+        fields = []
+        pos = 0
+        while len(fields) < 4:
+            while data[pos:pos + 1].isspace():
+                pos += 1
+            if data[pos:pos + 1] == b"#":
+                pos = data.index(b"\n", pos) + 1
+                continue
+            end = pos
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[pos:end])
+            pos = end
+        pos += 1
+        if fields[0] != b"P6" or fields[3] != b"255":
+            raise ValueError("unexpected picture format")
+        width, height = int(fields[1]), int(fields[2])
+        return Screen(width, height, data[pos:pos + 3 * width * height])
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.pixels[i:i + 3])
+
+    def region(self, left, top, width, height):
+        """The pixels of a rectangle, row by row, as bytes (for comparisons)."""
+        rows = []
+        for y in range(top, top + height):
+            i = 3 * (y * self.width + left)
+            rows.append(self.pixels[i:i + 3 * width])
+        return b"".join(rows)
+
+
+class XSession:
+    def __init__(self, program, width=1024, height=768):
+        self.program = program
+        self.home = tempfile.mkdtemp(prefix="tolvex-e2e-")
+        self.env = dict(os.environ)
+        for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "SESSION_MANAGER"):
+            self.env.pop(name, None)
+        self.env.update(HOME=self.home,
+                        XDG_CONFIG_HOME=os.path.join(self.home, "config"),
+                        XDG_DATA_HOME=os.path.join(self.home, "data"),
+                        XDG_RUNTIME_DIR=os.path.join(self.home, "runtime"),
+                        QT_QPA_PLATFORM="xcb")
+        for sub in ("config", "data", "runtime"):
+            os.makedirs(os.path.join(self.home, sub), mode=0o700)
+        read_fd, write_fd = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as pipe:
+            display = pipe.readline().strip()
+        if not display:
+            raise RuntimeError("Xvfb did not start")
+        self.env["DISPLAY"] = ":" + display
+        self.game = None
+
+    # --- the program --------------------------------------------------------
+
+    def start(self, *args):
+        self.game = subprocess.Popen([self.program, *args], env=self.env, cwd=self.home,
+                                     stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        return self.wait_window(r"Tolvex")
+
+    def wait_exit(self, timeout=10):
+        return self.game.wait(timeout=timeout)
+
+    def close(self):
+        if self.game and self.game.poll() is None:
+            self.game.kill()
+            self.game.wait()
+        self.xvfb.kill()
+        self.xvfb.wait()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    # --- X helpers ----------------------------------------------------------
+
+    def xdotool(self, *args, check=True):
+        result = subprocess.run(["xdotool", *map(str, args)], env=self.env,
+                                capture_output=True, text=True, timeout=20)
+        if check and result.returncode != 0:
+            raise RuntimeError(f"xdotool {' '.join(map(str, args))}: {result.stderr.strip()}")
+        return result.stdout.strip()
+
+    def windows(self, name_regex):
+        out = self.xdotool("search", "--onlyvisible", "--name", name_regex, check=False)
+        return [int(w) for w in out.split()] if out else []
+
+    def wait_window(self, name_regex, timeout=15, gone=False):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = self.windows(name_regex)
+            if gone and not found:
+                return None
+            if found and not gone:
+                return found[-1]
+            if self.game and self.game.poll() is not None and not gone:
+                raise RuntimeError(f"the game ended while waiting for {name_regex!r}: "
+                                   + self.game.stdout.read().decode(errors="replace"))
+            time.sleep(0.05)
+        raise TimeoutError(f"window {name_regex!r} {'still there' if gone else 'not found'}")
+
+    def window_name(self, window):
+        return self.xdotool("getwindowname", window)
+
+    def geometry(self, window):
+        out = self.xdotool("getwindowgeometry", "--shell", window)
+        values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def focus(self, window):
+        self.xdotool("windowfocus", "--sync", window, check=False)
+
+    def key(self, *keys):
+        self.xdotool("key", "--delay", 60, *keys)
+
+    def type_text(self, text):
+        self.xdotool("type", "--delay", 15, text)
+
+    def click(self, x, y, repeat=1):
+        self.xdotool("mousemove", "--sync", x, y)
+        self.xdotool("click", "--repeat", repeat, "--delay", 80, 1)
+
+    def drag(self, x0, y0, x1, y1, steps=8):
+        self.xdotool("mousemove", "--sync", x0, y0)
+        self.xdotool("mousedown", 1)
+        for i in range(1, steps + 1):
+            self.xdotool("mousemove", "--sync", x0 + (x1 - x0) * i // steps, y0 + (y1 - y0) * i // steps)
+            time.sleep(0.01)
+        self.xdotool("mouseup", 1)
+
+    def screen(self):
+        data = subprocess.run(["import", "-window", "root", "ppm:-"], env=self.env,
+                              capture_output=True, check=True, timeout=20).stdout
+        return Screen.from_ppm(data)
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], env=self.env, check=True, timeout=20)
+
+    def settle(self, seconds=0.3):
+        time.sleep(seconds)
