@@ -1,0 +1,198 @@
+// The undo/redo history on a real layout, with no window system.
+#include "game/UndoRedoArray.h"
+#include "game/UndoRedoItem.h"
+#include "model/Layout.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Pieces (list order) and grid: the whole position.
+struct CPosition {
+    std::array<std::array<int, 3>, 10> pieces{};
+    std::array<int, BOARD_CELLS> grid{};
+    bool operator==(const CPosition&) const = default;
+};
+
+CPosition PositionOf(CLayout& layout) {
+    CPosition pos;
+    int i = 0;
+    for (POSITION p = layout.m_pieceList.GetHeadPosition(); p != nullptr; ++i) {
+        const auto* pPiece = static_cast<const CPiece*>(layout.m_pieceList.GetNext(p));
+        pos.pieces[std::size_t(i)] = {pPiece->m_nID, pPiece->m_nX, pPiece->m_nY};
+    }
+    for (int c = 0; c < BOARD_CELLS; ++c)
+        pos.grid[std::size_t(c)] = CLayout::m_grid[c] != 0 ? 1 : 0;
+    return pos;
+}
+
+struct CMoveCode {
+    int nPieceID;
+    int nDirection;
+    bool operator==(const CMoveCode&) const = default;
+};
+
+// From the starting position: VR0 up, SS2 left into the cell VR0 left, VR1 up.
+constexpr CMoveCode kM1{1008, DIR_UP};
+constexpr CMoveCode kM2{1002, DIR_LEFT};
+constexpr CMoveCode kM3{1007, DIR_UP};
+constexpr CMoveCode kNone{-1, -1};  // outputs left untouched
+
+enum class Op { move, undo, redo };
+struct CStep {
+    Op op;
+    CMoveCode move;      // for Op::move: the move made
+    CMoveCode expected;  // for undo and redo: what the history reports
+};
+
+struct CHistoryCase {
+    const char* pszName;
+    std::vector<CStep> steps;
+    std::vector<CMoveCode> finalMoves;  // the position must be the start plus these
+    bool bCanUndo;
+    bool bCanRedo;
+};
+
+CStep Move(CMoveCode m) { return {Op::move, m, kNone}; }
+CStep Undo(CMoveCode m) { return {Op::undo, kNone, m}; }
+CStep Redo(CMoveCode m) { return {Op::redo, kNone, m}; }
+
+const CHistoryCase kCases[] = {
+    {"Empty", {Undo(kNone), Redo(kNone)}, {}, false, false},
+    {"NothingUndone", {Move(kM1), Redo(kNone)}, {kM1}, true, false},
+    {"ThreeMovesTwoUndos",
+     {Move(kM1), Move(kM2), Move(kM3), Undo({1007, DIR_DOWN}), Undo({1002, DIR_RIGHT})},
+     {kM1}, true, true},
+    {"TwoUndosThenRedoBringsBackSecond",
+     {Move(kM1), Move(kM2), Move(kM3), Undo({1007, DIR_DOWN}), Undo({1002, DIR_RIGHT}), Redo(kM2)},
+     {kM1, kM2}, true, true},
+    {"NewMoveDropsUndone",
+     {Move(kM1), Move(kM2), Move(kM3), Undo({1007, DIR_DOWN}), Undo({1002, DIR_RIGHT}), Move(kM3),
+      Redo(kNone), Undo({1007, DIR_DOWN}), Undo({1008, DIR_DOWN})},
+     {}, false, true},
+    {"UndoAllThenRedoAll",
+     {Move(kM1), Move(kM2), Undo({1002, DIR_RIGHT}), Undo({1008, DIR_DOWN}), Undo(kNone), Redo(kM1),
+      Redo(kM2), Redo(kNone)},
+     {kM1, kM2}, true, false},
+};
+
+class HistorySequence : public ::testing::TestWithParam<CHistoryCase> {};
+
+TEST_P(HistorySequence, ReportsMovesAndReplaysThemOnTheLayout) {
+    const CHistoryCase& c = GetParam();
+
+    CPosition expected;
+    {
+        CLayout reference;
+        for (const CMoveCode& m : c.finalMoves)
+            ASSERT_NE(reference.Move(m.nPieceID, m.nDirection), 0);
+        expected = PositionOf(reference);
+    }
+
+    CLayout layout;  // resets the class-wide grid to the start
+    CUndoRedoArray history;
+    history.m_pLayout = &layout;
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i));
+        const CStep& s = c.steps[i];
+        if (s.op == Op::move) {
+            ASSERT_NE(layout.Move(s.move.nPieceID, s.move.nDirection), 0);
+            history.Add(new CUndoRedoItem(s.move.nPieceID, s.move.nDirection));
+            continue;
+        }
+        CMoveCode got = kNone;
+        if (s.op == Op::undo)
+            history.Undo(got.nPieceID, got.nDirection);
+        else
+            history.Redo(got.nPieceID, got.nDirection);
+        EXPECT_EQ(got, s.expected);
+        EXPECT_LE(0, history.m_nCurrent);
+        EXPECT_LE(history.m_nCurrent, history.m_nTop);
+        EXPECT_LE(history.m_nTop, history.GetSize());
+    }
+    EXPECT_EQ(PositionOf(layout), expected);
+    EXPECT_EQ(bool(history.CanUndo()), c.bCanUndo);
+    EXPECT_EQ(bool(history.CanRedo()), c.bCanRedo);
+}
+
+INSTANTIATE_TEST_SUITE_P(History, HistorySequence, ::testing::ValuesIn(kCases),
+                         [](const auto& p) { return std::string(p.param.pszName); });
+
+TEST(UndoRedoItem, StoresTheMoveAndItsOpposite) {
+    const int kOpposite[][2] = {{DIR_LEFT, DIR_RIGHT}, {DIR_RIGHT, DIR_LEFT}, {DIR_UP, DIR_DOWN}, {DIR_DOWN, DIR_UP}};
+    for (const auto& [nDir, nOpposite] : kOpposite) {
+        const CUndoRedoItem item(1003, nDir);
+        EXPECT_EQ(item.m_nPieceID, 1003);
+        EXPECT_EQ(item.m_nDirection, nDir);
+        EXPECT_EQ(item.m_nUndoDirection, nOpposite) << "direction " << nDir;
+    }
+}
+
+TEST(UndoRedoItem, ClassesAreSerializableWithSchemaOne) {
+    for (const CRuntimeClass* pClass : {RUNTIME_CLASS(CUndoRedoItem), RUNTIME_CLASS(CUndoRedoArray)}) {
+        EXPECT_EQ(pClass->m_wSchema, 1u) << pClass->m_lpszClassName;
+        CObject* pObject = pClass->CreateObject();
+        ASSERT_NE(pObject, nullptr) << pClass->m_lpszClassName;
+        EXPECT_EQ(pObject->GetRuntimeClass(), pClass);
+        delete pObject;
+    }
+    EXPECT_TRUE(RUNTIME_CLASS(CUndoRedoArray)->IsDerivedFrom(RUNTIME_CLASS(CObArray)));
+    EXPECT_STREQ(RUNTIME_CLASS(CUndoRedoItem)->m_lpszClassName, "CUndoRedoItem");
+}
+
+TEST(UndoRedoArray, ClearDropsEveryRecordAndItsStorage) {
+    CLayout layout;
+    CUndoRedoArray history;
+    history.m_pLayout = &layout;
+    for (const CMoveCode& m : {kM1, kM2, kM3}) {
+        ASSERT_NE(layout.Move(m.nPieceID, m.nDirection), 0);
+        history.Add(new CUndoRedoItem(m.nPieceID, m.nDirection));
+    }
+    int nID = 0, nDir = 0;
+    history.Undo(nID, nDir);
+    history.Undo(nID, nDir);
+    history.Clear();
+    EXPECT_EQ(history.m_nCurrent, 0);
+    EXPECT_EQ(history.m_nTop, 0);
+    EXPECT_EQ(history.GetSize(), 0);
+    EXPECT_EQ(history.GetCapacity(), 0);
+    EXPECT_FALSE(history.CanUndo());
+    EXPECT_FALSE(history.CanRedo());
+}
+
+// A long game: nothing but memory limits the history, a record is small and
+// the array grows geometrically.
+TEST(UndoRedoArray, AMillionMovesAreKeptAndTakenBack) {
+    constexpr int kMoves = 1'000'000;
+    CLayout layout;
+    const CPosition start = PositionOf(layout);
+    CUndoRedoArray history;
+    history.m_pLayout = &layout;
+    for (int i = 0; i < kMoves; ++i) {
+        const int nDir = i % 2 == 0 ? DIR_UP : DIR_DOWN;  // VR0 up and down again
+        ASSERT_NE(layout.Move(1008, nDir), 0);
+        history.Add(new CUndoRedoItem(1008, nDir));
+    }
+    EXPECT_EQ(history.m_nTop, kMoves);
+    EXPECT_LE(history.GetCapacity(), 2 * kMoves);
+    EXPECT_LE(sizeof(CUndoRedoItem), 32u);
+
+    // Take everything back, then replay one move: the position follows.
+    int nID = 0, nDir = 0;
+    for (int i = 0; i < kMoves; ++i)
+        history.Undo(nID, nDir);
+    EXPECT_EQ(nID, 1008);
+    EXPECT_EQ(nDir, DIR_DOWN);  // the first move, VR0 up, taken back last
+    EXPECT_EQ(PositionOf(layout), start);
+    EXPECT_FALSE(history.CanUndo());
+    history.Redo(nID, nDir);
+    EXPECT_EQ(nDir, DIR_UP);
+    EXPECT_EQ(history.m_nCurrent, 1);
+    EXPECT_EQ(history.m_nTop, kMoves);
+}
+
+}  // namespace
