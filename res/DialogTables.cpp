@@ -1,0 +1,60 @@
+// Dialog templates, in dialog units (an 8-point font: 1.5 x 1.625 pixels a unit).
+#include "framework/Defs.h"
+#include "framework/ResourceTables.h"
+#include "res/Tables.h"
+#include "res/WindowIds.h"
+
+#include <iterator>
+
+namespace {
+
+using C = AfxControlClass;
+constexpr const char* kFont = "MS Sans Serif";
+constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+
+// About box: the three lines are filled from the version information.
+constexpr AfxDialogItem kAboutItems[] = {
+    {C::staticIcon, IDC_STATIC, 11, 17, 18, 20, kChild | SS_ICON, nullptr, IDI_MAINFRAME},
+    {C::staticText, IDC_FILE_DESCRIPTION, 40, 14, 119, 8, kChild | SS_LEFT, "FileDescription", 0},
+    {C::staticText, IDC_PRODUCT_VERSION, 40, 28, 119, 8, kChild | SS_LEFT, "ProductVersion", 0},
+    {C::staticText, IDC_LEGAL_COPYRIGHT, 40, 42, 119, 8, kChild | SS_LEFT, "LegalCopyright", 0},
+    {C::button, IDOK, 191, 8, 32, 14, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, "OK", 0},
+};
+
+// The board: 6 x 7 cells of 40 units, the 4 x 5 board from (40, 40) to
+// (200, 240) with the exit gap between x = 80 and x = 160. The buttons stand
+// in the starting position; the view places them itself at run time.
+constexpr DWORD kPiece = kChild | BS_OWNERDRAW | WS_TABSTOP;
+constexpr DWORD kLine = kChild | SS_BLACKFRAME;
+constexpr AfxDialogItem kBoardItems[] = {
+    {C::button, IDC_SS1, 120, 80, 40, 40, kPiece, "SS1", 0},
+    {C::button, IDC_SS3, 120, 120, 40, 40, kPiece, "SS3", 0},
+    {C::button, IDC_SS2, 80, 120, 40, 40, kPiece, "SS2", 0},
+    {C::button, IDC_SS0, 80, 80, 40, 40, kPiece, "SS0", 0},
+    {C::button, IDC_HR, 80, 40, 80, 40, kPiece, "HR", 0},
+    {C::button, IDC_BS, 80, 160, 80, 80, kPiece, "BS", 0},
+    {C::button, IDC_VR3, 160, 160, 40, 80, kPiece, "VR3", 0},
+    {C::button, IDC_VR1, 160, 80, 40, 80, kPiece, "VR1", 0},
+    {C::button, IDC_VR0, 40, 80, 40, 80, kPiece, "VR0", 0},
+    {C::button, IDC_VR2, 40, 160, 40, 80, kPiece, "VR2", 0},
+    {C::staticFrame, IDC_LINE_LEFT_POST, 80, 0, 1, 40, kLine, nullptr, 0},
+    {C::staticFrame, IDC_LINE_TOP_LEFT, 40, 39, 41, 1, kLine, nullptr, 0},
+    {C::staticFrame, IDC_LINE_LEFT, 39, 39, 1, 202, kLine, nullptr, 0},
+    {C::staticFrame, IDC_LINE_BOTTOM, 39, 240, 161, 1, kLine, nullptr, 0},
+    {C::staticFrame, IDC_LINE_RIGHT, 200, 39, 1, 202, kLine, nullptr, 0},
+    {C::staticFrame, IDC_LINE_TOP_RIGHT, 160, 39, 41, 1, kLine, nullptr, 0},
+    {C::staticFrame, IDC_LINE_RIGHT_POST, 160, 0, 1, 40, kLine, nullptr, 0},
+};
+
+// Forms are hidden children with a thin border; the frame shows them.
+constexpr DWORD kForm = WS_CHILD | WS_BORDER;
+
+}  // namespace
+
+void TolvexRegisterDialogs() {
+    AfxRegisterDialog(IDD_ABOUTBOX, AfxDialogTemplate{34, 22, 235, 91, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                                      "About tolvex", kFont, 8, kAboutItems, std::size(kAboutItems)});
+    AfxRegisterDialog(IDD_TOLVEX_FORM,
+                      AfxDialogTemplate{0, 0, 240, 280, kForm, nullptr, kFont, 8, kBoardItems, std::size(kBoardItems)});
+    AfxRegisterDialog(IDD_LOGO_FORM, AfxDialogTemplate{0, 0, 240, 280, kForm, nullptr, kFont, 8, nullptr, 0});
+}

@@ -1,0 +1,16 @@
+// The pictures are compiled in with Qt's resource system under ":/tolvex/".
+#include "framework/ResourceTables.h"
+#include "res/Tables.h"
+#include "res/WindowIds.h"
+
+void TolvexRegisterImages() {
+    AfxRegisterImage(AfxImageKind::bitmap, IDB_TOOLBAR, ":/tolvex/toolbar.bmp");
+    AfxRegisterImage(AfxImageKind::bitmap, IDB_LABEL_BS, ":/tolvex/label_bs.bmp");
+    AfxRegisterImage(AfxImageKind::bitmap, IDB_LABEL_SS, ":/tolvex/label_ss.bmp");
+    AfxRegisterImage(AfxImageKind::bitmap, IDB_LABEL_HR, ":/tolvex/label_hr.bmp");
+    AfxRegisterImage(AfxImageKind::bitmap, IDB_LABEL_VR, ":/tolvex/label_vr.bmp");
+    AfxRegisterImage(AfxImageKind::bitmap, IDB_LOGO, ":/tolvex/logo.bmp");
+    // The hand points with its finger tip at the top-left corner.
+    AfxRegisterImage(AfxImageKind::cursor, IDC_HAND, ":/tolvex/hand.png", 0, 0);
+    AfxRegisterImage(AfxImageKind::icon, IDI_MAINFRAME, ":/tolvex/icon.png");
+}

@@ -1,0 +1,95 @@
+// Menu 128, accelerator table 128 and the prompts of the commands that the
+// framework serves (View, Help, About, the recent-file entries). The game's own
+// commands have their prompts in the string table (res/Strings.cpp).
+#include "framework/ResourceTables.h"
+#include "framework/Resources.h"
+#include "res/ResourceIds.h"
+#include "res/Tables.h"
+
+#include <iterator>
+
+namespace {
+
+using K = AfxMenuKind;
+
+constexpr AfxMenuItem kMenu[] = {
+    {K::popup, "&File", 0, 0},
+    {K::item, "&New Game\tCtrl+N", ID_FILE_NEWGAME, 0},
+    {K::item, "&Open...\tCtrl+O", ID_FILE_OPENGAME, 0},
+    {K::item, "&Save\tCtrl+S", ID_FILE_SAVEGAME, 0},
+    {K::separator, nullptr, 0, 0},
+    // Replaced by the recent files once the list holds one.
+    {K::item, "Recent File", ID_FILE_MRU_FILE1, MF_GRAYED},
+    {K::separator, nullptr, 0, 0},
+    {K::item, "E&xit", ID_FILE_EXIT, 0},
+    {K::endPopup, nullptr, 0, 0},
+
+    {K::popup, "&Play", 0, 0},
+    {K::item, "&Undo\tCtrl+Z", ID_EDIT_UNDO, 0},
+    {K::item, "&Redo\tCtrl+A", ID_EDIT_REDO, 0},
+    {K::separator, nullptr, 0, 0},
+    {K::item, "Stop", ID_PLAY_STOP, 0},
+    {K::item, "Resume", ID_PLAY_RESUME, 0},
+    {K::endPopup, nullptr, 0, 0},
+
+    {K::popup, "&View", 0, 0},
+    {K::item, "&Toolbar", ID_VIEW_TOOLBAR, 0},
+    {K::item, "&Status Bar", ID_VIEW_STATUS_BAR, 0},
+    {K::endPopup, nullptr, 0, 0},
+
+    {K::popup, "&Help", 0, 0},
+    {K::item, "&Index", ID_HELP_INDEX, 0},
+    {K::item, "&Using Help", ID_HELP_USING, 0},
+    {K::separator, nullptr, 0, 0},
+    {K::item, "&About Tolvex...", ID_APP_ABOUT, 0},
+    {K::endPopup, nullptr, 0, 0},
+};
+
+constexpr UINT kCtrl = FVIRTKEY | FCONTROL;
+constexpr UINT kShift = FVIRTKEY | FSHIFT;
+constexpr UINT kAlt = FVIRTKEY | FALT;
+
+// Ctrl+O sends the framework's open command; the document serves it with the
+// same handler as File > Open. The copy, cut, paste and pane keys reach no
+// handler and so do nothing.
+constexpr AfxAccelerator kAccelerators[] = {
+    {kCtrl, 'N', ID_FILE_NEW},
+    {kCtrl, 'O', ID_FILE_OPEN},
+    {kCtrl, 'S', ID_FILE_SAVE},
+    {kCtrl, 'Z', ID_EDIT_UNDO},
+    {kAlt, VK_BACK, ID_EDIT_UNDO},
+    {kCtrl, 'A', ID_EDIT_REDO},
+    {kCtrl, 'C', ID_EDIT_COPY},
+    {kCtrl, VK_INSERT, ID_EDIT_COPY},
+    {kCtrl, 'V', ID_EDIT_PASTE},
+    {kShift, VK_INSERT, ID_EDIT_PASTE},
+    {kCtrl, 'X', ID_EDIT_CUT},
+    {kShift, VK_DELETE, ID_EDIT_CUT},
+    {FVIRTKEY, VK_F6, ID_NEXT_PANE},
+    {kShift, VK_F6, ID_PREV_PANE},
+};
+
+// "prompt\ntip": the prompt shows in the message pane, the tip over a toolbar
+// button. Context help (57668) has no entry, so its button has no tip.
+constexpr AfxStringEntry kPrompts[] = {
+    {AFX_IDS_IDLEMESSAGE, "Ready"},
+    {ID_APP_ABOUT, "Show the program's version and notice\nAbout"},
+    {ID_VIEW_TOOLBAR, "Show or hide the toolbar\nToolbar"},
+    {ID_VIEW_STATUS_BAR, "Show or hide the status bar\nStatus Bar"},
+    {ID_HELP_INDEX, "List the help topics\nHelp Index"},
+    {ID_HELP_FINDER, "List the help topics\nHelp Index"},
+    {ID_HELP_USING, "Show how to use the help window\nUsing Help"},
+    {ID_HELP, "Show help for the current task or command\nHelp"},
+    {ID_FILE_MRU_FILE1, "Open this game file"},
+    {ID_FILE_MRU_FILE1 + 1, "Open this game file"},
+    {ID_FILE_MRU_FILE1 + 2, "Open this game file"},
+    {ID_FILE_MRU_FILE1 + 3, "Open this game file"},
+};
+
+}  // namespace
+
+void TolvexRegisterMenus() {
+    AfxRegisterMenu(IDR_MAINFRAME, kMenu, std::size(kMenu));
+    AfxRegisterAccelerators(IDR_MAINFRAME, kAccelerators, std::size(kAccelerators));
+    AfxRegisterStringTable(kPrompts, std::size(kPrompts));
+}

@@ -1,0 +1,49 @@
+#include "shell/TolvexApp.h"
+
+#include "board/LogoView.h"
+#include "framework/DocTemplate.h"
+#include "game/TolvexDoc.h"
+#include "res/ResourceIds.h"
+#include "shell/AboutDlg.h"
+#include "shell/MainFrame.h"
+
+IMPLEMENT_DYNAMIC(CTolvexApp, CWinApp)
+
+BEGIN_MESSAGE_MAP(CTolvexApp, CWinApp)
+    afx::OnCommand<ID_APP_ABOUT, &CTolvexApp::OnAppAbout>(),
+    // Only the accelerator Ctrl+N sends it: a new, empty document (the logo
+    // state), not a new game.
+    afx::OnCommand<ID_FILE_NEW, &CWinApp::OnFileNew>(),
+END_MESSAGE_MAP()
+
+CTolvexApp::CTolvexApp() = default;
+CTolvexApp::~CTolvexApp() = default;
+
+BOOL CTolvexApp::InitInstance() {
+    // Without the 3-D controls library dialogs keep their plain look.
+    Enable3dControls();
+    LoadStdProfileSettings(4);
+
+    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, const_cast<CRuntimeClass*>(RUNTIME_CLASS(CTolvexDoc)),
+                                          const_cast<CRuntimeClass*>(RUNTIME_CLASS(CMainFrame)),
+                                          const_cast<CRuntimeClass*>(RUNTIME_CLASS(CLogoView))));
+
+    // The document, the main frame and the logo view; the framework reports a
+    // frame that cannot be made ("Failed to create empty document.").
+    OnFileNew();
+    if (m_pMainWnd == nullptr) return TRUE;  // nothing to show: the message loop ends at once
+
+    // The whole command line is one game file's path.
+    if (!m_strCmdLine.IsEmpty()) OpenDocumentFile(m_strCmdLine);
+
+    // Dropped files are opened one after the other.
+    m_pMainWnd->DragAcceptFiles(TRUE);
+
+    RegisterShellFileTypes();
+    return TRUE;
+}
+
+void CTolvexApp::OnAppAbout() {
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
+}
