@@ -1,0 +1,73 @@
+#include "board/LogoView.h"
+
+#include "board/TolvexView.h"
+#include "framework/DC.h"
+#include "framework/Gdi.h"
+#include "framework/WinApp.h"
+#include "game/TolvexDoc.h"
+#include "res/WindowIds.h"
+#include "shell/MainFrame.h"
+
+IMPLEMENT_DYNCREATE(CLogoView, CFormView)
+
+namespace {
+constexpr int LOGO_WIDTH = 320;
+constexpr int LOGO_HEIGHT = 240;
+}
+
+BEGIN_MESSAGE_MAP(CLogoView, CFormView)
+    afx::OnPaint<&CLogoView::OnPaint>(),
+    afx::OnSize<&CLogoView::OnSize>(),
+END_MESSAGE_MAP()
+
+CLogoView::CLogoView() : CFormView(IDD_LOGO_FORM), m_bInitialized(0) {}
+
+CLogoView::~CLogoView() = default;
+
+CTolvexDoc* CLogoView::GetDocument() const {
+    return static_cast<CTolvexDoc*>(m_pDocument);
+}
+
+void CLogoView::DoDataExchange(CDataExchange*) {}
+
+void CLogoView::OnInitialUpdate() {
+    ResizeParentToFit(FALSE);
+    ResizeParentToFit(FALSE);
+    m_bInitialized = 1;
+    CFormView::OnInitialUpdate();
+    if (CWnd* pMainWnd = AfxGetMainWnd()) pMainWnd->CenterWindow();
+}
+
+void CLogoView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
+    CFormView::OnUpdate(pSender, lHint, pHint);
+    if (GetDocument()->m_bGameLoaded) {
+        // Destroys this view: nothing of it may run after the call.
+        if (auto* pFrame = static_cast<CMainFrame*>(GetParentFrame())) pFrame->SwitchView(RUNTIME_CLASS(CTolvexView));
+    }
+}
+
+void CLogoView::OnPaint() {
+    CPaintDC dc(this);
+    OnPrepareDC(&dc);
+
+    CBitmap bmpLogo;
+    bmpLogo.LoadBitmap(IDB_LOGO);
+    CDC dcMem;
+    dcMem.CreateCompatibleDC(&dc);
+    dcMem.SelectObject(&bmpLogo);
+
+    // Stretched over the outer size: the last two columns and rows fall outside
+    // the client area, under the border.
+    CRect rect;
+    GetWindowRect(&rect);
+    dc.StretchBlt(0, 0, rect.Width(), rect.Height(), &dcMem, 0, 0, LOGO_WIDTH, LOGO_HEIGHT, SRCCOPY);
+
+    dcMem.DeleteDC();
+    bmpLogo.DeleteObject();
+}
+
+void CLogoView::OnSize(UINT nType, int cx, int cy) {
+    CFormView::OnSize(nType, cx, cy);
+    if (nType == SIZE_MINIMIZED || !m_bInitialized) return;
+    SetScaleToFitSize(CSize(cx, cy));
+}
