@@ -1,0 +1,140 @@
+// The application's start-up and the keys of the accelerator table, in the real
+// main frame with the game document and the logo view.
+#include "framework/Document.h"
+#include "framework/View.h"
+#include "res/ResourceIds.h"
+#include "shell/MainFrame.h"
+#include "shell/TolvexApp.h"
+#include "tests/shell/ShellTestSupport.h"
+#include "tests/support/ModalAnswer.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using tolvex::test::ModalAnswerer;
+
+class ApplicationTest : public ::testing::Test {
+protected:
+    void Start(const char* pszCmdLine) {
+        tolvex::test::UseGameResources();
+        ASSERT_TRUE(AfxWinInit(&m_app, pszCmdLine));
+        ASSERT_NE(m_app.m_pMainWnd, nullptr);
+        m_pFrame = static_cast<CMainFrame*>(m_app.m_pMainWnd);
+        AfxPumpMessages();
+    }
+    void TearDown() override {
+        if (m_pFrame != nullptr) AfxWinTerm(&m_app);
+    }
+    CDocument* Document() const { return m_pFrame->GetActiveView()->GetDocument(); }
+    QWidget* FrameWidget() const {
+        const std::string caption = m_pFrame->GetWindowText().str();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle().toStdString() == caption) return w;
+        return nullptr;
+    }
+    // A real key press on the main window.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QWidget* w = FrameWidget();
+        ASSERT_NE(w, nullptr);
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        QTest::keyClick(w, key, modifiers);
+        AfxPumpMessages();
+    }
+
+    CTolvexApp m_app;
+    CMainFrame* m_pFrame = nullptr;
+};
+
+// The filters tell the game's own file dialogs from the framework's.
+constexpr const char* kGameFilter = "Tolvex Files(*.tvx)";
+constexpr const char* kFrameworkFilter = "Tolvex Files (*.tvx)";
+
+std::string FirstFilter(QWidget* box) {
+    auto* fd = qobject_cast<QFileDialog*>(box);
+    return fd != nullptr && !fd->nameFilters().isEmpty() ? fd->nameFilters().front().toStdString() : "<not a file dialog>";
+}
+
+TEST_F(ApplicationTest, StartsWithTheLogoAndAnIdleClock) {
+    Start("");
+    EXPECT_EQ(m_pFrame->GetWindowText().str(), "Logo - Tolvex");
+    m_pFrame->UpdateCommandUI();
+    CTolvexStatusBar& bar = m_pFrame->m_wndStatusBar;
+    EXPECT_EQ(bar.GetPaneText(bar.CommandToIndex(ID_INDICATOR_STEPS)).str(), "Steps: 0");
+    EXPECT_EQ(bar.GetPaneText(bar.CommandToIndex(ID_INDICATOR_TIME)).str(), "00:00:00");
+    // Nothing to play before a game is loaded.
+    for (UINT nID : {ID_EDIT_UNDO, ID_EDIT_REDO, ID_PLAY_STOP, ID_PLAY_RESUME, ID_FILE_SAVEGAME})
+        EXPECT_FALSE(m_pFrame->ExecuteCommand(nID)) << nID;
+}
+
+TEST_F(ApplicationTest, CommandLineIsOneFilePath) {
+    ModalAnswerer answers;
+    std::string text;
+    answers.Expect([&](QWidget* box) {
+        text = tolvex::test::BoxText(box).toStdString();
+        tolvex::test::ClickBoxButton(box, 0x00000400);  // QMessageBox::Ok
+    });
+    Start("/no/such folder/two words.tvx");
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(text.rfind("/no/such folder/two words.tvx\nCannot find this file.", 0), 0u) << text;
+    EXPECT_EQ(m_pFrame->GetWindowText().str(), "Logo - Tolvex");  // the logo stays
+}
+
+TEST_F(ApplicationTest, CtrlOOpensAGameAsFileOpenDoes) {
+    Start("");
+    ModalAnswerer answers;
+    std::string menuFilter, keyFilter;
+    answers.Expect([&](QWidget* box) {
+        menuFilter = FirstFilter(box);
+        tolvex::test::Reject(box);
+    });
+    answers.Expect([&](QWidget* box) {
+        keyFilter = FirstFilter(box);
+        tolvex::test::Reject(box);
+    });
+    EXPECT_TRUE(m_pFrame->ExecuteCommand(ID_FILE_OPENGAME));
+    Press(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(answers.Unexpected(), 0);
+    EXPECT_EQ(menuFilter, kGameFilter);
+    EXPECT_EQ(keyFilter, kGameFilter);
+}
+
+TEST_F(ApplicationTest, CtrlSIsTheFrameworkSave) {
+    Start("");
+    ModalAnswerer answers;
+    std::string filter;
+    answers.Expect([&](QWidget* box) {
+        filter = FirstFilter(box);
+        tolvex::test::Reject(box);
+    });
+    // Save Game is disabled before a game is loaded; the framework's save is not.
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(filter, kFrameworkFilter);
+}
+
+TEST_F(ApplicationTest, CtrlNIsTheFrameworkNewAndOtherKeysDoNothing) {
+    Start("");
+    CDocument* pDoc = Document();
+    pDoc->SetTitle("Changed");
+    ModalAnswerer answers;  // New Game would report the missing "default.int"
+    Press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Document(), pDoc);
+    EXPECT_EQ(pDoc->GetTitle().str(), "Logo");
+    for (Qt::Key key : {Qt::Key_C, Qt::Key_V, Qt::Key_X}) Press(key, Qt::ControlModifier);
+    Press(Qt::Key_F6, Qt::NoModifier);
+    Press(Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(answers.Unexpected(), 0);
+    EXPECT_EQ(answers.Seen().size(), 0);
+    EXPECT_EQ(m_pFrame->GetWindowText().str(), "Logo - Tolvex");
+}
+
+}  // namespace

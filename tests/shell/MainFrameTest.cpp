@@ -1,0 +1,154 @@
+// The main frame: its bars as the frame creation builds them, and the view
+// switch with a stand-in document and views.
+#include "framework/DocTemplate.h"
+#include "framework/Document.h"
+#include "framework/View.h"
+#include "framework/WinApp.h"
+#include "res/ResourceIds.h"
+#include "shell/MainFrame.h"
+#include "tests/shell/ShellTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tolvex::test::FrameHolder;
+
+class CStandInDoc : public CDocument {
+    DECLARE_DYNCREATE(CStandInDoc)
+public:
+    CStandInDoc() { ++s_nAlive; }
+    ~CStandInDoc() override { --s_nAlive; }
+    int m_nPosition = 42;  // stands for the game in play
+    static inline int s_nAlive = 0;
+};
+IMPLEMENT_DYNCREATE(CStandInDoc, CDocument)
+
+class CStandInView : public CView {
+    DECLARE_DYNCREATE(CStandInView)
+public:
+    ~CStandInView() override { ++s_nDeleted; }
+    static inline int s_nDeleted = 0;
+};
+IMPLEMENT_DYNCREATE(CStandInView, CView)
+
+class CNextView : public CView {
+    DECLARE_DYNCREATE(CNextView)
+public:
+    CNextView() { ++s_nMade; }
+    void OnInitialUpdate() override {
+        ++m_nInitialUpdates;
+        CView::OnInitialUpdate();
+    }
+    int m_nInitialUpdates = 0;
+    static inline int s_nMade = 0;
+};
+IMPLEMENT_DYNCREATE(CNextView, CView)
+
+// A frame made the way the document template makes it: with a document and a
+// first view.
+struct FrameWithView {
+    FrameWithView() {
+        tolvex::test::UseGameResources();
+        pDoc = new CStandInDoc;
+        pFrame = new CMainFrame;
+        CCreateContext context;
+        context.m_pNewViewClass = const_cast<CRuntimeClass*>(RUNTIME_CLASS(CStandInView));
+        context.m_pCurrentDoc = pDoc;
+        context.m_pCurrentFrame = pFrame;
+        if (!pFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context)) {
+            pFrame = nullptr;
+            return;
+        }
+        if (pFrame->GetActiveView() == nullptr)
+            pFrame->SetActiveView(static_cast<CView*>(pFrame->GetDlgItem(AFX_IDW_PANE_FIRST)));
+        pFrame->ShowWindow(SW_SHOWNORMAL);
+    }
+    ~FrameWithView() {
+        // The last view going takes the document with it.
+        if (pFrame != nullptr) pFrame->DestroyWindow();
+    }
+    CStandInDoc* pDoc = nullptr;
+    CMainFrame* pFrame = nullptr;
+};
+
+TEST(MainFrameCreate, BuildsToolbarAtTopAndStatusBarAtBottom) {
+    FrameHolder frame;
+    ASSERT_TRUE(frame.IsValid());
+    CTolvexToolBar& toolBar = frame->m_wndToolBar;
+    EXPECT_EQ(toolBar.GetDlgCtrlID(), int(AFX_IDW_TOOLBAR));
+    EXPECT_EQ(frame->m_wndStatusBar.GetDlgCtrlID(), int(AFX_IDW_STATUS_BAR));
+    EXPECT_EQ(frame->GetControlBar(AFX_IDW_TOOLBAR), &toolBar);
+    EXPECT_EQ(frame->GetControlBar(AFX_IDW_STATUS_BAR), &frame->m_wndStatusBar);
+    EXPECT_EQ(toolBar.GetBarStyle() & (CBRS_TOOLTIPS | CBRS_FLYBY), CBRS_TOOLTIPS | CBRS_FLYBY);
+    EXPECT_EQ(toolBar.GetBarStyle() & CBRS_ALIGN_ANY, CBRS_TOP);
+    EXPECT_EQ(toolBar.m_dwDockStyle, CBRS_ALIGN_ANY);
+
+    const UINT expected[] = {ID_FILE_NEWGAME, ID_FILE_OPENGAME, ID_FILE_SAVEGAME, ID_SEPARATOR,
+                             ID_EDIT_UNDO,    ID_EDIT_REDO,     ID_PLAY_STOP,     ID_PLAY_RESUME,
+                             ID_SEPARATOR,    ID_APP_ABOUT,     ID_CONTEXT_HELP};
+    ASSERT_EQ(toolBar.GetCount(), int(std::size(expected)));
+    for (int i = 0; i < toolBar.GetCount(); ++i) EXPECT_EQ(toolBar.GetItemID(i), expected[i]) << "entry " << i;
+}
+
+TEST(MainFrameSwitchView, ReplacesTheViewAndKeepsTheDocument) {
+    CStandInView::s_nDeleted = 0;
+    FrameWithView f;
+    ASSERT_NE(f.pFrame, nullptr);
+    CView* pOld = f.pFrame->GetActiveView();
+    ASSERT_NE(pOld, nullptr);
+    ASSERT_TRUE(pOld->IsKindOf(RUNTIME_CLASS(CStandInView)));
+    f.pDoc->m_nPosition = 7;
+
+    ASSERT_TRUE(f.pFrame->SwitchView(RUNTIME_CLASS(CNextView)));
+
+    CView* pNew = f.pFrame->GetActiveView();
+    ASSERT_NE(pNew, nullptr);
+    ASSERT_TRUE(pNew->IsKindOf(RUNTIME_CLASS(CNextView)));
+    auto* pNext = static_cast<CNextView*>(pNew);
+    EXPECT_EQ(CStandInView::s_nDeleted, 1);  // the old view and its window are gone
+    EXPECT_EQ(CStandInDoc::s_nAlive, 1);
+    EXPECT_EQ(f.pDoc->m_nPosition, 7);
+    EXPECT_TRUE(f.pDoc->m_bAutoDelete);
+    EXPECT_EQ(pNew->GetDocument(), f.pDoc);
+    POSITION pos = f.pDoc->GetFirstViewPosition();
+    EXPECT_EQ(f.pDoc->GetNextView(pos), pNew);
+    EXPECT_EQ(pos, nullptr);  // its only view
+    EXPECT_EQ(pNew->GetDlgCtrlID(), int(AFX_IDW_PANE_FIRST));
+    EXPECT_TRUE(pNew->IsWindowVisible());
+    EXPECT_TRUE(pNew->GetStyle() & WS_BORDER);
+
+    // Between the toolbar and the status bar.
+    CRect rectView, rectTool, rectStatus;
+    pNew->GetWindowRect(&rectView);
+    f.pFrame->m_wndToolBar.GetWindowRect(&rectTool);
+    f.pFrame->m_wndStatusBar.GetWindowRect(&rectStatus);
+    EXPECT_FALSE(rectView.IsRectEmpty());
+    EXPECT_GE(rectView.top, rectTool.bottom);
+    EXPECT_LE(rectView.bottom, rectStatus.top);
+
+    // The initial update is posted: it runs after the current message.
+    EXPECT_EQ(pNext->m_nInitialUpdates, 0);
+    AfxPumpMessages();
+    EXPECT_EQ(pNext->m_nInitialUpdates, 1);
+}
+
+TEST(MainFrameSwitchView, RefusesWithoutAnActiveView) {
+    FrameHolder frame;
+    ASSERT_TRUE(frame.IsValid());
+    ASSERT_EQ(frame->GetActiveView(), nullptr);
+    const int nMade = CNextView::s_nMade;
+    EXPECT_FALSE(frame->SwitchView(RUNTIME_CLASS(CNextView)));
+    EXPECT_EQ(CNextView::s_nMade, nMade);  // no view was even made
+    EXPECT_EQ(frame->GetActiveView(), nullptr);
+    EXPECT_EQ(frame->GetDlgItem(AFX_IDW_PANE_FIRST), nullptr);
+}
+
+TEST(MainFrameCommands, CopyCutPasteAndPaneKeysReachNoHandler) {
+    FrameWithView f;
+    ASSERT_NE(f.pFrame, nullptr);
+    for (UINT nID : {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, ID_NEXT_PANE, ID_PREV_PANE, ID_FILE_QUITGAME})
+        EXPECT_FALSE(f.pFrame->ExecuteCommand(nID)) << nID;
+}
+
+}  // namespace

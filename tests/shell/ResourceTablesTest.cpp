@@ -1,0 +1,231 @@
+// The game's menu, accelerators, command strings, dialog templates, pictures and
+// version information as the frame, the views and the About box read them.
+#include "framework/Defs.h"
+#include "framework/Geometry.h"
+#include "framework/Module.h"
+#include "framework/ResourceTables.h"
+#include "framework/Resources.h"
+#include "framework/Version.h"
+#include "res/ResourceIds.h"
+#include "res/WindowIds.h"
+#include "tests/shell/ShellTestSupport.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+class ResourceTablesTest : public ::testing::Test {
+protected:
+    void SetUp() override { tolvex::test::UseGameResources(); }
+};
+
+std::string Text(const char* psz) { return psz != nullptr ? psz : "<null>"; }
+
+TEST_F(ResourceTablesTest, MenuHasTheFourPopupsInOrder) {
+    using K = AfxMenuKind;
+    const AfxMenuItem expected[] = {
+        {K::popup, "&File", 0, 0},
+        {K::item, "&New Game\tCtrl+N", 32773, 0},
+        {K::item, "&Open...\tCtrl+O", 32774, 0},
+        {K::item, "&Save\tCtrl+S", 32775, 0},
+        {K::separator, nullptr, 0, 0},
+        {K::item, "Recent File", 57616, MF_GRAYED},
+        {K::separator, nullptr, 0, 0},
+        {K::item, "E&xit", 32777, 0},
+        {K::endPopup, nullptr, 0, 0},
+        {K::popup, "&Play", 0, 0},
+        {K::item, "&Undo\tCtrl+Z", 57643, 0},
+        {K::item, "&Redo\tCtrl+A", 57644, 0},
+        {K::separator, nullptr, 0, 0},
+        {K::item, "Stop", 32771, 0},
+        {K::item, "Resume", 32772, 0},
+        {K::endPopup, nullptr, 0, 0},
+        {K::popup, "&View", 0, 0},
+        {K::item, "&Toolbar", 59392, 0},
+        {K::item, "&Status Bar", 59393, 0},
+        {K::endPopup, nullptr, 0, 0},
+        {K::popup, "&Help", 0, 0},
+        {K::item, "&Index", 57666, 0},
+        {K::item, "&Using Help", 57667, 0},
+        {K::separator, nullptr, 0, 0},
+        {K::item, "&About Tolvex...", 57664, 0},
+        {K::endPopup, nullptr, 0, 0},
+    };
+    std::size_t nCount = 0;
+    const AfxMenuItem* pItems = AfxFindMenu(IDR_MAINFRAME, &nCount);
+    ASSERT_NE(pItems, nullptr);
+    ASSERT_EQ(nCount, std::size(expected));
+    for (std::size_t i = 0; i < nCount; ++i) {
+        SCOPED_TRACE("item " + std::to_string(i));
+        EXPECT_EQ(pItems[i].kind, expected[i].kind);
+        if (expected[i].kind == K::popup || expected[i].kind == K::item) {
+            EXPECT_EQ(Text(pItems[i].pszText), Text(expected[i].pszText));
+        }
+        EXPECT_EQ(pItems[i].nID, expected[i].nID);
+        EXPECT_EQ(pItems[i].nFlags, expected[i].nFlags);
+    }
+}
+
+TEST_F(ResourceTablesTest, AcceleratorsSendTheFrameworkCommands) {
+    // Ctrl+N and Ctrl+S send the framework's new and save, not New Game and Save
+    // Game; the copy, cut, paste and pane keys send commands nobody serves.
+    const AfxAccelerator expected[] = {
+        {FVIRTKEY | FCONTROL, 'N', 57600},      {FVIRTKEY | FCONTROL, 'O', 57601},
+        {FVIRTKEY | FCONTROL, 'S', 57603},      {FVIRTKEY | FCONTROL, 'Z', 57643},
+        {FVIRTKEY | FALT, VK_BACK, 57643},      {FVIRTKEY | FCONTROL, 'A', 57644},
+        {FVIRTKEY | FCONTROL, 'C', 57634},      {FVIRTKEY | FCONTROL, VK_INSERT, 57634},
+        {FVIRTKEY | FCONTROL, 'V', 57637},      {FVIRTKEY | FSHIFT, VK_INSERT, 57637},
+        {FVIRTKEY | FCONTROL, 'X', 57635},      {FVIRTKEY | FSHIFT, VK_DELETE, 57635},
+        {FVIRTKEY, VK_F6, 57680},               {FVIRTKEY | FSHIFT, VK_F6, 57681},
+    };
+    std::size_t nCount = 0;
+    const AfxAccelerator* pEntries = AfxFindAccelerators(IDR_MAINFRAME, &nCount);
+    ASSERT_NE(pEntries, nullptr);
+    ASSERT_EQ(nCount, std::size(expected));
+    for (std::size_t i = 0; i < nCount; ++i) {
+        SCOPED_TRACE("entry " + std::to_string(i));
+        EXPECT_EQ(pEntries[i].fVirt, expected[i].fVirt);
+        EXPECT_EQ(pEntries[i].key, expected[i].key);
+        EXPECT_EQ(pEntries[i].cmd, expected[i].cmd);
+    }
+}
+
+TEST_F(ResourceTablesTest, CommandStringsGivePromptAndTip) {
+    const struct {
+        UINT nID;
+        const char* pszText;  // nullptr: no entry
+    } cases[] = {
+        {32773, "Start a New Game\nNew Game"},
+        {32774, "Open an Existing Game File\nOpen Game"},
+        {32775, "Save Current Game to Disk\nSave Game"},
+        {57643, "Undo the last action\nUndo"},
+        {57644, "Redo the previously undone action\nRedo"},
+        {32771, "Stop the timer\nStop"},
+        {32772, "Resume the timer\nResume"},
+        {57345, "Ready"},
+        {57344, "Tolvex"},
+        {59142, "Steps: 0"},
+        {59143, "00:00:00"},
+        {129, "default.int"},
+        {61204, "Do you want to save current game?"},
+        {61700, "Failed to create empty document."},
+        {32777, nullptr},  // Exit has no prompt
+        {57668, nullptr},  // the context-help button has no tip
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nID);
+        EXPECT_EQ(Text(AfxFindString(c.nID)), Text(c.pszText));
+    }
+    // Every menu item but Exit shows a prompt; the About button's tip is "About".
+    for (UINT nID : {59392u, 59393u, 57666u, 57667u, 57616u}) {
+        const char* psz = AfxFindString(nID);
+        ASSERT_NE(psz, nullptr) << nID;
+        EXPECT_GT(std::strlen(psz), 0u) << nID;
+    }
+    const std::string about = Text(AfxFindString(57664));
+    ASSERT_NE(about.find('\n'), std::string::npos);
+    EXPECT_EQ(about.substr(about.find('\n') + 1), "About");
+}
+
+TEST_F(ResourceTablesTest, BoardFormHoldsTenOwnerDrawnPiecesAndSevenLines) {
+    const AfxDialogTemplate* pForm = AfxFindDialog(IDD_TOLVEX_FORM);
+    ASSERT_NE(pForm, nullptr);
+    EXPECT_EQ(pForm->cx, 240);
+    EXPECT_EQ(pForm->cy, 280);
+    EXPECT_EQ(pForm->dwStyle & (WS_CHILD | WS_BORDER | WS_VISIBLE), WS_CHILD | WS_BORDER);
+    ASSERT_EQ(pForm->nItems, 17u);
+    int nButtons = 0;
+    int nLines = 0;
+    for (std::size_t i = 0; i < pForm->nItems; ++i) {
+        const AfxDialogItem& item = pForm->pItems[i];
+        if (item.nID >= 1000 && item.nID <= 1009) {
+            ++nButtons;
+            EXPECT_EQ(item.cls, AfxControlClass::button);
+            EXPECT_EQ(item.dwStyle & 0xF, BS_OWNERDRAW) << item.nID;
+        } else if (item.nID >= 1014 && item.nID <= 1020) {
+            ++nLines;
+            EXPECT_EQ(item.cls, AfxControlClass::staticFrame);
+            EXPECT_EQ(item.dwStyle & 0xF, SS_BLACKFRAME) << item.nID;
+        }
+    }
+    EXPECT_EQ(nButtons, 10);
+    EXPECT_EQ(nLines, 7);
+    // The big square stands at the bottom in the middle, the starting position.
+    const AfxDialogItem& big = pForm->pItems[5];
+    EXPECT_EQ(big.nID, 1005u);
+    EXPECT_EQ(Text(big.pszText), "BS");
+    EXPECT_EQ(CRect(big.x, big.y, big.x + big.cx, big.y + big.cy), CRect(80, 160, 160, 240));
+
+    const AfxDialogTemplate* pLogo = AfxFindDialog(IDD_LOGO_FORM);
+    ASSERT_NE(pLogo, nullptr);
+    EXPECT_EQ(pLogo->cx, 240);
+    EXPECT_EQ(pLogo->cy, 280);
+    EXPECT_EQ(pLogo->nItems, 0u);
+}
+
+TEST_F(ResourceTablesTest, PicturesAreCompiledInAtTheirSizes) {
+    const struct {
+        AfxImageKind kind;
+        UINT nID;
+        int cx, cy;
+    } cases[] = {
+        {AfxImageKind::bitmap, 128, 144, 15}, {AfxImageKind::bitmap, 135, 48, 48},
+        {AfxImageKind::bitmap, 136, 48, 48},  {AfxImageKind::bitmap, 137, 48, 48},
+        {AfxImageKind::bitmap, 138, 48, 48},  {AfxImageKind::bitmap, 139, 320, 240},
+        {AfxImageKind::cursor, 133, 32, 32},  {AfxImageKind::icon, 128, 32, 32},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nID);
+        int x = -1, y = -1;
+        const char* pszPath = AfxFindImage(c.kind, c.nID, &x, &y);
+        ASSERT_NE(pszPath, nullptr);
+        const QImage image(QString::fromUtf8(pszPath));
+        ASSERT_FALSE(image.isNull()) << pszPath;
+        EXPECT_EQ(image.width(), c.cx);
+        EXPECT_EQ(image.height(), c.cy);
+        if (c.kind == AfxImageKind::cursor) {
+            EXPECT_EQ(x, 0);
+            EXPECT_EQ(y, 0);
+        }
+    }
+}
+
+TEST_F(ResourceTablesTest, VersionInformationOfTheProgram) {
+    char szPath[1024] = "";
+    ASSERT_GT(GetModuleFileNameA(nullptr, szPath, sizeof(szPath)), 0u);
+    DWORD dwHandle = 0;
+    const DWORD dwSize = GetFileVersionInfoSizeA(szPath, &dwHandle);
+    ASSERT_GT(dwSize, 0u);
+    std::string block(dwSize, '\0');
+    ASSERT_TRUE(GetFileVersionInfoA(szPath, dwHandle, dwSize, block.data()));
+
+    void* pValue = nullptr;
+    UINT nLen = 0;
+    ASSERT_TRUE(VerQueryValueA(block.data(), "\\VarFileInfo\\Translation", &pValue, &nLen));
+    ASSERT_GE(nLen, 4u);
+    DWORD dwTranslation = 0;
+    std::memcpy(&dwTranslation, pValue, 4);
+    EXPECT_EQ(dwTranslation, 0x04B00409u);
+
+    const struct {
+        const char* pszSubBlock;
+        const char* pszValue;
+    } cases[] = {
+        {"\\StringFileInfo\\040904b0\\ProductVersion", "1.00.001"},
+        {"\\StringFileInfo\\040904b0\\FileVersion", "1.00.001"},
+        {"\\StringFileInfo\\040904b0\\FileDescription", "Tolvex sliding-block puzzle"},
+        {"\\StringFileInfo\\040904b0\\LegalCopyright", "Copyright (C) 2026 The Tolvex developers"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszSubBlock);
+        pValue = nullptr;
+        ASSERT_TRUE(VerQueryValueA(block.data(), c.pszSubBlock, &pValue, &nLen));
+        EXPECT_EQ(Text(static_cast<const char*>(pValue)), c.pszValue);
+    }
+}
+
+}  // namespace
