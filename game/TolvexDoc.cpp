@@ -1,0 +1,216 @@
+#include "game/TolvexDoc.h"
+
+#include "framework/Archive.h"
+#include "framework/CmdUI.h"
+#include "framework/FileDialog.h"
+#include "framework/FrameWnd.h"
+#include "framework/MessageBox.h"
+#include "framework/Module.h"
+#include "framework/View.h"
+#include "game/MoveHint.h"
+#include "game/UndoRedoArray.h"
+#include "game/UndoRedoItem.h"
+#include "model/GameFile.h"
+#include "res/ResourceIds.h"
+#include "shell/MainFrame.h"
+#include "shell/TolvexStatusBar.h"
+
+IMPLEMENT_DYNCREATE(CTolvexDoc, CDocument)
+
+BEGIN_MESSAGE_MAP(CTolvexDoc, CDocument)
+    afx::OnCommand<ID_FILE_NEWGAME, &CTolvexDoc::OnFileNewGame>(),
+    afx::OnCommand<ID_FILE_OPENGAME, &CTolvexDoc::OnFileOpenGame>(),
+    afx::OnCommand<ID_FILE_SAVEGAME, &CTolvexDoc::OnFileSaveGame>(),
+    afx::OnUpdateCommand<ID_FILE_SAVEGAME, &CTolvexDoc::OnUpdateFileSaveGame>(),
+    afx::OnCommand<ID_FILE_EXIT, &CTolvexDoc::OnFileExit>(),
+END_MESSAGE_MAP()
+
+namespace {
+
+// The game-file dialogs: one filter entry, replacing asks first, and the name
+// typed is used exactly (no default extension).
+constexpr const char* kGameFileFilter = "Tolvex Files(*.tvx)|*.tvx||";
+constexpr DWORD kGameFileFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+constexpr DWORD kModulePathSize = 1024;
+
+}  // namespace
+
+CTolvexDoc::CTolvexDoc() {
+    m_pHistory = new CUndoRedoArray;
+    m_pHistory->m_pLayout = &m_layout;
+}
+
+CTolvexDoc::~CTolvexDoc() { delete m_pHistory; }
+
+void CTolvexDoc::Serialize(CArchive& ar) {
+    // Reading or writing a game file puts the document in the game state,
+    // even when the rest fails.
+    m_bGameLoaded = TRUE;
+    if (ar.IsStoring()) {
+        m_layout.Serialize(ar);
+        ar << m_wHours << m_wMinutes << m_wSeconds << m_nSteps;
+        return;
+    }
+    // A short file is refused before anything is taken from it, and the layout
+    // takes its image whole: a refused read leaves the game as it was.
+    ar.RequireAvailable(GAME_FILE_SIZE);
+    m_layout.Serialize(ar);
+    WORD wHours = 0, wMinutes = 0, wSeconds = 0;
+    int nSteps = 0;
+    ar >> wHours >> wMinutes >> wSeconds >> nSteps;
+    m_wHours = wHours;
+    m_wMinutes = wMinutes;
+    m_wSeconds = wSeconds;
+    m_nSteps = nSteps;
+}
+
+void CTolvexDoc::DeleteContents() { m_pHistory->Clear(); }
+
+BOOL CTolvexDoc::OnNewDocument() {
+    if (!CDocument::OnNewDocument())
+        return FALSE;
+    m_bGameLoaded = FALSE;
+    SetTitle("Logo");
+    return TRUE;
+}
+
+BOOL CTolvexDoc::OnOpenDocument(const char* lpszPathName) {
+    // The path may point into a string that the save below replaces.
+    const CString strPath(lpszPathName);
+    if (m_bGameLoaded && AfxMessageBox(IDP_SAVE_CURRENT_GAME, MB_YESNO, IDP_SAVE_CURRENT_GAME) == IDYES)
+        OnFileSaveGame();  // saved, failed or cancelled: the open goes on
+
+    if (!CDocument::OnOpenDocument(strPath))
+        return FALSE;
+    SetPathName(strPath, TRUE);
+
+    CString strDefault;
+    strDefault.LoadString(IDS_DEFAULT_GAME_FILE);
+    if (strPath.Right(strDefault.GetLength()) == strDefault)  // case-sensitive
+        SetTitle("New");
+
+    if (m_pStatusBar == nullptr) {
+        POSITION pos = GetFirstViewPosition();
+        CView* pView = GetNextView(pos);
+        auto* pFrame = static_cast<CMainFrame*>(pView->GetParentFrame());
+        m_pStatusBar = &pFrame->m_wndStatusBar;
+    }
+    m_pStatusBar->SetSteps(m_nSteps);
+    m_pStatusBar->SetTime(m_wHours, m_wMinutes, m_wSeconds);
+
+    UpdateAllViews(nullptr, 0, nullptr);
+    return TRUE;
+}
+
+BOOL CTolvexDoc::MovePiece(int nPieceID, int nDirection) {
+    const int nResult = m_layout.Move(nPieceID, nDirection);
+    if (nResult == 0)
+        return 0;
+
+    m_pHistory->Add(new CUndoRedoItem(nPieceID, nDirection));
+    ++m_nSteps;
+    m_pStatusBar->SetSteps(m_nSteps);
+    CMoveHint hint(nPieceID, nDirection);
+    UpdateAllViews(nullptr, 0, &hint);
+
+    if (m_layout.m_bWon) {
+        StopTimer();
+        CString strScore;
+        strScore.Format(" Congratulation!\r\n Your score is:\r\nSteps: %d\r\nTime: %02d:%02d:%02d", m_nSteps,
+                        unsigned(m_wHours), unsigned(m_wMinutes), unsigned(m_wSeconds));
+        AfxMessageBox(strScore, MB_OK, 0);
+        OnFileNewGame();
+    }
+    return nResult;
+}
+
+void CTolvexDoc::StopTimer() {
+    if (m_pStatusBar == nullptr)
+        return;
+    // Also when already stopped: the fields then take the reading once more.
+    m_bClockRunning = FALSE;
+    m_pStatusBar->StopClock();
+    m_pStatusBar->GetTime(&m_wHours, &m_wMinutes, &m_wSeconds);
+}
+
+void CTolvexDoc::StartTimer() {
+    if (m_pStatusBar == nullptr || m_bClockRunning)
+        return;
+    m_bClockRunning = TRUE;
+    m_pStatusBar->SetTime(m_wHours, m_wMinutes, m_wSeconds);
+    m_pStatusBar->StartClock();
+}
+
+BOOL CTolvexDoc::CanUndo() const { return m_pHistory->CanUndo(); }
+
+BOOL CTolvexDoc::CanRedo() const { return m_pHistory->CanRedo(); }
+
+void CTolvexDoc::Undo() {
+    if (!CanUndo())
+        return;
+    int nPieceID = 0, nDirection = 0;
+    m_pHistory->Undo(nPieceID, nDirection);
+    --m_nSteps;
+    m_pStatusBar->SetSteps(m_nSteps);
+    CMoveHint hint(nPieceID, nDirection);
+    UpdateAllViews(nullptr, 0, &hint);
+}
+
+void CTolvexDoc::Redo() {
+    if (!CanRedo())
+        return;
+    int nPieceID = 0, nDirection = 0;
+    m_pHistory->Redo(nPieceID, nDirection);
+    ++m_nSteps;
+    m_pStatusBar->SetSteps(m_nSteps);
+    CMoveHint hint(nPieceID, nDirection);
+    UpdateAllViews(nullptr, 0, &hint);
+}
+
+void CTolvexDoc::OnFileNewGame() {
+    CString strName;
+    strName.LoadString(IDS_DEFAULT_GAME_FILE);
+
+    // The starting position lies beside the program, whatever the current
+    // folder. The program's path is cut after its last '/', which stays.
+    char szModule[kModulePathSize];
+    GetModuleFileNameA(nullptr, szModule, kModulePathSize);
+    const CString strModule(szModule);
+    const CString strPath = strModule.Left(strModule.ReverseFind('/') + 1) + strName;
+
+    StopTimer();
+    OnOpenDocument(strPath);  // failures are reported there; the clock stays stopped
+}
+
+void CTolvexDoc::OnFileOpenGame() {
+    const BOOL bWasRunning = m_bClockRunning;
+    if (bWasRunning)
+        StopTimer();
+    CFileDialog dlg(TRUE, nullptr, nullptr, kGameFileFlags, kGameFileFilter);
+    if (dlg.DoModal() == IDOK)
+        OnOpenDocument(dlg.GetPathName());  // the clock stays stopped
+    else if (bWasRunning)
+        StartTimer();
+}
+
+void CTolvexDoc::OnFileSaveGame() {
+    const BOOL bWasRunning = m_bClockRunning;
+    if (bWasRunning)
+        StopTimer();  // so the time written is the current one
+    CFileDialog dlg(FALSE, nullptr, nullptr, kGameFileFlags, kGameFileFilter);
+    if (dlg.DoModal() == IDOK) {
+        // The framework reports a failure; the file on disk stays whole.
+        CDocument::OnSaveDocument(dlg.GetPathName());
+        m_pHistory->Clear();
+    } else if (bWasRunning) {
+        StartTimer();
+    }
+}
+
+void CTolvexDoc::OnUpdateFileSaveGame(CCmdUI* pCmdUI) { pCmdUI->Enable(m_bGameLoaded); }
+
+void CTolvexDoc::OnFileExit() {
+    if (m_bGameLoaded)
+        OnFileSaveGame();  // Cancel just skips the save
+    OnCloseDocument();     // the document is gone afterwards
+}

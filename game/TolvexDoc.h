@@ -1,0 +1,52 @@
+// The game document: the position, the step counter, the last reading of the
+// game clock, the undo/redo history and the File commands of the game.
+#pragma once
+
+#include "framework/Document.h"
+#include "model/Layout.h"
+
+class CCmdUI;
+class CTolvexStatusBar;
+class CUndoRedoArray;
+
+class CTolvexDoc : public CDocument {
+    DECLARE_DYNCREATE(CTolvexDoc)
+public:
+    CTolvexDoc();
+    ~CTolvexDoc() override;
+
+    void Serialize(CArchive& ar) override;
+    void DeleteContents() override;
+    BOOL OnNewDocument() override;
+    BOOL OnOpenDocument(const char* lpszPathName) override;
+
+    // A player's move: nonzero when the piece moved one cell.
+    BOOL MovePiece(int nPieceID, int nDirection);
+    void StartTimer();
+    void StopTimer();
+
+    void Undo();
+    void Redo();
+    BOOL CanUndo() const;
+    BOOL CanRedo() const;
+
+    // The File menu of the game.
+    void OnFileNewGame();
+    void OnFileOpenGame();
+    void OnFileSaveGame();
+    void OnUpdateFileSaveGame(CCmdUI* pCmdUI);
+    void OnFileExit();
+
+    CLayout m_layout;
+    WORD m_wHours = 0;  // the clock as last copied from or to the status bar
+    WORD m_wMinutes = 0;
+    WORD m_wSeconds = 0;
+    int m_nSteps = 0;
+    CTolvexStatusBar* m_pStatusBar = nullptr;  // the main frame's; set by the first open
+    BOOL m_bClockRunning = FALSE;
+    BOOL m_bGameLoaded = FALSE;  // read from or written to a file since the logo state
+    CUndoRedoArray* m_pHistory;  // owned
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
