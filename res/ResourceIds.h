@@ -1,0 +1,40 @@
+// Ids of the game's resources: string table entries, commands and panes.
+// The framework's own command and window ids are in framework/Defs.h.
+#pragma once
+
+#include "framework/Defs.h"
+
+// Document template (title, filter, file type), menu, accelerators, icon,
+// toolbar bitmap.
+inline constexpr UINT IDR_MAINFRAME = 128;
+// Name of the starting-position file beside the program.
+inline constexpr UINT IDS_DEFAULT_GAME_FILE = 129;
+
+// The game's commands.
+inline constexpr UINT ID_PLAY_STOP = 32771;
+inline constexpr UINT ID_PLAY_RESUME = 32772;
+inline constexpr UINT ID_FILE_NEWGAME = 32773;
+inline constexpr UINT ID_FILE_OPENGAME = 32774;
+inline constexpr UINT ID_FILE_SAVEGAME = 32775;
+inline constexpr UINT ID_FILE_QUITGAME = 32776;
+inline constexpr UINT ID_FILE_EXIT = 32777;
+
+// Status-bar panes (their initial texts are string-table entries).
+inline constexpr UINT ID_INDICATOR_STEPS = 59142;
+inline constexpr UINT ID_INDICATOR_TIME = 59143;
+
+// The question before another game replaces the one in play.
+inline constexpr UINT IDP_SAVE_CURRENT_GAME = 61204;
+
+// The framework's messages for a game file that cannot be opened or saved.
+inline constexpr UINT AFX_IDP_INVALID_FILENAME = 61696;
+inline constexpr UINT AFX_IDP_FAILED_TO_OPEN_DOC = 61697;
+inline constexpr UINT AFX_IDP_FAILED_TO_SAVE_DOC = 61698;
+inline constexpr UINT AFX_IDP_FAILED_TO_CREATE_DOC = 61700;
+inline constexpr UINT AFX_IDP_FAILED_INVALID_FORMAT = 61728;
+inline constexpr UINT AFX_IDP_FAILED_INVALID_PATH = 61729;
+inline constexpr UINT AFX_IDP_FAILED_DISK_FULL = 61730;
+inline constexpr UINT AFX_IDP_FAILED_ACCESS_READ = 61731;
+inline constexpr UINT AFX_IDP_FAILED_ACCESS_WRITE = 61732;
+inline constexpr UINT AFX_IDP_FAILED_IO_ERROR_READ = 61733;
+inline constexpr UINT AFX_IDP_FAILED_IO_ERROR_WRITE = 61734;

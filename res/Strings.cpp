@@ -1,0 +1,48 @@
+#include "res/Strings.h"
+
+#include "framework/Resources.h"
+#include "res/ResourceIds.h"
+
+#include <iterator>
+
+namespace {
+
+// Command strings: the status-bar prompt, then after "\n" the tool tip.
+constexpr AfxStringEntry kStrings[] = {
+    {IDR_MAINFRAME, "Tolvex\n\nTolvex\nTolvex Files (*.tvx)\n.tvx\nTolvex.Document\nTolvex Document"},
+    {IDS_DEFAULT_GAME_FILE, "default.int"},
+    {AFX_IDS_APP_TITLE, "Tolvex"},
+
+    {ID_PLAY_STOP, "Stop the timer\nStop"},
+    {ID_PLAY_RESUME, "Resume the timer\nResume"},
+    {ID_FILE_NEWGAME, "Start a New Game\nNew Game"},
+    {ID_FILE_OPENGAME, "Open an Existing Game File\nOpen Game"},
+    {ID_FILE_SAVEGAME, "Save Current Game to Disk\nSave Game"},
+    {ID_FILE_QUITGAME, "Quit the Game:Prompt User to Save Game\nQuit Game"},
+    {ID_EDIT_UNDO, "Undo the last action\nUndo"},
+    {ID_EDIT_REDO, "Redo the previously undone action\nRedo"},
+
+    {ID_INDICATOR_STEPS, "Steps: 0"},
+    {ID_INDICATOR_TIME, "00:00:00"},
+
+    {IDP_SAVE_CURRENT_GAME, "Do you want to save current game?"},
+
+    {AFX_IDP_INVALID_FILENAME, "Invalid filename."},
+    {AFX_IDP_FAILED_TO_OPEN_DOC, "Failed to open document."},
+    {AFX_IDP_FAILED_TO_SAVE_DOC, "Failed to save document."},
+    {AFX_IDP_FAILED_TO_CREATE_DOC, "Failed to create empty document."},
+    {AFX_IDP_FAILED_INVALID_FORMAT, "Unexpected file format."},
+    {AFX_IDP_FAILED_INVALID_PATH,
+     "%1\nCannot find this file.\nPlease verify that the correct path and file name are given."},
+    {AFX_IDP_FAILED_DISK_FULL, "Destination disk drive is full."},
+    {AFX_IDP_FAILED_ACCESS_READ, "Unable to read from %1, it is opened by someone else."},
+    {AFX_IDP_FAILED_ACCESS_WRITE, "Unable to write to %1, it is read-only or opened by someone else."},
+    {AFX_IDP_FAILED_IO_ERROR_READ, "An unexpected error occurred while reading %1."},
+    {AFX_IDP_FAILED_IO_ERROR_WRITE, "An unexpected error occurred while writing %1."},
+};
+
+}  // namespace
+
+void TolvexRegisterStrings() {
+    AfxRegisterStringTable(kStrings, std::size(kStrings));
+}
