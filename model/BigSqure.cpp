@@ -1,0 +1,16 @@
+#include "model/BigSqure.h"
+
+IMPLEMENT_SERIAL(CBigSqure, CPiece, 1)
+
+void CBigSqure::Serialize(CArchive& ar) {
+    CPiece::Serialize(ar);
+    m_bOut = 0;
+}
+
+int CBigSqure::Move(int nDir) {
+    if (nDir == DIR_UP && m_nX == 1 && m_nY == 0) {
+        m_bOut = 1;
+        return 1;
+    }
+    return Slide(nDir);
+}

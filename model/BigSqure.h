@@ -1,0 +1,18 @@
+// The big square, 2 x 2: the piece that leaves the board through the exit gap
+// above cells (1, 0) and (2, 0).
+#pragma once
+
+#include "model/Piece.h"
+
+class CBigSqure : public CPiece {
+    DECLARE_SERIAL(CBigSqure)
+public:
+    CBigSqure() : CPiece(2, 2) {}
+
+    // Stores or loads like any piece; either way the big square is back in.
+    void Serialize(CArchive& ar) override;
+    // Up from (1, 0) leaves the board: m_bOut becomes 1, nothing else changes.
+    int Move(int nDir) override;
+
+    BOOL m_bOut = 0;  // 1 once it has left through the exit
+};

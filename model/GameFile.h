@@ -1,0 +1,30 @@
+// The game file: 210 bytes, no header. The ten piece records (id, x, y; 12
+// bytes each, in the layout's list order) and the 20 grid values come from
+// CLayout::Serialize; the document adds the trailer of hours, minutes and
+// seconds (16 bits each) and the step count (32 bits). Bytes after the 210th
+// are ignored.
+//
+// A reader takes a file only when its whole image is a sound position, so
+// that no later move can reach outside the grid.
+#pragma once
+
+#include "framework/Types.h"
+#include "model/Piece.h"
+
+inline constexpr UINT GAME_FILE_SIZE = 210;
+inline constexpr UINT GAME_LAYOUT_SIZE = 200;  // pieces and grid, before the trailer
+inline constexpr int LAYOUT_PIECES = 10;
+
+// A piece as read, with the size of the kind at its list place.
+struct CPieceImage {
+    int nID;
+    int nX;
+    int nY;
+    int nWidth;
+    int nHeight;
+};
+
+// True when every piece lies inside the board, the ids are 1000 to 1009 each
+// once, no two pieces cover one cell, and the grid is 0 exactly on the
+// covered cells (any nonzero value counts as free).
+BOOL IsValidGameImage(const CPieceImage (&pieces)[LAYOUT_PIECES], const int (&grid)[BOARD_CELLS]);
