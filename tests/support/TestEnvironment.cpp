@@ -32,3 +32,14 @@ std::string MakeTempDir(const char* prefix) {
 }
 
 }  // namespace tolvex::test
+
+void TolvexSetUpTestEnvironment() { tolvex::test::UsePrivateHome(); }
+
+std::filesystem::path TolvexTestRoot() { return tolvex::test::UsePrivateHome(); }
+
+std::filesystem::path TolvexMakeTestDir(const char* pszName) {
+    const std::filesystem::path dir = TolvexTestRoot() / "work" / pszName;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}

@@ -14,3 +14,13 @@ const std::string& UsePrivateHome();
 std::string MakeTempDir(const char* prefix = "t");
 
 }  // namespace tolvex::test
+
+// The same private home under the names the test mains and fixtures use.
+#include <filesystem>
+
+// Sets up the private home (UsePrivateHome); call before anything reads HOME.
+void TolvexSetUpTestEnvironment();
+// The private home folder.
+std::filesystem::path TolvexTestRoot();
+// A new empty folder below the private home, under the given name.
+std::filesystem::path TolvexMakeTestDir(const char* pszName);

@@ -1,0 +1,92 @@
+// CString: formatting, the string table, and the slicing the game uses.
+#include "framework/Resources.h"
+#include "framework/String.h"
+#include "res/ResourceIds.h"
+#include "res/Strings.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+namespace {
+
+TEST(String, FormatsLikePrintf) {
+    CString s;
+    s.Format("%02d:%02d:%02d", 1, 2, 3);
+    EXPECT_EQ(s, "01:02:03");
+    s.Format("Steps: %d", -7);
+    EXPECT_EQ(s, "Steps: -7");
+    s.Format("%s-%s", std::string(3000, 'a').c_str(), "end");  // longer than any small buffer
+    EXPECT_EQ(s.GetLength(), 3004);
+    EXPECT_EQ(s.Right(4), "-end");
+}
+
+TEST(String, SlicesClampToTheText) {
+    const CString s("C:/games/default.int");
+    struct Row {
+        CString got;
+        const char* pszExpected;
+    };
+    const Row rows[] = {
+        {s.Left(3), "C:/"},        {s.Left(-1), ""},          {s.Left(99), "C:/games/default.int"},
+        {s.Right(11), "default.int"}, {s.Right(99), "C:/games/default.int"}, {s.Right(0), ""},
+        {s.Mid(9), "default.int"}, {s.Mid(9, 7), "default"},  {s.Mid(30), ""},
+        {s.Mid(-2, 2), "C:"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(row.got, row.pszExpected);
+    EXPECT_EQ(s.Find('/'), 2);
+    EXPECT_EQ(s.Find('/', 3), 8);
+    EXPECT_EQ(s.Find("default"), 9);
+    EXPECT_EQ(s.Find('x'), -1);
+    EXPECT_EQ(s.ReverseFind('/'), 8);
+    EXPECT_EQ(CString("none").ReverseFind('/'), -1);
+}
+
+TEST(String, ComparesAndConcatenates) {
+    CString s("New");
+    EXPECT_TRUE(s == "New");
+    EXPECT_TRUE("New" == s);
+    EXPECT_TRUE(s != CString("new"));
+    EXPECT_EQ(s.CompareNoCase("NEW"), 0);
+    s += " Game";
+    EXPECT_EQ(s + '!', "New Game!");
+    EXPECT_EQ("A " + s, "A New Game");
+    EXPECT_STREQ(static_cast<const char*>(s), "New Game");
+    EXPECT_EQ(s.Replace("Game", "Round"), 1);
+    EXPECT_EQ(s, "New Round");
+    EXPECT_TRUE(CString().IsEmpty());
+    EXPECT_EQ(CString(static_cast<const char*>(nullptr)), "");
+}
+
+TEST(String, BufferTakesTheTextUpToItsEnd) {
+    CString s;
+    char* p = s.GetBuffer(16);
+    std::snprintf(p, 16, "abc");
+    s.ReleaseBuffer();
+    EXPECT_EQ(s, "abc");
+    EXPECT_EQ(s.GetLength(), 3);
+    s.GetBuffer(8);
+    s.ReleaseBuffer(2);
+    EXPECT_EQ(s, "ab");
+}
+
+TEST(String, LoadsFromTheStringTable) {
+    TolvexRegisterStrings();
+    CString s("stale");
+    EXPECT_TRUE(s.LoadString(IDS_DEFAULT_GAME_FILE));
+    EXPECT_EQ(s, "default.int");
+    EXPECT_TRUE(s.LoadString(AFX_IDP_FAILED_INVALID_FORMAT));
+    EXPECT_EQ(s, "Unexpected file format.");
+    EXPECT_FALSE(s.LoadString(57668));  // no entry for context help
+    EXPECT_EQ(s, "");
+
+    static const AfxStringEntry kOverride[] = {{IDS_DEFAULT_GAME_FILE, "other.int"}, {1, "one"}};
+    AfxRegisterStringTable(kOverride, std::size(kOverride));
+    EXPECT_STREQ(AfxFindString(IDS_DEFAULT_GAME_FILE), "other.int");  // the later table wins
+    EXPECT_STREQ(AfxFindString(1), "one");
+    EXPECT_STREQ(AfxFindString(ID_INDICATOR_TIME), "00:00:00");
+    EXPECT_EQ(AfxFindString(2), nullptr);
+}
+
+}  // namespace
