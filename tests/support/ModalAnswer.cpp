@@ -53,7 +53,7 @@ void ChooseFile(QWidget* dialog, const QString& path) {
     auto* fd = qobject_cast<QFileDialog*>(dialog);
     if (!fd) return Reject(dialog);
     fd->selectFile(path);
-    fd->accept();
+    static_cast<QDialog*>(fd)->accept();  // the dialog's own accept: checks and confirms
 }
 
 void Reject(QWidget* dialog) {
