@@ -72,6 +72,8 @@ void CTolvexStatusBar::StopClock() {
 
 void CTolvexStatusBar::OnTimer(UINT_PTR nIDEvent) {
     if (nIDEvent != s_nClockEvent) return;
+    // A tick that was already queued when the clock stopped counts nothing.
+    if (m_nTimer == 0) return;
     const DWORD dwNow = GetTickCount();
     if (dwNow == m_dwLastTick) return;
     CountElapsed(dwNow);
