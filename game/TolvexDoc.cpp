@@ -20,6 +20,8 @@ IMPLEMENT_DYNCREATE(CTolvexDoc, CDocument)
 BEGIN_MESSAGE_MAP(CTolvexDoc, CDocument)
     afx::OnCommand<ID_FILE_NEWGAME, &CTolvexDoc::OnFileNewGame>(),
     afx::OnCommand<ID_FILE_OPENGAME, &CTolvexDoc::OnFileOpenGame>(),
+    // Ctrl+O sends the framework's open command: it opens a game as File > Open does.
+    afx::OnCommand<ID_FILE_OPEN, &CTolvexDoc::OnFileOpenGame>(),
     afx::OnCommand<ID_FILE_SAVEGAME, &CTolvexDoc::OnFileSaveGame>(),
     afx::OnUpdateCommand<ID_FILE_SAVEGAME, &CTolvexDoc::OnUpdateFileSaveGame>(),
     afx::OnCommand<ID_FILE_EXIT, &CTolvexDoc::OnFileExit>(),
