@@ -59,8 +59,9 @@ BOOL CMainFrame::SwitchView(const CRuntimeClass* pViewClass) {
     // Creating with the context attaches the new view to the document.
     if (!pNewView->Create(nullptr, nullptr, WS_CHILD | WS_BORDER, CRect(0, 0, 0, 0), this, AFX_IDW_PANE_FIRST,
                           &context)) {
-        // The window never existed, so nothing deletes the object but us.
-        delete pNewView;
+        // A view whose window was made and then abandoned has deleted itself
+        // with it; one refused before that is left over (it never happens with
+        // the frame in place), so the object is not touched here.
         return FALSE;
     }
 
