@@ -10,7 +10,7 @@
 #
 #   TOLVEX         program A (default: build/shell/tolvex under the repository)
 #   MINIMAL        program B (default: tolvex_minimal_qt in BENCH_BIN_DIR)
-#   -n RUNS        measured runs of each program (default 11, at least 11 for the report)
+#   -n RUNS        measured runs of each program (default 21; the report needs at least 11)
 #   -w WARMUPS     unmeasured runs of each first (default 1: font and config caches)
 #   -b DIR         where tolvex_minimal_qt and tolvex_xwatch are built (default
 #                  build-bench, configured from bench/startup on its own if need be;
@@ -25,7 +25,7 @@
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-runs=11
+runs=21
 warmups=1
 bindir=$repo/build-bench
 summary=
@@ -129,6 +129,7 @@ echo "Start-up benchmark under Xvfb $display (1280x1024x24, no window manager)"
 echo "  A: $prog_a"
 echo "  B: $prog_b"
 echo "  $warmups warm-up and $runs measured runs of each, in turn A B A B ..."
+((runs >= 11)) || echo "  (fewer than 11 runs: the figures only show that the benchmark works)"
 for ((i = 0; i < warmups; ++i)); do run_one "$prog_a" >/dev/null; run_one "$prog_b" >/dev/null; done
 
 printf 'prog\trun\tmap_ms\tpaint_ms\tsettled_ms\tvmhwm_kb\tpss_kb\tcapture_us\tchanges\n' >"$raw"
