@@ -4,12 +4,6 @@
 
 IMPLEMENT_DYNAMIC(CObArray, CObject)
 
-std::size_t CObArray::Checked(INT_PTR nIndex) const {
-    if (nIndex < 0 || nIndex >= GetSize())
-        std::abort();
-    return std::size_t(nIndex);
-}
-
 void CObArray::SetSize(INT_PTR nNewSize, INT_PTR) {
     if (nNewSize < 0)
         std::abort();
@@ -27,7 +21,11 @@ void CObArray::RemoveAll() {
 void CObArray::SetAtGrow(INT_PTR nIndex, CObject* pObject) {
     if (nIndex < 0)
         std::abort();
-    if (nIndex >= GetSize())
+    if (nIndex == GetSize()) {  // appending, as the history does on every move
+        m_data.push_back(pObject);
+        return;
+    }
+    if (nIndex > GetSize())
         m_data.resize(std::size_t(nIndex) + 1, nullptr);
     m_data[std::size_t(nIndex)] = pObject;
 }

@@ -5,6 +5,7 @@
 
 #include "framework/Object.h"
 
+#include <cstdlib>
 #include <vector>
 
 class CObArray : public CObject {
@@ -40,7 +41,12 @@ public:
     void RemoveAt(INT_PTR nIndex, INT_PTR nCount = 1);
 
 private:
-    std::size_t Checked(INT_PTR nIndex) const;
+    // Inline: the history reads a slot on every undo and redo.
+    std::size_t Checked(INT_PTR nIndex) const {
+        if (nIndex < 0 || nIndex >= GetSize())
+            std::abort();
+        return std::size_t(nIndex);
+    }
 
     std::vector<CObject*> m_data;
 };

@@ -1,8 +1,10 @@
 // The undo and redo history of the current game: the moves made, in order.
 // Slots 0 .. m_nCurrent - 1 are applied, m_nCurrent .. m_nTop - 1 undone and
 // still replayable. Undo and Redo replay a move through the layout, so the
-// history never stores a position: a record costs a few dozen bytes and a
-// move amortized constant time, however long the game.
+// history never stores a position. The slots hold shared records, one for
+// each piece and direction, so a move costs one slot (8 bytes, with the
+// array's growth a little more) and amortized constant time, however long
+// the game.
 #pragma once
 
 #include "framework/ObArray.h"

@@ -34,12 +34,7 @@ CLayout::CLayout() {
     m_grid[CellIndex(0, 0)] = 1;
     m_grid[CellIndex(3, 0)] = 1;
 
-    CPiece* order[LAYOUT_PIECES] = {
-        &m_bigSqure,
-        &m_smallSqure[0], &m_smallSqure[1], &m_smallSqure[2], &m_smallSqure[3],
-        &m_vRectangle[0], &m_vRectangle[1], &m_vRectangle[2], &m_vRectangle[3],
-        &m_hRectangle,
-    };
+    const std::array<CPiece*, LAYOUT_PIECES> order = Places();
     for (int i = 0; i < LAYOUT_PIECES; ++i) {
         order[i]->m_nX = kStart[i].nX;
         order[i]->m_nY = kStart[i].nY;
@@ -91,12 +86,22 @@ void CLayout::Serialize(CArchive& ar) {
     m_bWon = 0;
 }
 
+std::array<CPiece*, LAYOUT_PIECES> CLayout::Places() {
+    return {
+        &m_bigSqure,
+        &m_smallSqure[0], &m_smallSqure[1], &m_smallSqure[2], &m_smallSqure[3],
+        &m_vRectangle[0], &m_vRectangle[1], &m_vRectangle[2], &m_vRectangle[3],
+        &m_hRectangle,
+    };
+}
+
 int CLayout::Move(int nID, int nDir) {
     int nResult = 0;
     // Every place is visited, as the ids of a read file decide which piece
-    // answers to which id.
-    for (POSITION pos = m_pieceList.GetHeadPosition(); pos != nullptr;) {
-        auto* pPiece = static_cast<CPiece*>(m_pieceList.GetNext(pos));
+    // answers to which id. The places are those of m_pieceList, which never
+    // changes; the members are walked directly, which spares the moves of the
+    // game and of undo and redo a walk through the list's nodes.
+    for (CPiece* pPiece : Places()) {
         if (pPiece->m_nID == nID) {
             nResult = pPiece->Move(nDir);
             if (nID == PIECE_ID_BIGSQURE)

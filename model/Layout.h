@@ -8,6 +8,8 @@
 #include "model/SmallSqure.h"
 #include "model/VRectangle.h"
 
+#include <array>
+
 class CLayout : public CObject {
     DECLARE_SERIAL(CLayout)
 public:
@@ -34,4 +36,8 @@ public:
     // One grid for the whole program: cell (x, y) at CellIndex(x, y);
     // 0 is occupied, any other value free.
     static int m_grid[BOARD_CELLS];
+
+private:
+    // The members in list order: the ten places of m_pieceList.
+    std::array<CPiece*, 10> Places();
 };
