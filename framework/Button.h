@@ -11,6 +11,7 @@
 class CButton : public CWnd {
     DECLARE_DYNAMIC(CButton)
 public:
+    using CWnd::Create;  // the general form stays callable
     CButton();
     ~CButton() override;
     BOOL Create(const char* lpszCaption, DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, UINT nID);

@@ -22,8 +22,11 @@ public:
     virtual void DoDataExchange(CDataExchange* pDX);
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
-    UINT m_nIDHelp;
+    UINT m_nIDHelp = 0;
 protected:
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd;
+    int m_nModalResult = -1;
+
+    DECLARE_MESSAGE_MAP()  // IDOK and IDCANCEL buttons
 };

@@ -8,6 +8,7 @@
 class CStatusBar : public CControlBar {
     DECLARE_DYNAMIC(CStatusBar)
 public:
+    using CWnd::Create;  // the general form stays callable
     CStatusBar();
     ~CStatusBar() override;
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,

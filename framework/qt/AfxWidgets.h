@@ -1,0 +1,314 @@
+// The widgets that carry the framework's windows: one template turns Qt's input,
+// paint, size, timer and drop events into messages for any Qt widget class, and
+// a few classes add what frames, bars, dialogs and buttons need. Private to the
+// framework.
+#pragma once
+
+#include "framework/CmdUI.h"
+#include "framework/qt/AfxWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyleHints>
+#include <QTimerEvent>
+#include <QToolBar>
+#include <QUrl>
+
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+class QAction;
+class QMenuBar;
+class QShortcut;
+
+// A message posted through the Qt event loop.
+class AfxPostedEvent : public QEvent {
+public:
+    AfxPostedEvent(UINT nMsg, WPARAM w, LPARAM l)
+        : QEvent(static_cast<QEvent::Type>(AfxPostedMessageEventType)), message(nMsg), wParam(w), lParam(l) {}
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+// What WM_DROPFILES carries in its wParam.
+struct AfxDropFiles {
+    std::vector<CString> files;
+};
+
+// Mouse capture (SetCapture) and its owner.
+void AfxSetCaptureWindow(AfxWindow* pWindow);
+AfxWindow* AfxCaptureWindow();
+
+template <class Base>
+class AfxWidget : public Base, public AfxWindow {
+public:
+    explicit AfxWidget(QWidget* parent) : Base(parent) { widget = this; }
+    ~AfxWidget() override { Unlink(); }
+
+    LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam, QEvent* pEvent) override {
+        switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK: {
+            std::optional<QMouseEvent> synth;
+            QMouseEvent* me = AsMouse(pEvent, QEvent::MouseButtonPress, lParam, synth);
+            Base::mousePressEvent(me);
+            if (IsButton()) AfxSetCaptureWindow(this);
+            return 0;
+        }
+        case WM_LBUTTONUP: {
+            std::optional<QMouseEvent> synth;
+            QMouseEvent* me = AsMouse(pEvent, QEvent::MouseButtonRelease, lParam, synth);
+            Base::mouseReleaseEvent(me);
+            if (IsButton() && AfxCaptureWindow() == this) ReleaseCapture();
+            return 0;
+        }
+        case WM_MOUSEMOVE: {
+            std::optional<QMouseEvent> synth;
+            QMouseEvent* me = AsMouse(pEvent, QEvent::MouseMove, lParam, synth);
+            Base::mouseMoveEvent(me);
+            return 0;
+        }
+        default:
+            return AfxWindow::DefaultProc(message, wParam, lParam, pEvent);
+        }
+    }
+
+    void SetText(const QString& text) override {
+        strText = text;
+        if constexpr (std::is_base_of_v<QAbstractButton, Base>) {
+            Base::setText(text);
+        } else if constexpr (std::is_base_of_v<QLabel, Base>) {
+            Base::setText(text);
+        } else {
+            if (Base::isWindow()) Base::setWindowTitle(text);
+        }
+    }
+
+protected:
+    bool IsButton() const { return kind == AfxKind::button || kind == AfxKind::ownerDrawButton; }
+    // Input becomes messages for the windows the game draws and for controls.
+    bool Translating() const {
+        return pWnd != nullptr && !bDestroyed &&
+               (kind == AfxKind::generic || IsButton() || kind == AfxKind::staticText ||
+                kind == AfxKind::staticFrame || kind == AfxKind::staticIcon);
+    }
+
+    QMouseEvent* AsMouse(QEvent* pEvent, QEvent::Type type, LPARAM lParam, std::optional<QMouseEvent>& synth) {
+        if (pEvent != nullptr) return static_cast<QMouseEvent*>(pEvent);
+        const QPoint pt = WidgetPoint(lParam);
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        synth.emplace(type, QPointF(pt), QPointF(Base::mapToGlobal(pt)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        return &*synth;
+    }
+
+    // The second press of a double click comes before Qt's double-click event;
+    // it is not a button-down of its own (down, up, double click, up).
+    bool IsSecondPress(const QMouseEvent* e) {
+        const ulong t = e->timestamp();
+        const QPoint p = e->globalPosition().toPoint();
+        const bool bSecond = s_lastPressWindow == this && s_lastPressTime != 0 &&
+                             t - s_lastPressTime < ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
+                             (p - s_lastPressPos).manhattanLength() <=
+                                 QGuiApplication::styleHints()->mouseDoubleClickDistance();
+        s_lastPressWindow = this;
+        s_lastPressTime = bSecond ? 0 : t;
+        s_lastPressPos = p;
+        return bSecond;
+    }
+
+    bool event(QEvent* e) override {
+        if (e->type() == static_cast<QEvent::Type>(AfxPostedMessageEventType)) {
+            auto* pe = static_cast<AfxPostedEvent*>(e);
+            if (pWnd != nullptr && !bDestroyed) AfxDispatch(this, pe->message, pe->wParam, pe->lParam, nullptr);
+            return true;
+        }
+        return Base::event(e);
+    }
+
+    void mousePressEvent(QMouseEvent* e) override {
+        if (!Translating() || e->button() != Qt::LeftButton) return Base::mousePressEvent(e);
+        if (IsSecondPress(e)) return;
+        AfxDispatch(this, WM_LBUTTONDOWN, MouseFlags(e), ClientLParam(e->position().toPoint()), e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (!Translating() || e->button() != Qt::LeftButton) return Base::mouseReleaseEvent(e);
+        AfxDispatch(this, WM_LBUTTONUP, MouseFlags(e), ClientLParam(e->position().toPoint()), e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        if (!Translating() || e->button() != Qt::LeftButton) return Base::mouseDoubleClickEvent(e);
+        s_lastPressTime = 0;
+        AfxDispatch(this, WM_LBUTTONDBLCLK, MouseFlags(e), ClientLParam(e->position().toPoint()), e);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (!Translating()) return Base::mouseMoveEvent(e);
+        AfxDispatch(this, WM_MOUSEMOVE, MouseFlags(e), ClientLParam(e->position().toPoint()), e);
+    }
+
+    void paintEvent(QPaintEvent* e) override {
+        if (kind == AfxKind::staticFrame) {
+            QPainter p(this);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            const QRect r = Base::rect();
+            // A one-pixel black outline; a line one or two pixels thick is all black.
+            p.drawRect(QRect(r.left(), r.top(), r.width(), 1));
+            p.drawRect(QRect(r.left(), r.bottom(), r.width(), 1));
+            p.drawRect(QRect(r.left(), r.top(), 1, r.height()));
+            p.drawRect(QRect(r.right(), r.top(), 1, r.height()));
+            return;
+        }
+        if (!bRetained || pWnd == nullptr) return Base::paintEvent(e);
+        PaintIfInvalid();
+        PaintRetained(this, e->rect());
+    }
+
+    void resizeEvent(QResizeEvent* e) override {
+        Base::resizeEvent(e);
+        AfterResize();
+    }
+    void showEvent(QShowEvent* e) override {
+        Base::showEvent(e);
+        if (bRetained) AfxInvalidate(this, true);
+    }
+    void timerEvent(QTimerEvent* e) override {
+        for (const auto& [nIDEvent, nQtId] : timers) {
+            if (nQtId == e->timerId()) {
+                if (pWnd != nullptr && !bDestroyed) AfxDispatch(this, WM_TIMER, nIDEvent, 0, nullptr);
+                return;
+            }
+        }
+        Base::timerEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override {
+        if (pWnd != nullptr && !bDestroyed && kind != AfxKind::dialog) {
+            e->ignore();
+            AfxDispatch(this, WM_CLOSE, 0, 0, nullptr);
+            return;
+        }
+        Base::closeEvent(e);
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        Base::focusInEvent(e);
+        if (kind == AfxKind::ownerDrawButton) DrawOwnerItem(ODA_FOCUS);
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        Base::focusOutEvent(e);
+        if (kind == AfxKind::ownerDrawButton) DrawOwnerItem(ODA_FOCUS);
+    }
+    void dragEnterEvent(QDragEnterEvent* e) override {
+        if (Base::acceptDrops() && e->mimeData()->hasUrls()) e->acceptProposedAction();
+        else Base::dragEnterEvent(e);
+    }
+    void dragMoveEvent(QDragMoveEvent* e) override {
+        if (Base::acceptDrops() && e->mimeData()->hasUrls()) e->acceptProposedAction();
+        else Base::dragMoveEvent(e);
+    }
+    void dropEvent(QDropEvent* e) override {
+        if (!Base::acceptDrops() || pWnd == nullptr || bDestroyed) return Base::dropEvent(e);
+        AfxDropFiles drop;
+        for (const QUrl& url : e->mimeData()->urls())
+            if (url.isLocalFile()) drop.files.push_back(AfxC(url.toLocalFile()));
+        e->acceptProposedAction();
+        if (!drop.files.empty())
+            AfxDispatch(this, WM_DROPFILES, reinterpret_cast<WPARAM>(&drop), 0, nullptr);
+    }
+};
+
+// A push button; owner-drawn ones paint through DrawItem into their image.
+class AfxButtonWidget : public AfxWidget<QPushButton> {
+public:
+    explicit AfxButtonWidget(QWidget* parent);
+};
+
+// The frame: a main window whose central widget is the view area.
+class AfxFrameWidget : public AfxWidget<QMainWindow> {
+public:
+    explicit AfxFrameWidget(QWidget* parent);
+    QWidget* ClientWidget() override { return viewArea; }
+    QWidget* viewArea = nullptr;
+    QMenuBar* menuBar = nullptr;
+    std::vector<QShortcut*> shortcuts;
+    bool bContextHelp = false;
+
+protected:
+    void changeEvent(QEvent* e) override;
+};
+
+// A toolbar: its buttons and their images.
+class AfxToolBarWidget : public AfxWidget<QToolBar> {
+public:
+    explicit AfxToolBarWidget(QWidget* parent);
+    struct Button {
+        UINT nID;
+        QAction* action;  // nullptr for a separator
+    };
+    std::vector<Button> buttons;
+    std::vector<QImage> images;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+};
+
+// A status bar: the message pane and the indicator panes.
+class AfxStatusBarWidget : public AfxWidget<QStatusBar> {
+public:
+    explicit AfxStatusBarWidget(QWidget* parent);
+    struct Pane {
+        UINT nID = 0;
+        UINT nStyle = 0;
+        int cxWidth = 0;
+        QString text;
+        QLabel* label = nullptr;
+    };
+    std::vector<Pane> panes;
+    void ShowPane(Pane& pane);
+};
+
+// A modal dialog; Enter, Escape and the close box go through CDialog.
+class AfxDialogWidget : public AfxWidget<QDialog> {
+public:
+    explicit AfxDialogWidget(QWidget* parent);
+    void accept() override;
+    void reject() override;
+    void Finish(int nResult) { QDialog::done(nResult); }
+};
+
+class CFrameWnd;
+class CRecentFileList;
+class QMenu;
+
+// The enabled and checked state of a menu item or toolbar button.
+class AfxActionCmdUI : public CCmdUI {
+public:
+    AfxActionCmdUI(QAction* pAction, QMenu* pMenu) : action(pAction), menu(pMenu) {}
+    void Enable(BOOL bOn) override;
+    void SetCheck(int nCheck) override;
+    void SetText(const char* pszText) override;
+    QAction* action;
+    QMenu* menu;  // nullptr for a toolbar button
+};
+
+// The recent files in place of the menu's "Recent File" item.
+void AfxUpdateRecentFileMenu(AfxActionCmdUI* pCmdUI, const CRecentFileList& list);
+// Update handlers of the toolbar buttons and status panes (idle time).
+void AfxUpdateFrameBars(CFrameWnd* pFrame);
+// A command from a menu item, a toolbar button or a key.
+void AfxSendFrameCommand(CFrameWnd* pFrame, UINT nID, bool bFromKey);
+// The main window is gone: the message loop ends.
+void AfxMainWindowGone();
+// Idle work of the application (update handlers), at most once at a time.
+void AfxRunIdle();

@@ -1,0 +1,261 @@
+#include "framework/Document.h"
+
+#include "framework/Archive.h"
+#include "framework/AtomicFile.h"
+#include "framework/DocTemplate.h"
+#include "framework/Exception.h"
+#include "framework/File.h"
+#include "framework/FileDialog.h"
+#include "framework/FrameWnd.h"
+#include "framework/MessageBox.h"
+#include "framework/View.h"
+#include "framework/WinApp.h"
+#include "framework/qt/AfxWindow.h"
+
+#include <exception>
+#include <filesystem>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
+    afx::OnCommand<ID_FILE_SAVE, &CDocument::OnFileSave>(),
+END_MESSAGE_MAP()
+
+CString AfxFullPath(const char* lpszPath);
+
+CDocument::CDocument() = default;
+
+CDocument::~CDocument() {
+    for (POSITION pos = m_viewList.GetHeadPosition(); pos != nullptr;)
+        static_cast<CView*>(m_viewList.GetNext(pos))->m_pDocument = nullptr;
+    m_viewList.RemoveAll();
+    if (m_pDocTemplate != nullptr) m_pDocTemplate->RemoveDocument(this);
+}
+
+void CDocument::SetTitle(const char* lpszTitle) {
+    m_strTitle = lpszTitle;
+    for (POSITION pos = m_viewList.GetHeadPosition(); pos != nullptr;) {
+        auto* pView = static_cast<CView*>(m_viewList.GetNext(pos));
+        if (CFrameWnd* pFrame = pView->GetParentFrame()) pFrame->OnUpdateFrameTitle(TRUE);
+    }
+}
+
+void CDocument::SetPathName(const char* lpszPathName, BOOL bAddToMRU) {
+    m_strPathName = AfxFullPath(lpszPathName);
+    const int nSlash = m_strPathName.ReverseFind('/');
+    SetTitle(nSlash >= 0 ? m_strPathName.Mid(nSlash + 1) : m_strPathName);
+    if (bAddToMRU)
+        if (CWinApp* pApp = AfxGetApp()) pApp->AddToRecentFileList(m_strPathName);
+}
+
+void CDocument::ClearPathName() { m_strPathName.Empty(); }
+
+void CDocument::AddView(CView* pView) {
+    if (pView == nullptr || m_viewList.Find(pView) != nullptr) return;
+    m_viewList.AddTail(pView);
+    pView->m_pDocument = this;
+}
+
+void CDocument::RemoveView(CView* pView) {
+    POSITION pos = m_viewList.Find(pView);
+    if (pos == nullptr) return;
+    m_viewList.RemoveAt(pos);
+    pView->m_pDocument = nullptr;
+    // The last view takes the document with it, unless told otherwise.
+    if (m_bAutoDelete && m_viewList.IsEmpty()) OnCloseDocument();
+}
+
+POSITION CDocument::GetFirstViewPosition() const { return m_viewList.GetHeadPosition(); }
+
+CView* CDocument::GetNextView(POSITION& rPosition) const { return static_cast<CView*>(m_viewList.GetNext(rPosition)); }
+
+void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint) {
+    // A view may go (or come) while the others are updated.
+    std::vector<CView*> views;
+    for (POSITION pos = m_viewList.GetHeadPosition(); pos != nullptr;)
+        views.push_back(static_cast<CView*>(m_viewList.GetNext(pos)));
+    for (CView* pView : views) {
+        if (pView == pSender || m_viewList.Find(pView) == nullptr) continue;
+        pView->OnUpdate(pSender, lHint, pHint);
+    }
+}
+
+void CDocument::DeleteContents() {}
+
+BOOL CDocument::OnNewDocument() {
+    DeleteContents();
+    m_strPathName.Empty();
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnOpenDocument(const char* lpszPathName) {
+    CFile file;
+    CFileException fe;
+    if (!file.Open(lpszPathName, CFile::modeRead | CFile::shareDenyWrite, &fe)) {
+        ReportSaveLoadException(lpszPathName, &fe, FALSE, afxres::IDP_FAILED_TO_OPEN_DOC);
+        return FALSE;
+    }
+    DeleteContents();
+    SetModifiedFlag();  // dirty while reading
+    try {
+        CArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete);
+        Serialize(ar);
+        ar.Close();
+        file.Close();
+    } catch (CException& e) {
+        file.Abort();
+        DeleteContents();
+        ReportSaveLoadException(lpszPathName, &e, FALSE, afxres::IDP_FAILED_TO_OPEN_DOC);
+        return FALSE;
+    } catch (const std::exception&) {
+        file.Abort();
+        DeleteContents();
+        ReportSaveLoadException(lpszPathName, nullptr, FALSE, afxres::IDP_FAILED_TO_OPEN_DOC);
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnSaveDocument(const char* lpszPathName) {
+    // The bytes go to a temporary file that replaces the target only when
+    // complete: a failed save leaves the old file as it was.
+    CAtomicFile file;
+    CFileException fe;
+    if (!file.Open(lpszPathName, CFile::modeCreate | CFile::modeWrite, &fe)) {
+        ReportSaveLoadException(lpszPathName, &fe, TRUE, afxres::IDP_INVALID_FILENAME);
+        return FALSE;
+    }
+    try {
+        CArchive ar(&file, CArchive::store | CArchive::bNoFlushOnDelete);
+        Serialize(ar);
+        ar.Close();
+        file.Commit();
+    } catch (CException& e) {
+        file.Abort();
+        ReportSaveLoadException(lpszPathName, &e, TRUE, afxres::IDP_FAILED_TO_SAVE_DOC);
+        return FALSE;
+    } catch (const std::exception&) {
+        file.Abort();
+        ReportSaveLoadException(lpszPathName, nullptr, TRUE, afxres::IDP_FAILED_TO_SAVE_DOC);
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+void CDocument::OnCloseDocument() {
+    const BOOL bAutoDelete = m_bAutoDelete;
+    m_bAutoDelete = FALSE;  // the views go first, the document stays meanwhile
+    while (!m_viewList.IsEmpty()) {
+        auto* pView = static_cast<CView*>(m_viewList.GetHead());
+        const INT_PTR nBefore = m_viewList.GetCount();
+        if (CFrameWnd* pFrame = pView->GetParentFrame()) pFrame->DestroyWindow();
+        else pView->DestroyWindow();
+        if (m_viewList.GetCount() == nBefore && m_viewList.Find(pView) != nullptr) RemoveView(pView);
+    }
+    m_bAutoDelete = bAutoDelete;
+    DeleteContents();
+    if (m_bAutoDelete) delete this;
+}
+
+BOOL CDocument::SaveModified() {
+    if (!IsModified()) return TRUE;
+    CString prompt = AfxLoadFrameworkString(afxres::IDP_ASK_TO_SAVE);
+    prompt.Replace("%1", m_strPathName.IsEmpty() ? m_strTitle : m_strPathName);
+    switch (AfxMessageBox(prompt, MB_YESNOCANCEL, afxres::IDP_ASK_TO_SAVE)) {
+    case IDCANCEL:
+        return FALSE;
+    case IDYES:
+        return DoFileSave();
+    default:
+        return TRUE;
+    }
+}
+
+BOOL CDocument::CanCloseFrame(CFrameWnd*) { return SaveModified(); }
+
+BOOL CDocument::DoSave(const char* lpszPathName, BOOL bReplace) {
+    CString strNewName = lpszPathName;
+    if (strNewName.IsEmpty()) {
+        CString strFilterName, strExt;
+        if (m_pDocTemplate != nullptr) {
+            m_pDocTemplate->GetDocString(strFilterName, CDocTemplate::filterName);
+            m_pDocTemplate->GetDocString(strExt, CDocTemplate::filterExt);
+        }
+        strNewName = m_strPathName;
+        if (bReplace && strNewName.IsEmpty()) {
+            strNewName = m_strTitle;
+            strNewName.Replace("/", "_");
+            if (!strExt.IsEmpty() && strNewName.Find('.') < 0) strNewName += strExt;
+        }
+        CString strFilter;
+        if (!strFilterName.IsEmpty()) strFilter = strFilterName + "|*" + strExt + "||";
+        CFileDialog dlg(FALSE, strExt.IsEmpty() ? nullptr : strExt.GetString(), strNewName,
+                        OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, strFilter.IsEmpty() ? nullptr : strFilter.GetString());
+        if (dlg.DoModal() != IDOK) return FALSE;
+        strNewName = dlg.GetPathName();
+    }
+    // Saving replaces the file only when complete: there is nothing to clean up.
+    if (!OnSaveDocument(strNewName)) return FALSE;
+    if (bReplace) SetPathName(strNewName);
+    return TRUE;
+}
+
+BOOL CDocument::DoFileSave() {
+    struct stat st {};
+    const bool bWritable = !m_strPathName.IsEmpty() && ::stat(m_strPathName, &st) == 0 && S_ISREG(st.st_mode) &&
+                           ::access(m_strPathName, W_OK) == 0;
+    return DoSave(bWritable ? m_strPathName.GetString() : nullptr);
+}
+
+BOOL CDocument::OnCmdMsg(UINT nID, UINT nCode, CCmdUI* pCmdUI) { return CCmdTarget::OnCmdMsg(nID, nCode, pCmdUI); }
+
+void CDocument::OnFileSave() { DoFileSave(); }
+
+void CDocument::ReportSaveLoadException(const char* lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault) {
+    UINT nIDP = nIDPDefault;
+    if (auto* pFile = dynamic_cast<CFileException*>(e)) {
+        switch (pFile->m_cause) {
+        case CFileException::fileNotFound:
+        case CFileException::badPath:
+            nIDP = afxres::IDP_FAILED_INVALID_PATH;
+            break;
+        case CFileException::accessDenied:
+            nIDP = bSaving ? afxres::IDP_FAILED_ACCESS_WRITE : afxres::IDP_FAILED_ACCESS_READ;
+            break;
+        case CFileException::diskFull:
+            nIDP = afxres::IDP_FAILED_DISK_FULL;
+            break;
+        case CFileException::genericException:
+        case CFileException::tooManyOpenFiles:
+        case CFileException::invalidFile:
+        case CFileException::directoryFull:
+        case CFileException::badSeek:
+        case CFileException::hardIO:
+            nIDP = bSaving ? afxres::IDP_FAILED_IO_ERROR_WRITE : afxres::IDP_FAILED_IO_ERROR_READ;
+            break;
+        default:
+            break;
+        }
+    } else if (auto* pArchive = dynamic_cast<CArchiveException*>(e)) {
+        switch (pArchive->m_cause) {
+        case CArchiveException::endOfFile:
+        case CArchiveException::badIndex:
+        case CArchiveException::badClass:
+        case CArchiveException::badSchema:
+            nIDP = afxres::IDP_FAILED_INVALID_FORMAT;
+            break;
+        default:
+            break;
+        }
+    }
+    CString prompt = AfxLoadFrameworkString(nIDP);
+    prompt.Replace("%1", lpszPathName != nullptr ? lpszPathName : "");
+    AfxMessageBox(prompt, MB_ICONEXCLAMATION | MB_OK, nIDP);
+}

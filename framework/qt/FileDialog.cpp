@@ -1,0 +1,68 @@
+#include "framework/FileDialog.h"
+
+#include "framework/Defs.h"
+#include "framework/WinApp.h"
+#include "framework/Wnd.h"
+#include "framework/qt/AfxWindow.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const char* lpszFileName, DWORD dwFlags,
+                         const char* lpszFilter, CWnd* pParentWnd)
+    : m_bOpenFileDialog(bOpenFileDialog), m_strDefExt(lpszDefExt), m_strFileName(lpszFileName), m_dwFlags(dwFlags),
+      m_strFilter(lpszFilter), m_pParentWnd(pParentWnd) {}
+
+CFileDialog::~CFileDialog() = default;
+
+namespace {
+
+// "Label|pattern|Label|pattern||" as Qt name filters.
+QStringList NameFilters(const QString& filter) {
+    QStringList result;
+    const QStringList parts = filter.split('|');
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString label = parts[i].trimmed();
+        QString patterns = parts[i + 1].trimmed();
+        if (label.isEmpty() && patterns.isEmpty()) break;
+        patterns.replace(';', ' ');
+        // A label that already ends with its pattern in brackets is used as it is.
+        if (label.endsWith("(" + patterns + ")")) result << label;
+        else result << label + " (" + patterns + ")";
+    }
+    return result;
+}
+
+}  // namespace
+
+int CFileDialog::DoModal() {
+    QWidget* parent = nullptr;
+    CWnd* pOwner = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
+    if (pOwner != nullptr && pOwner->m_hWnd != nullptr) parent = pOwner->m_hWnd->widget->window();
+    QFileDialog dialog(parent);
+    // Qt's own dialog, so that tests and every desktop see the same thing.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setWindowTitle(m_bOpenFileDialog ? "Open" : "Save As");
+    dialog.setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(m_bOpenFileDialog && (m_dwFlags & OFN_FILEMUSTEXIST) != 0 ? QFileDialog::ExistingFile
+                                                                                 : QFileDialog::AnyFile);
+    if ((m_dwFlags & OFN_OVERWRITEPROMPT) == 0) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if ((m_dwFlags & OFN_HIDEREADONLY) != 0) dialog.setOption(QFileDialog::ReadOnly, false);
+    const QStringList filters = NameFilters(AfxQ(m_strFilter));
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    QString ext = AfxQ(m_strDefExt);
+    if (ext.startsWith('.')) ext.remove(0, 1);
+    if (!ext.isEmpty()) dialog.setDefaultSuffix(ext);
+    if (!m_strFileName.IsEmpty()) dialog.selectFile(AfxQ(m_strFileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
+    m_strPathName = AfxC(QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath());
+    return IDOK;
+}
+
+CString CFileDialog::GetPathName() const { return m_strPathName; }
+
+CString CFileDialog::GetFileName() const {
+    const int n = m_strPathName.ReverseFind('/');
+    return n >= 0 ? m_strPathName.Mid(n + 1) : m_strPathName;
+}

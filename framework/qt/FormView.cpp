@@ -1,0 +1,39 @@
+#include "framework/FormView.h"
+
+#include "framework/DataExchange.h"
+#include "framework/Exception.h"
+#include "framework/ResourceTables.h"
+#include "framework/qt/AfxWindow.h"
+
+IMPLEMENT_DYNAMIC(CFormView, CScrollView)
+
+CFormView::CFormView(UINT nIDTemplate) : m_nIDTemplate(nIDTemplate) {}
+
+CFormView::~CFormView() = default;
+
+BOOL CFormView::Create(const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle, const CRect& rect,
+                       CWnd* pParentWnd, UINT nID, CCreateContext* pContext) {
+    const AfxDialogTemplate* t = AfxFindDialog(m_nIDTemplate);
+    if (t == nullptr) return FALSE;
+    m_totalLog = CSize(AfxDluToPixelX(t->cx), AfxDluToPixelY(t->cy));
+    if (!CScrollView::Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, pContext)) return FALSE;
+    AfxBuildTemplateControls(this, m_nIDTemplate);
+    return TRUE;
+}
+
+void CFormView::DoDataExchange(CDataExchange*) {}
+
+BOOL CFormView::UpdateData(BOOL bSaveAndValidate) {
+    CDataExchange dx(this, bSaveAndValidate);
+    try {
+        DoDataExchange(&dx);
+    } catch (const CException&) {
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CFormView::OnInitialUpdate() {
+    UpdateData(FALSE);
+    CScrollView::OnInitialUpdate();
+}

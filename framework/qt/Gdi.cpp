@@ -1,0 +1,88 @@
+#include "framework/Gdi.h"
+
+#include "framework/ResourceTables.h"
+#include "framework/qt/AfxDC.h"
+
+CGdiObject::~CGdiObject() { DeleteObject(); }
+
+BOOL CGdiObject::DeleteObject() {
+    if (m_hObject == nullptr) return FALSE;
+    delete m_hObject;
+    m_hObject = nullptr;
+    return TRUE;
+}
+
+CPen::CPen(int nPenStyle, int nWidth, COLORREF crColor) { CreatePen(nPenStyle, nWidth, crColor); }
+
+BOOL CPen::CreatePen(int, int nWidth, COLORREF crColor) {
+    DeleteObject();
+    m_hObject = new AfxGdiData{AfxGdiData::Kind::pen, crColor, false, nWidth < 1 ? 1 : nWidth, {}};
+    return TRUE;
+}
+
+CBrush::CBrush(COLORREF crColor) { CreateSolidBrush(crColor); }
+
+BOOL CBrush::CreateSolidBrush(COLORREF crColor) {
+    DeleteObject();
+    m_hObject = new AfxGdiData{AfxGdiData::Kind::brush, crColor, false, 1, {}};
+    return TRUE;
+}
+
+BOOL CBitmap::LoadBitmap(UINT nIDResource) {
+    DeleteObject();
+    const char* pszPath = AfxFindImage(AfxImageKind::bitmap, nIDResource);
+    if (pszPath == nullptr) return FALSE;
+    QImage image(QString::fromUtf8(pszPath));
+    if (image.isNull()) return FALSE;
+    m_hObject = new AfxGdiData{AfxGdiData::Kind::bitmap, 0, false, 1, image.convertToFormat(QImage::Format_RGB32)};
+    return TRUE;
+}
+
+int CBitmap::GetWidth() const { return m_hObject != nullptr ? m_hObject->image.width() : 0; }
+int CBitmap::GetHeight() const { return m_hObject != nullptr ? m_hObject->image.height() : 0; }
+
+namespace {
+
+template <class T>
+T* MakeStock(AfxGdiData::Kind kind, COLORREF color, bool bNull) {
+    auto* p = new T;
+    p->m_hObject = new AfxGdiData{kind, color, bNull, 1, {}};
+    return p;
+}
+
+}  // namespace
+
+CPen* AfxStockPen() {
+    static CPen* s_p = MakeStock<CPen>(AfxGdiData::Kind::pen, RGB(0, 0, 0), false);
+    return s_p;
+}
+
+CBrush* AfxStockBrush() {
+    static CBrush* s_p = MakeStock<CBrush>(AfxGdiData::Kind::brush, RGB(255, 255, 255), false);
+    return s_p;
+}
+
+CBitmap* AfxStockBitmap() {
+    static CBitmap* s_p = [] {
+        auto* p = new CBitmap;
+        QImage one(1, 1, QImage::Format_RGB32);
+        one.fill(Qt::black);
+        p->m_hObject = new AfxGdiData{AfxGdiData::Kind::bitmap, 0, false, 1, one};
+        return p;
+    }();
+    return s_p;
+}
+
+CGdiObject* AfxStockObject(int nIndex) {
+    static CBrush* s_pNullBrush = MakeStock<CBrush>(AfxGdiData::Kind::brush, 0, true);
+    switch (nIndex) {
+    case NULL_BRUSH:
+        return s_pNullBrush;
+    case BLACK_PEN:
+        return AfxStockPen();
+    case WHITE_BRUSH:
+        return AfxStockBrush();
+    default:
+        return nullptr;
+    }
+}

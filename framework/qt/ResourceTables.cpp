@@ -1,0 +1,71 @@
+#include "framework/ResourceTables.h"
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Image {
+    std::string strPath;
+    int x, y;
+};
+
+std::map<UINT, std::vector<AfxMenuItem>>& Menus() {
+    static std::map<UINT, std::vector<AfxMenuItem>> s_map;
+    return s_map;
+}
+std::map<UINT, std::vector<AfxAccelerator>>& Accelerators() {
+    static std::map<UINT, std::vector<AfxAccelerator>> s_map;
+    return s_map;
+}
+std::map<UINT, AfxDialogTemplate>& Dialogs() {
+    static std::map<UINT, AfxDialogTemplate> s_map;
+    return s_map;
+}
+std::map<std::pair<int, UINT>, Image>& Images() {
+    static std::map<std::pair<int, UINT>, Image> s_map;
+    return s_map;
+}
+
+}  // namespace
+
+void AfxRegisterMenu(UINT nID, const AfxMenuItem* pItems, std::size_t nCount) {
+    Menus()[nID] = std::vector<AfxMenuItem>(pItems, pItems + nCount);
+}
+
+void AfxRegisterAccelerators(UINT nID, const AfxAccelerator* pEntries, std::size_t nCount) {
+    Accelerators()[nID] = std::vector<AfxAccelerator>(pEntries, pEntries + nCount);
+}
+
+void AfxRegisterDialog(UINT nID, const AfxDialogTemplate& tmpl) { Dialogs()[nID] = tmpl; }
+
+void AfxRegisterImage(AfxImageKind kind, UINT nID, const char* pszPath, int xHotSpot, int yHotSpot) {
+    Images()[{int(kind), nID}] = Image{pszPath != nullptr ? pszPath : "", xHotSpot, yHotSpot};
+}
+
+const AfxMenuItem* AfxFindMenu(UINT nID, std::size_t* pnCount) {
+    auto it = Menus().find(nID);
+    if (pnCount != nullptr) *pnCount = it != Menus().end() ? it->second.size() : 0;
+    return it != Menus().end() ? it->second.data() : nullptr;
+}
+
+const AfxAccelerator* AfxFindAccelerators(UINT nID, std::size_t* pnCount) {
+    auto it = Accelerators().find(nID);
+    if (pnCount != nullptr) *pnCount = it != Accelerators().end() ? it->second.size() : 0;
+    return it != Accelerators().end() ? it->second.data() : nullptr;
+}
+
+const AfxDialogTemplate* AfxFindDialog(UINT nID) {
+    auto it = Dialogs().find(nID);
+    return it != Dialogs().end() ? &it->second : nullptr;
+}
+
+const char* AfxFindImage(AfxImageKind kind, UINT nID, int* pxHotSpot, int* pyHotSpot) {
+    auto it = Images().find({int(kind), nID});
+    if (it == Images().end()) return nullptr;
+    if (pxHotSpot != nullptr) *pxHotSpot = it->second.x;
+    if (pyHotSpot != nullptr) *pyHotSpot = it->second.y;
+    return it->second.strPath.c_str();
+}

@@ -1,0 +1,126 @@
+#include "framework/StatusBar.h"
+
+#include "framework/Resources.h"
+#include "framework/qt/AfxWidgets.h"
+
+#include <QFontMetrics>
+
+IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
+
+namespace {
+
+AfxStatusBarWidget* Bar(const CStatusBar* p) {
+    return p->m_hWnd != nullptr && p->m_hWnd->kind == AfxKind::statusBar ? static_cast<AfxStatusBarWidget*>(p->m_hWnd)
+                                                                          : nullptr;
+}
+
+AfxStatusBarWidget::Pane* PaneAt(const CStatusBar* p, int nIndex) {
+    AfxStatusBarWidget* sb = Bar(p);
+    if (sb == nullptr || nIndex < 0 || nIndex >= int(sb->panes.size())) return nullptr;
+    return &sb->panes[std::size_t(nIndex)];
+}
+
+void ApplyWidth(AfxStatusBarWidget::Pane& pane) {
+    if (pane.label == nullptr) return;
+    if (pane.nStyle & SBPS_STRETCH) {
+        pane.label->setMinimumWidth(0);
+        pane.label->setMaximumWidth(QWIDGETSIZE_MAX);
+    } else {
+        pane.label->setFixedWidth(pane.cxWidth + 2 * pane.label->frameWidth() + 4);
+    }
+    pane.label->setFrameShape((pane.nStyle & SBPS_NOBORDERS) ? QFrame::NoFrame : QFrame::Panel);
+    pane.label->setFrameShadow(QFrame::Sunken);
+}
+
+}  // namespace
+
+CStatusBar::CStatusBar() = default;
+CStatusBar::~CStatusBar() = default;
+
+BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
+    m_dwStyle = dwStyle & 0xFFFF;
+    if (!CWnd::Create(nullptr, nullptr, dwStyle | WS_CHILD, CRect(), pParentWnd, nID)) return FALSE;
+    AfxStatusBarWidget* sb = Bar(this);
+    if (pParentWnd->m_hWnd->kind == AfxKind::frame) static_cast<AfxFrameWidget*>(pParentWnd->m_hWnd)->setStatusBar(sb);
+    if (dwStyle & WS_VISIBLE) sb->show();
+    return TRUE;
+}
+
+BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
+    AfxStatusBarWidget* sb = Bar(this);
+    if (sb == nullptr || lpIDArray == nullptr) return FALSE;
+    for (auto& pane : sb->panes) delete pane.label;
+    sb->panes.clear();
+    BOOL bResult = TRUE;
+    for (int i = 0; i < nIDCount; ++i) {
+        AfxStatusBarWidget::Pane pane;
+        pane.nID = lpIDArray[i];
+        pane.label = new QLabel(sb);
+        if (pane.nID == ID_SEPARATOR) {
+            // The message pane stretches and has no border.
+            pane.nStyle = SBPS_NOBORDERS | SBPS_STRETCH;
+            pane.text = AfxFrameworkString(afxres::IDS_IDLEMESSAGE);
+            sb->addWidget(pane.label, 1);
+        } else {
+            const char* psz = AfxFindString(pane.nID);
+            if (psz == nullptr) bResult = FALSE;
+            pane.nStyle = SBPS_NORMAL;
+            pane.text = AfxQ(psz);
+            pane.cxWidth = QFontMetrics(pane.label->font()).horizontalAdvance(pane.text);
+            sb->addPermanentWidget(pane.label);
+        }
+        ApplyWidth(pane);
+        sb->panes.push_back(pane);
+        sb->ShowPane(sb->panes.back());
+    }
+    return bResult;
+}
+
+int CStatusBar::CommandToIndex(UINT nIDFind) const {
+    AfxStatusBarWidget* sb = Bar(this);
+    if (sb == nullptr) return -1;
+    for (std::size_t i = 0; i < sb->panes.size(); ++i)
+        if (sb->panes[i].nID == nIDFind) return int(i);
+    return -1;
+}
+
+UINT CStatusBar::GetItemID(int nIndex) const {
+    const auto* pane = PaneAt(this, nIndex);
+    return pane != nullptr ? pane->nID : 0;
+}
+
+void CStatusBar::GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) const {
+    const auto* pane = PaneAt(this, nIndex);
+    nID = pane != nullptr ? pane->nID : 0;
+    nStyle = pane != nullptr ? pane->nStyle : 0;
+    cxWidth = pane != nullptr ? pane->cxWidth : 0;
+}
+
+void CStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth) {
+    auto* pane = PaneAt(this, nIndex);
+    if (pane == nullptr) return;
+    const bool bChanged = pane->nStyle != nStyle || pane->cxWidth != cxWidth;
+    pane->nID = nID;
+    pane->nStyle = nStyle;
+    pane->cxWidth = cxWidth;
+    if (bChanged) ApplyWidth(*pane);
+    Bar(this)->ShowPane(*pane);
+}
+
+BOOL CStatusBar::SetPaneText(int nIndex, const char* lpszNewText, BOOL) {
+    auto* pane = PaneAt(this, nIndex);
+    if (pane == nullptr) return FALSE;
+    pane->text = AfxQ(lpszNewText);
+    Bar(this)->ShowPane(*pane);
+    return TRUE;
+}
+
+CString CStatusBar::GetPaneText(int nIndex) const {
+    const auto* pane = PaneAt(this, nIndex);
+    return pane != nullptr && pane->label != nullptr ? AfxC(pane->label->text()) : CString();
+}
+
+int CStatusBar::GetCount() const {
+    AfxStatusBarWidget* sb = Bar(this);
+    return sb != nullptr ? int(sb->panes.size()) : 0;
+}

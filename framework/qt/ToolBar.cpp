@@ -1,0 +1,99 @@
+#include "framework/ToolBar.h"
+
+#include "framework/FrameWnd.h"
+#include "framework/ResourceTables.h"
+#include "framework/qt/AfxWidgets.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QPixmap>
+
+IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
+
+namespace {
+constexpr int kImageWidth = 16;
+constexpr int kImageHeight = 15;
+}  // namespace
+
+CToolBar::CToolBar() = default;
+CToolBar::~CToolBar() = default;
+
+BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
+    m_dwStyle = dwStyle & 0xFFFF;
+    if (!CWnd::Create(nullptr, nullptr, dwStyle | WS_CHILD, CRect(), pParentWnd, nID)) return FALSE;
+    auto* tb = static_cast<AfxToolBarWidget*>(m_hWnd);
+    tb->setObjectName(QString("toolbar%1").arg(nID));
+    tb->setWindowTitle("Toolbar");
+    if (pParentWnd->m_hWnd->kind == AfxKind::frame) {
+        auto* f = static_cast<AfxFrameWidget*>(pParentWnd->m_hWnd);
+        Qt::ToolBarArea area = Qt::TopToolBarArea;
+        if (dwStyle & CBRS_ALIGN_BOTTOM) area = Qt::BottomToolBarArea;
+        else if (dwStyle & CBRS_ALIGN_LEFT) area = Qt::LeftToolBarArea;
+        else if (dwStyle & CBRS_ALIGN_RIGHT) area = Qt::RightToolBarArea;
+        f->addToolBar(area, tb);
+    }
+    if (dwStyle & WS_VISIBLE) tb->show();
+    return TRUE;
+}
+
+BOOL CToolBar::LoadBitmap(UINT nIDResource) {
+    if (m_hWnd == nullptr) return FALSE;
+    const char* pszPath = AfxFindImage(AfxImageKind::bitmap, nIDResource);
+    if (pszPath == nullptr) return FALSE;
+    QImage strip(AfxQ(pszPath));
+    if (strip.isNull()) return FALSE;
+    strip = strip.convertToFormat(QImage::Format_ARGB32);
+    // The button face colour of the pictures shows the button beneath.
+    for (int y = 0; y < strip.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));
+        for (int x = 0; x < strip.width(); ++x)
+            if ((line[x] & 0x00FFFFFF) == 0x00C0C0C0) line[x] = 0;
+    }
+    auto* tb = static_cast<AfxToolBarWidget*>(m_hWnd);
+    tb->images.clear();
+    for (int x = 0; x + kImageWidth <= strip.width(); x += kImageWidth)
+        tb->images.push_back(strip.copy(x, 0, kImageWidth, std::min(kImageHeight, strip.height())));
+    return TRUE;
+}
+
+BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount) {
+    if (m_hWnd == nullptr || lpIDArray == nullptr) return FALSE;
+    auto* tb = static_cast<AfxToolBarWidget*>(m_hWnd);
+    tb->clear();
+    tb->buttons.clear();
+    std::size_t nImage = 0;
+    for (int i = 0; i < nIDCount; ++i) {
+        const UINT nID = lpIDArray[i];
+        if (nID == ID_SEPARATOR) {
+            tb->addSeparator();
+            tb->buttons.push_back({ID_SEPARATOR, nullptr});
+            continue;
+        }
+        QIcon icon;
+        if (nImage < tb->images.size()) icon = QIcon(QPixmap::fromImage(tb->images[nImage]));
+        ++nImage;
+        QAction* action = tb->addAction(icon, QString());
+        action->setData(nID);
+        // The tool tip is the second part of the command's string.
+        const CString strPrompt = AfxLoadFrameworkString(nID);
+        const int nBreak = strPrompt.Find('\n');
+        action->setToolTip(nBreak >= 0 ? AfxQ(strPrompt.Mid(nBreak + 1)) : QString());
+        QObject::connect(action, &QAction::triggered, tb, [tb, nID] {
+            if (tb->pWnd == nullptr || tb->bDestroyed) return;
+            if (CFrameWnd* pFrame = tb->pWnd->GetParentFrame()) AfxSendFrameCommand(pFrame, nID, false);
+        });
+        if (QWidget* button = tb->widgetForAction(action)) button->installEventFilter(tb);
+        tb->buttons.push_back({nID, action});
+    }
+    return TRUE;
+}
+
+int CToolBar::GetCount() const {
+    return m_hWnd != nullptr ? int(static_cast<AfxToolBarWidget*>(m_hWnd)->buttons.size()) : 0;
+}
+
+UINT CToolBar::GetItemID(int nIndex) const {
+    if (m_hWnd == nullptr) return 0;
+    const auto& buttons = static_cast<AfxToolBarWidget*>(m_hWnd)->buttons;
+    return nIndex >= 0 && nIndex < int(buttons.size()) ? buttons[std::size_t(nIndex)].nID : 0;
+}

@@ -1,0 +1,29 @@
+#include "framework/qt/WidgetAccess.h"
+
+#include "framework/qt/AfxWidgets.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+QImage AfxRetainedImage(HWND hWnd) { return hWnd != nullptr && hWnd->bRetained ? hWnd->image.copy() : QImage(); }
+
+QMenuBar* AfxMenuBarOf(HWND hFrame) {
+    return hFrame != nullptr && hFrame->kind == AfxKind::frame ? static_cast<AfxFrameWidget*>(hFrame)->menuBar : nullptr;
+}
+
+QAction* AfxMenuActionOf(HWND hFrame, UINT nID) {
+    QMenuBar* bar = AfxMenuBarOf(hFrame);
+    if (bar == nullptr) return nullptr;
+    for (QMenu* menu : bar->findChildren<QMenu*>())
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator() && a->menu() == nullptr && a->data().toUInt() == nID) return a;
+    return nullptr;
+}
+
+QAction* AfxToolBarActionOf(HWND hToolBar, UINT nID) {
+    if (hToolBar == nullptr || hToolBar->kind != AfxKind::toolBar) return nullptr;
+    for (const auto& b : static_cast<AfxToolBarWidget*>(hToolBar)->buttons)
+        if (b.action != nullptr && b.nID == nID) return b.action;
+    return nullptr;
+}

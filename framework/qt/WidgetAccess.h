@@ -1,0 +1,25 @@
+// For tests: the Qt side of the framework's windows.
+//
+//   QWidget* w = AfxWidgetOf(pWnd->GetSafeHwnd());   // the window's widget
+//   QImage img = AfxRetainedImage(pWnd->GetSafeHwnd()); // its retained client image
+//   w->grab()                                         // what it shows, children and overlay included
+#pragma once
+
+#include "framework/Wnd.h"
+
+#include <QImage>
+#include <QWidget>
+
+class QAction;
+class QToolBar;
+class QStatusBar;
+class QMenuBar;
+
+QWidget* AfxWidgetOf(HWND hWnd);
+// A copy of the client image the window keeps (null for windows Qt paints).
+QImage AfxRetainedImage(HWND hWnd);
+// The frame's menu bar, and the action of a command id in its menus (or nullptr).
+QMenuBar* AfxMenuBarOf(HWND hFrame);
+QAction* AfxMenuActionOf(HWND hFrame, UINT nID);
+// A toolbar's action for a command id (or nullptr).
+QAction* AfxToolBarActionOf(HWND hToolBar, UINT nID);

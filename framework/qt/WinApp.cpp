@@ -1,0 +1,396 @@
+#include "framework/WinApp.h"
+
+#include "framework/DocTemplate.h"
+#include "framework/Document.h"
+#include "framework/FileDialog.h"
+#include "framework/FrameWnd.h"
+#include "framework/Module.h"
+#include "framework/RecentFileList.h"
+#include "framework/ResourceTables.h"
+#include "framework/View.h"
+#include "framework/qt/AfxDC.h"
+#include "framework/Resources.h"
+#include "framework/qt/AfxWidgets.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPixmap>
+#include <QPointer>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <filesystem>
+#include <map>
+
+IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+    afx::OnCommand<ID_APP_EXIT, &CWinApp::OnAppExit>(),
+    afx::OnCommandRange<ID_FILE_MRU_FILE1, ID_FILE_MRU_LAST, &CWinApp::OnOpenRecentFile>(),
+    afx::OnUpdateCommand<ID_FILE_MRU_FILE1, &CWinApp::OnUpdateRecentFileMenu>(),
+END_MESSAGE_MAP()
+
+namespace {
+
+CWinApp* s_pApp = nullptr;
+bool s_bRunning = false;
+QPointer<QAbstractEventDispatcher> s_pIdleDispatcher;
+
+QString ProgramPath() {
+    char buf[4096];
+    GetModuleFileNameA(nullptr, buf, sizeof buf);
+    return QString::fromUtf8(buf);
+}
+
+// --- The profile: a classic INI file ---------------------------------------
+
+struct IniLine {
+    QString text;
+};
+
+QStringList ReadLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    QStringList lines;
+    QTextStream in(&file);
+    while (!in.atEnd()) lines << in.readLine();
+    return lines;
+}
+
+bool IsSection(const QString& line, QString* pName) {
+    const QString t = line.trimmed();
+    if (!t.startsWith('[') || !t.endsWith(']')) return false;
+    if (pName != nullptr) *pName = t.mid(1, t.size() - 2).trimmed();
+    return true;
+}
+
+QString ReadProfile(const QString& path, const QString& section, const QString& entry, const QString& def) {
+    bool bIn = false;
+    for (const QString& line : ReadLines(path)) {
+        QString name;
+        if (IsSection(line, &name)) {
+            bIn = name.compare(section, Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        if (!bIn) continue;
+        const int eq = line.indexOf('=');
+        if (eq > 0 && line.left(eq).trimmed().compare(entry, Qt::CaseInsensitive) == 0) return line.mid(eq + 1).trimmed();
+    }
+    return def;
+}
+
+// A null entry removes the section, a null value the entry.
+bool WriteProfile(const QString& path, const QString& section, const char* pszEntry, const char* pszValue) {
+    QStringList lines = ReadLines(path);
+    const QStringList before = lines;
+    int nStart = -1, nEnd = int(lines.size());
+    for (int i = 0; i < int(lines.size()); ++i) {
+        QString name;
+        if (IsSection(lines[i], &name)) {
+            if (nStart >= 0) {
+                nEnd = i;
+                break;
+            }
+            if (name.compare(section, Qt::CaseInsensitive) == 0) nStart = i;
+        }
+    }
+    if (pszEntry == nullptr) {
+        if (nStart >= 0) lines.erase(lines.begin() + nStart, lines.begin() + nEnd);
+    } else {
+        const QString entry = AfxQ(pszEntry);
+        if (nStart < 0) {
+            if (pszValue == nullptr) return true;
+            if (!lines.isEmpty() && !lines.back().trimmed().isEmpty()) lines << QString();
+            lines << "[" + section + "]";
+            nStart = int(lines.size()) - 1;
+            nEnd = int(lines.size());
+        }
+        int nAt = -1;
+        for (int i = nStart + 1; i < nEnd; ++i) {
+            const int eq = lines[i].indexOf('=');
+            if (eq > 0 && lines[i].left(eq).trimmed().compare(entry, Qt::CaseInsensitive) == 0) {
+                nAt = i;
+                break;
+            }
+        }
+        if (pszValue == nullptr) {
+            if (nAt >= 0) lines.removeAt(nAt);
+        } else if (nAt >= 0) {
+            lines[nAt] = entry + "=" + AfxQ(pszValue);
+        } else {
+            int nInsert = nEnd;
+            while (nInsert > nStart + 1 && lines[nInsert - 1].trimmed().isEmpty()) --nInsert;
+            lines.insert(nInsert, entry + "=" + AfxQ(pszValue));
+        }
+    }
+    if (lines == before && QFileInfo::exists(path)) return true;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
+    QTextStream out(&file);
+    for (const QString& line : lines) out << line << "\n";
+    out.flush();
+    return file.commit();
+}
+
+}  // namespace
+
+CString AfxFullPath(const char* lpszPath) {
+    if (lpszPath == nullptr || *lpszPath == '\0') return CString();
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::absolute(std::filesystem::path(lpszPath), ec);
+    if (ec) return CString(lpszPath);
+    return CString(p.lexically_normal().string());
+}
+
+void AfxMainWindowGone() {
+    if (s_bRunning) QCoreApplication::exit(0);
+}
+
+void AfxRunIdle() {
+    static bool s_bInIdle = false;
+    if (s_bInIdle || s_pApp == nullptr) return;
+    s_bInIdle = true;
+    s_pApp->OnIdle(0);
+    s_bInIdle = false;
+}
+
+CWinApp::CWinApp(const char* lpszAppName) : m_strAppName(lpszAppName) { s_pApp = this; }
+
+CWinApp::~CWinApp() {
+    for (CDocTemplate* pTemplate : m_templates) delete pTemplate;
+    m_templates.clear();
+    delete m_pRecentFileList;
+    m_pRecentFileList = nullptr;
+    if (s_pApp == this) s_pApp = nullptr;
+}
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+
+int CWinApp::Run() {
+    if (m_pMainWnd == nullptr) return ExitInstance();
+    s_bRunning = true;
+    QApplication::exec();
+    s_bRunning = false;
+    return ExitInstance();
+}
+
+int CWinApp::ExitInstance() {
+    if (m_pRecentFileList != nullptr) m_pRecentFileList->WriteList();
+    return 0;
+}
+
+BOOL CWinApp::OnIdle(LONG) {
+    if (auto* pFrame = dynamic_cast<CFrameWnd*>(m_pMainWnd)) AfxUpdateFrameBars(pFrame);
+    return FALSE;
+}
+
+void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) {
+    if (pTemplate != nullptr) m_templates.push_back(pTemplate);
+}
+
+CDocTemplate* CWinApp::GetFirstDocTemplate() const { return m_templates.empty() ? nullptr : m_templates.front(); }
+
+CDocument* CWinApp::OpenDocumentFile(const char* lpszFileName) {
+    CDocTemplate* pTemplate = GetFirstDocTemplate();
+    if (pTemplate == nullptr || lpszFileName == nullptr) return nullptr;
+    const CString strPath = AfxFullPath(lpszFileName);
+    // The open document's own path only brings its window forward.
+    if (CDocument* pDoc = pTemplate->GetOnlyDocument(); pDoc != nullptr && pDoc->GetPathName() == strPath) {
+        POSITION pos = pDoc->GetFirstViewPosition();
+        if (pos != nullptr)
+            if (CFrameWnd* pFrame = pDoc->GetNextView(pos)->GetParentFrame()) pFrame->BringWindowToTop();
+        return pDoc;
+    }
+    return pTemplate->OpenDocumentFile(strPath);
+}
+
+void CWinApp::AddToRecentFileList(const char* lpszPathName) {
+    if (m_pRecentFileList != nullptr) m_pRecentFileList->Add(lpszPathName);
+}
+
+BOOL CWinApp::Enable3dControls() { return FALSE; }
+
+void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
+    if (nMaxMRU == 0) return;
+    delete m_pRecentFileList;
+    m_pRecentFileList = new CRecentFileList("Recent File List", "File%d", int(nMaxMRU), 30);
+    m_pRecentFileList->ReadList();
+}
+
+CString CWinApp::GetProfileString(const char* lpszSection, const char* lpszEntry, const char* lpszDefault) {
+    return AfxC(ReadProfile(AfxQ(m_strProfileName), AfxQ(lpszSection), AfxQ(lpszEntry), AfxQ(lpszDefault)));
+}
+
+BOOL CWinApp::WriteProfileString(const char* lpszSection, const char* lpszEntry, const char* lpszValue) {
+    if (m_strProfileName.IsEmpty() || lpszSection == nullptr) return FALSE;
+    return WriteProfile(AfxQ(m_strProfileName), AfxQ(lpszSection), lpszEntry, lpszValue) ? TRUE : FALSE;
+}
+
+HCURSOR CWinApp::LoadCursor(UINT nIDResource) const {
+    static std::map<UINT, AfxCursor*> s_cache;
+    if (auto it = s_cache.find(nIDResource); it != s_cache.end()) return it->second;
+    int x = 0, y = 0;
+    const char* pszPath = AfxFindImage(AfxImageKind::cursor, nIDResource, &x, &y);
+    if (pszPath == nullptr) return nullptr;
+    QPixmap pixmap(AfxQ(pszPath));
+    if (pixmap.isNull()) return nullptr;
+    auto* pCursor = new AfxCursor{QCursor(pixmap, x, y), false};
+    s_cache[nIDResource] = pCursor;
+    return pCursor;
+}
+
+HCURSOR CWinApp::LoadStandardCursor(const char*) const { return AfxArrowCursor(); }
+
+void CWinApp::OnFileNew() {
+    if (CDocTemplate* pTemplate = GetFirstDocTemplate()) pTemplate->OpenDocumentFile(nullptr);
+}
+
+void CWinApp::OnFileOpen() {
+    CDocTemplate* pTemplate = GetFirstDocTemplate();
+    CString strFilterName, strExt, strFilter;
+    if (pTemplate != nullptr) {
+        pTemplate->GetDocString(strFilterName, CDocTemplate::filterName);
+        pTemplate->GetDocString(strExt, CDocTemplate::filterExt);
+    }
+    if (!strFilterName.IsEmpty()) strFilter = strFilterName + "|*" + strExt + "||";
+    CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                    strFilter.IsEmpty() ? nullptr : strFilter.GetString());
+    if (dlg.DoModal() != IDOK) return;
+    OpenDocumentFile(dlg.GetPathName());
+}
+
+void CWinApp::OnAppExit() {
+    if (m_pMainWnd != nullptr) m_pMainWnd->SendMessage(WM_CLOSE);
+}
+
+void CWinApp::OnOpenRecentFile() {
+    if (m_pRecentFileList == nullptr) return;
+    const int nIndex = int(GetCurrentCommandID() - ID_FILE_MRU_FILE1);
+    if (nIndex < 0 || nIndex >= m_pRecentFileList->GetCount()) return;
+    // A file that cannot be opened stays in the list.
+    const CString strPath = (*m_pRecentFileList)[nIndex];
+    OpenDocumentFile(strPath);
+}
+
+void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI) {
+    if (m_pRecentFileList == nullptr) {
+        pCmdUI->Enable(FALSE);
+        return;
+    }
+    if (auto* pMenuUI = dynamic_cast<AfxActionCmdUI*>(pCmdUI); pMenuUI != nullptr && pMenuUI->menu != nullptr) {
+        AfxUpdateRecentFileMenu(pMenuUI, *m_pRecentFileList);
+        return;
+    }
+    pCmdUI->Enable(m_pRecentFileList->GetCount() > 0);
+}
+
+void AfxUpdateRecentFileMenu(AfxActionCmdUI* pCmdUI, const CRecentFileList& list) {
+    QMenu* menu = pCmdUI->menu;
+    QAction* first = pCmdUI->action;
+    for (QAction* a : menu->actions())
+        if (a->property("afxRecent").toBool()) {
+            menu->removeAction(a);
+            a->deleteLater();
+        }
+    if (list.GetCount() == 0) {
+        first->setText(first->property("afxText").toString());
+        pCmdUI->Enable(FALSE);
+        return;
+    }
+    first->setText(AfxQ(list.GetDisplayName(0)));
+    pCmdUI->Enable(TRUE);
+    // The other entries follow the first, in order.
+    const QList<QAction*> actions = menu->actions();
+    const int nFirst = int(actions.indexOf(first));
+    QAction* before = nFirst + 1 < actions.size() ? actions[nFirst + 1] : nullptr;
+    for (int i = 1; i < list.GetCount(); ++i) {
+        auto* a = new QAction(AfxQ(list.GetDisplayName(i)), menu);
+        a->setData(ID_FILE_MRU_FILE1 + UINT(i));
+        a->setProperty("afxRecent", true);
+        menu->insertAction(before, a);
+    }
+}
+
+CWinApp* AfxGetApp() { return s_pApp; }
+
+CWnd* AfxGetMainWnd() { return s_pApp != nullptr ? s_pApp->m_pMainWnd : nullptr; }
+
+const char* AfxGetAppName() {
+    if (s_pApp == nullptr) return "";
+    if (s_pApp->m_strAppName.IsEmpty()) {
+        if (const char* psz = AfxFindString(AFX_IDS_APP_TITLE)) s_pApp->m_strAppName = psz;
+    }
+    return s_pApp->m_strAppName;
+}
+
+BOOL AfxWinInit(CWinApp* pApp, const char* lpszCmdLine) {
+    if (QCoreApplication::instance() == nullptr) {
+        static int s_argc = 1;
+        static char s_arg0[] = "tolvex";
+        static char* s_argv[] = {s_arg0, nullptr};
+        new QApplication(s_argc, s_argv);
+    }
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Idle time: the update handlers of bars and panes run when the loop waits.
+    if (QAbstractEventDispatcher* pDispatcher = QAbstractEventDispatcher::instance();
+        pDispatcher != nullptr && s_pIdleDispatcher != pDispatcher) {
+        s_pIdleDispatcher = pDispatcher;
+        QObject::connect(pDispatcher, &QAbstractEventDispatcher::aboutToBlock, pDispatcher, &AfxRunIdle);
+    }
+    if (pApp == nullptr) return FALSE;
+    s_pApp = pApp;
+    pApp->m_strCmdLine = lpszCmdLine != nullptr ? lpszCmdLine : "";
+    pApp->m_lpCmdLine = pApp->m_strCmdLine;
+    const QFileInfo program(ProgramPath());
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty()) config = QDir::homePath() + "/.config";
+    pApp->m_strProfileName = AfxC(config + "/" + program.completeBaseName() + ".INI");
+    pApp->m_strHelpFilePath = AfxC(program.absolutePath() + "/" + program.completeBaseName() + ".HLP");
+    AfxGetAppName();
+    return pApp->InitInstance();
+}
+
+void AfxWinTerm(CWinApp* pApp) {
+    if (pApp == nullptr) return;
+    pApp->WinHelp(0, HELP_QUIT);
+    if (pApp->m_pMainWnd != nullptr) pApp->m_pMainWnd->DestroyWindow();
+    pApp->m_pMainWnd = nullptr;
+    pApp->ExitInstance();
+    SetCursor(nullptr);
+    ReleaseCapture();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void AfxPumpMessages() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    AfxRunIdle();
+}
+
+int AfxWinMain(int argc, char** argv) {
+    QApplication app(argc, argv);
+    CWinApp* pApp = AfxGetApp();
+    if (pApp == nullptr) return 1;
+    QString cmdLine;
+    for (int i = 1; i < argc; ++i) cmdLine += (i > 1 ? " " : "") + QString::fromLocal8Bit(argv[i]);
+    int nResult = 0;
+    if (!AfxWinInit(pApp, cmdLine.toUtf8().constData())) {
+        nResult = pApp->ExitInstance();
+    } else {
+        nResult = pApp->Run();
+    }
+    pApp->WinHelp(0, HELP_QUIT);
+    if (pApp->m_pMainWnd != nullptr) pApp->m_pMainWnd->DestroyWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return nResult;
+}

@@ -1,0 +1,52 @@
+// The help window: the help file beside the program holds HTML, shown in a
+// browser window of its own.
+#include "framework/WinApp.h"
+#include "framework/qt/AfxWindow.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTextBrowser>
+
+namespace {
+
+QPointer<QTextBrowser> s_pHelp;
+
+const char* const kUsingHelp =
+    "<h1>Using Help</h1>"
+    "<p>The help window shows the topics of the program's help file. Click a link to follow it; "
+    "use the scroll bar or the keys Page Up and Page Down to read on. Close the window when you are done.</p>"
+    "<p>With the context help button of the toolbar, the next click on a part of the window or on a "
+    "command shows the topic that belongs to it.</p>";
+
+}  // namespace
+
+void CWinApp::WinHelp(UINT_PTR dwData, UINT nCmd) {
+    if (nCmd == HELP_QUIT) {
+        if (s_pHelp != nullptr) s_pHelp->close();
+        return;
+    }
+    if (s_pHelp == nullptr) {
+        s_pHelp = new QTextBrowser;
+        s_pHelp->setAttribute(Qt::WA_DeleteOnClose);
+        s_pHelp->setOpenExternalLinks(false);
+        s_pHelp->resize(560, 420);
+    }
+    s_pHelp->setWindowTitle(AfxQ(AfxGetAppName()) + " Help");
+    if (nCmd == HELP_HELPONHELP) {
+        s_pHelp->setHtml(kUsingHelp);
+    } else {
+        QFile file(AfxQ(m_strHelpFilePath));
+        if (file.open(QIODevice::ReadOnly)) {
+            s_pHelp->setSearchPaths({QFileInfo(file).absolutePath()});
+            s_pHelp->setHtml(QString::fromUtf8(file.readAll()));
+        } else {
+            s_pHelp->setHtml("<h1>Help</h1><p>The help file " + AfxQ(m_strHelpFilePath).toHtmlEscaped() +
+                             " cannot be read.</p>");
+        }
+        if (nCmd == HELP_CONTEXT) s_pHelp->scrollToAnchor(QString("context-%1").arg(qulonglong(dwData)));
+    }
+    s_pHelp->show();
+    s_pHelp->raise();
+    s_pHelp->activateWindow();
+}
