@@ -1,0 +1,307 @@
+// The board on Qt's offscreen platform: the real application object, frame,
+// document and views, driven with real Qt mouse events on the buttons' widgets.
+#include "board/BoardGeometry.h"
+#include "board/LogoView.h"
+#include "board/TolvexView.h"
+#include "framework/CmdUI.h"
+#include "framework/ResourceTables.h"
+#include "framework/WinApp.h"
+#include "framework/qt/WidgetAccess.h"
+#include "game/TolvexDoc.h"
+#include "res/ResourceIds.h"
+#include "res/Resources.h"
+#include "res/WindowIds.h"
+#include "shell/MainFrame.h"
+#include "shell/TolvexApp.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+QWidget* WidgetOf(CWnd* pWnd) { return AfxWidgetOf(pWnd->GetSafeHwnd()); }
+
+// What the window's client area shows now, its children and the drag overlay
+// included, in client coordinates.
+QImage Shown(CWnd* pWnd) {
+    CRect rectOuter;
+    pWnd->GetWindowRect(&rectOuter);
+    CRect rectClient;
+    pWnd->GetClientRect(&rectClient);
+    pWnd->ClientToScreen(&rectClient);
+    const QRect client(rectClient.left - rectOuter.left, rectClient.top - rectOuter.top, rectClient.Width(),
+                       rectClient.Height());
+    return WidgetOf(pWnd)->grab(client).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A child's outer rectangle in its parent's client coordinates.
+CRect RectInParent(CWnd* pChild) {
+    CRect rect;
+    pChild->GetWindowRect(&rect);
+    pChild->GetParent()->ScreenToClient(&rect);
+    return rect;
+}
+
+class BoardViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TolvexRegisterResources();
+        ASSERT_TRUE(AfxWinInit(&m_app, ""));
+        m_pFrame = static_cast<CMainFrame*>(AfxGetMainWnd());
+        ASSERT_NE(m_pFrame, nullptr);
+    }
+    void TearDown() override { AfxWinTerm(&m_app); }
+
+    // New Game from the File menu, and the board view that takes over.
+    void NewGame() {
+        ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_FILE_NEWGAME));
+        AfxPumpMessages();  // the board view's posted initial update
+        m_pView = dynamic_cast<CTolvexView*>(m_pFrame->GetActiveView());
+        ASSERT_NE(m_pView, nullptr);
+        m_pDoc = m_pView->GetDocument();
+    }
+
+    CWnd* Button(int nID) { return m_pView->GetDlgItem(nID); }
+    QWidget* ButtonWidget(int nID) { return WidgetOf(Button(nID)); }
+    const CPiece& Piece(int nID) {
+        for (POSITION pos = m_pDoc->m_layout.m_pieceList.GetHeadPosition(); pos != nullptr;) {
+            auto* pPiece = static_cast<CPiece*>(m_pDoc->m_layout.m_pieceList.GetNext(pos));
+            if (pPiece->m_nID == nID) return *pPiece;
+        }
+        ADD_FAILURE() << "no piece " << nID;
+        return *static_cast<CPiece*>(m_pDoc->m_layout.m_pieceList.GetHead());
+    }
+    CBoardGeometry Geometry() const {
+        return {m_pView->m_nOriginX, m_pView->m_nOriginY, m_pView->m_nCellWidth, m_pView->m_nCellHeight};
+    }
+    CRect ExpectedRect(int nID) {
+        const CPiece& p = Piece(nID);
+        return PieceButtonRect(Geometry(), p.m_nX, p.m_nY, p.m_nWidth, p.m_nHeight);
+    }
+    CString StepsPane() {
+        return m_pFrame->m_wndStatusBar.GetPaneText(m_pFrame->m_wndStatusBar.CommandToIndex(ID_INDICATOR_STEPS));
+    }
+    BOOL Enabled(UINT nID) {
+        CCmdUI ui;
+        ui.m_nID = nID;
+        return ui.DoUpdate(m_pFrame, TRUE);
+    }
+
+    // A drag with the left button: press at the button's centre, moves in
+    // steps to the offset, release there.
+    void Drag(int nID, QPoint offset, int nSteps = 4) {
+        QWidget* w = ButtonWidget(nID);
+        const QPoint start = w->rect().center();
+        QTest::mousePress(w, Qt::LeftButton, {}, start);
+        for (int i = 1; i <= nSteps; ++i) QTest::mouseMove(w, start + offset * i / nSteps);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, start + offset);
+        AfxPumpMessages();
+    }
+    void DoubleClick(int nID) {
+        QWidget* w = ButtonWidget(nID);
+        const QPoint at = w->rect().center();
+        QTest::mousePress(w, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(w, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, at);
+        AfxPumpMessages();
+    }
+
+    CTolvexApp m_app;
+    CMainFrame* m_pFrame = nullptr;
+    CTolvexView* m_pView = nullptr;
+    CTolvexDoc* m_pDoc = nullptr;
+};
+
+TEST_F(BoardViewTest, LogoGivesWayToTheBoardAtTheFirstNewGame) {
+    EXPECT_TRUE(m_pFrame->GetActiveView()->IsKindOf(RUNTIME_CLASS(CLogoView)));
+    NewGame();
+    EXPECT_FALSE(m_pFrame->GetActiveView()->IsKindOf(RUNTIME_CLASS(CLogoView)));
+
+    // The form's 360 x 455 client area, one-pixel border around it.
+    EXPECT_EQ(m_pView->m_rectInitial.Width(), 362);
+    EXPECT_EQ(m_pView->m_rectInitial.Height(), 457);
+    EXPECT_EQ(Geometry(), (CBoardGeometry{60, 65, 60, 65}));
+    for (int nID = PIECE_ID_FIRST; nID <= PIECE_ID_LAST; ++nID)
+        EXPECT_EQ(RectInParent(Button(nID)), ExpectedRect(nID)) << nID;
+}
+
+TEST_F(BoardViewTest, DragOfAboutOneCellUpMovesAndCounts) {
+    NewGame();
+    const CPiece& vr0 = Piece(IDC_VR0);
+    ASSERT_EQ(vr0.m_nX, 0);
+    ASSERT_EQ(vr0.m_nY, 1);  // the cell above it is free at the start
+    const int nSteps = m_pDoc->m_nSteps;
+    const CRect before = RectInParent(Button(IDC_VR0));
+
+    Drag(IDC_VR0, QPoint(4, -50));  // 50 of 65 pixels: one cell
+
+    EXPECT_EQ(vr0.m_nY, 0);
+    CRect expected = before;
+    expected.OffsetRect(0, -65);
+    EXPECT_EQ(RectInParent(Button(IDC_VR0)), expected);
+    EXPECT_EQ(m_pDoc->m_nSteps, nSteps + 1);
+    EXPECT_STREQ(StepsPane(), CString("Steps: ") + std::to_string(nSteps + 1).c_str());
+    EXPECT_TRUE(m_pDoc->m_bClockRunning);  // the first move starts the clock
+}
+
+TEST_F(BoardViewTest, TwoCellDragWhoseFirstStepIsRefusedTriesNothingMore) {
+    NewGame();
+    const CPiece& hr = Piece(IDC_HR);
+    ASSERT_EQ(hr.m_nY, 0);  // top row: up is the border; left is free
+    const int nX = hr.m_nX;
+    const CRect before = RectInParent(Button(IDC_HR));
+
+    // Two cells up and one left: up is refused, and the left part is dropped.
+    Drag(IDC_HR, QPoint(-60, -130));
+
+    EXPECT_EQ(hr.m_nX, nX);
+    EXPECT_EQ(hr.m_nY, 0);
+    EXPECT_EQ(RectInParent(Button(IDC_HR)), before);
+    EXPECT_FALSE(m_pDoc->CanUndo());
+    EXPECT_TRUE(m_pDoc->m_bClockRunning);  // an attempt still resumes the clock
+}
+
+TEST_F(BoardViewTest, DragFrameInvertsAcrossOtherButtonsAndLeavesNoTrace) {
+    NewGame();
+    const QImage before = Shown(m_pView);
+    QWidget* w = ButtonWidget(IDC_VR0);
+    const CRect rectVR0 = RectInParent(Button(IDC_VR0));
+    const QPoint start = w->rect().center();
+
+    // One cell to the right: the outline lies over the small square beside it.
+    QTest::mousePress(w, Qt::LeftButton, {}, start);
+    QTest::mouseMove(w, start + QPoint(20, 0));
+    QTest::mouseMove(w, start + QPoint(60, 0));
+    AfxPumpMessages();
+    const QImage during = Shown(m_pView);
+
+    CRect frame = rectVR0;
+    frame.OffsetRect(60, 0);
+    const CRect rectSS0 = RectInParent(Button(IDC_SS0));
+    int nInverted = 0;
+    int nOnOther = 0;
+    int nOutline = 0;
+    for (int y = frame.top; y < frame.bottom; ++y) {
+        for (int x : {frame.left, frame.right - 1}) {
+            ++nOutline;
+            const QRgb a = before.pixel(x, y);
+            const QRgb b = during.pixel(x, y);
+            if (qRed(b) == 255 - qRed(a) && qGreen(b) == 255 - qGreen(a) && qBlue(b) == 255 - qBlue(a)) {
+                ++nInverted;
+                if (rectSS0.PtInRect(CPoint(x, y))) ++nOnOther;
+            }
+        }
+    }
+    EXPECT_EQ(nInverted, nOutline);
+    EXPECT_GT(nOnOther, 0);
+    // Inside the outline nothing changes.
+    EXPECT_EQ(during.pixel(frame.left + 10, frame.top + 10), before.pixel(frame.left + 10, frame.top + 10));
+
+    // Back to the press point and release: no move, no trace.
+    QTest::mouseMove(w, start);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, start);
+    AfxPumpMessages();
+    EXPECT_EQ(Shown(m_pView), before);
+    EXPECT_FALSE(m_pDoc->CanUndo());
+}
+
+TEST_F(BoardViewTest, DoubleClickMovesAsTheChoiceRuleSays) {
+    NewGame();
+    const CPiece& hr = Piece(IDC_HR);
+    ASSERT_EQ(hr.m_nX, 1);
+    ASSERT_EQ(hr.m_nY, 0);
+    const CRect before = RectInParent(Button(IDC_HR));
+    const int nSteps = m_pDoc->m_nSteps;
+
+    // Left is tried first and is free.
+    DoubleClick(IDC_HR);
+    EXPECT_EQ(hr.m_nX, 0);
+    CRect expected = before;
+    expected.OffsetRect(-60, 0);
+    EXPECT_EQ(RectInParent(Button(IDC_HR)), expected);
+    EXPECT_EQ(m_pView->m_nLastDblClkPiece, IDC_HR);
+    EXPECT_EQ(m_pView->m_nLastDblClkDir, DIR_LEFT);
+
+    // Now only the way back is open: taken, and remembered.
+    DoubleClick(IDC_HR);
+    EXPECT_EQ(hr.m_nX, 1);
+    EXPECT_EQ(RectInParent(Button(IDC_HR)), before);
+    EXPECT_EQ(m_pView->m_nLastDblClkDir, DIR_RIGHT);
+    EXPECT_EQ(m_pDoc->m_nSteps, nSteps + 2);
+}
+
+TEST_F(BoardViewTest, ResizeLaysTheBoardOutAgain) {
+    NewGame();
+    CRect rectFrame;
+    m_pFrame->GetWindowRect(&rectFrame);
+    CRect rectView;
+    m_pView->GetClientRect(&rectView);
+
+    // 180 pixels wider, 90 higher: the view's client area grows by as much.
+    m_pFrame->MoveWindow(rectFrame.left, rectFrame.top, rectFrame.Width() + 180, rectFrame.Height() + 90);
+    AfxPumpMessages();
+    CRect rectNew;
+    m_pView->GetClientRect(&rectNew);
+    ASSERT_EQ(rectNew.Width(), rectView.Width() + 180);
+    ASSERT_EQ(rectNew.Height(), rectView.Height() + 90);
+
+    const CBoardGeometry g = ScaledBoardGeometry({60, 65, 60, 65}, 362, 457, rectNew.Width(), rectNew.Height());
+    EXPECT_EQ(Geometry(), g);
+    EXPECT_GT(g.m_nCellWidth, 80);
+    for (int nID = PIECE_ID_FIRST; nID <= PIECE_ID_LAST; ++nID)
+        EXPECT_EQ(RectInParent(Button(nID)), ExpectedRect(nID)) << nID;
+    for (const CBorderLine& line : BoardBorderLines(g))
+        EXPECT_EQ(RectInParent(m_pView->GetDlgItem(line.m_nID)), line.m_rect) << line.m_nID;
+}
+
+TEST_F(BoardViewTest, StopAndResumeEnableEachOther) {
+    NewGame();
+    EXPECT_FALSE(m_pDoc->m_bClockRunning);
+    EXPECT_FALSE(Enabled(ID_PLAY_STOP));
+    EXPECT_TRUE(Enabled(ID_PLAY_RESUME));
+    EXPECT_FALSE(m_pFrame->ExecuteCommand(ID_PLAY_STOP));
+
+    EXPECT_TRUE(m_pFrame->ExecuteCommand(ID_PLAY_RESUME));
+    EXPECT_TRUE(m_pDoc->m_bClockRunning);
+    EXPECT_TRUE(Enabled(ID_PLAY_STOP));
+    EXPECT_FALSE(Enabled(ID_PLAY_RESUME));
+
+    EXPECT_TRUE(m_pFrame->ExecuteCommand(ID_PLAY_STOP));
+    EXPECT_FALSE(m_pDoc->m_bClockRunning);
+    EXPECT_TRUE(Enabled(ID_PLAY_RESUME));
+}
+
+TEST_F(BoardViewTest, PieceDrawsRaisedEdgesAndItsLabelCentred) {
+    NewGame();
+    CWnd* pButton = Button(IDC_VR0);  // 59 x 129 pixels
+    const QImage img = Shown(pButton);
+    const int w = img.width();
+    const int h = img.height();
+    ASSERT_EQ(w, 59);
+    const int y = h / 3;
+    EXPECT_EQ(img.pixel(0, y), qRgb(192, 192, 192));
+    EXPECT_EQ(img.pixel(1, y), qRgb(255, 255, 255));
+    EXPECT_EQ(img.pixel(w - 2, y), qRgb(0, 0, 0));
+    EXPECT_EQ(img.pixel(w - 1, y), qRgb(64, 64, 64));
+    EXPECT_EQ(img.pixel(w / 2, h - 1), qRgb(64, 64, 64));
+    EXPECT_EQ(img.pixel(w / 2, 1), qRgb(255, 255, 255));
+
+    const QImage label = QImage(AfxFindImage(AfxImageKind::bitmap, IDB_LABEL_VR)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(label.size(), QSize(48, 48));
+    EXPECT_EQ(img.copy((w - 48) / 2, (h - 48) / 2, 48, 48), label);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    TolvexSetUpTestEnvironment();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
