@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct ClockCase {
     const char* pszShown;
     WORD wExpHours, wExpMinutes, wExpSeconds;  // GetTime at the end
 };
+
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.pszName; }
 
 constexpr DWORD kNearWrap = 0xFFFFFFFFu - 499u;  // 2000 ms later the counter reads 1500
 
