@@ -1,0 +1,206 @@
+// The board on Qt's offscreen platform, in process: the real application,
+// frame, document and board view. Timed from the release of a drag on a piece
+// button (WM_PIECEDRAGGED to the view, the document's move and its hint) to
+// the moved button repainted; and from a size change of the main window to
+// the board re-laid and repainted. Each operation is timed on its own, so the
+// figures are medians of single operations.
+#include "bench/Target.h"
+#include "board/BoardGeometry.h"
+#include "board/MoveRules.h"
+#include "board/TolvexView.h"
+#include "framework/WinApp.h"
+#include "framework/qt/WidgetAccess.h"
+#include "game/TolvexDoc.h"
+#include "res/ResourceIds.h"
+#include "res/Resources.h"
+#include "res/WindowIds.h"
+#include "shell/MainFrame.h"
+#include "shell/TolvexApp.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+CTolvexApp* s_pApp = nullptr;
+CMainFrame* s_pFrame = nullptr;
+CTolvexView* s_pView = nullptr;
+
+QWidget* WidgetOf(CWnd* pWnd) { return AfxWidgetOf(pWnd->GetSafeHwnd()); }
+
+// Notes when its widget has been painted, or resized (after the widget's own
+// handling, so the view's re-lay is done by then).
+class CEventWatch : public QObject {
+public:
+    CEventWatch(QObject* pWatched, QEvent::Type type) : m_type(type) { pWatched->installEventFilter(this); }
+    bool m_bSeen = false;
+    Clock::time_point m_at;
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* e) override {
+        if (e->type() != m_type || m_bInside)
+            return false;
+        m_bInside = true;
+        pWatched->event(e);
+        m_bInside = false;
+        m_bSeen = true;
+        m_at = Clock::now();
+        return true;
+    }
+
+private:
+    QEvent::Type m_type;
+    bool m_bInside = false;
+};
+
+// Runs the event loop until the watch has seen its event; false after a
+// second without it.
+bool PumpUntil(const CEventWatch& watch) {
+    const auto deadline = Clock::now() + std::chrono::seconds(1);
+    while (!watch.m_bSeen) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (Clock::now() > deadline)
+            return false;
+    }
+    return true;
+}
+
+const CPiece& Piece(int nID) {
+    CTolvexDoc* pDoc = s_pView->GetDocument();
+    for (POSITION pos = pDoc->m_layout.m_pieceList.GetHeadPosition(); pos != nullptr;) {
+        auto* p = static_cast<const CPiece*>(pDoc->m_layout.m_pieceList.GetNext(pos));
+        if (p->m_nID == nID)
+            return *p;
+    }
+    std::abort();
+}
+
+void Report(benchmark::State& state, std::vector<double>& samples, const char* pszMedian, const char* pszP90) {
+    if (samples.empty())
+        return;
+    std::sort(samples.begin(), samples.end());
+    state.counters[pszMedian] = samples[samples.size() / 2];
+    state.counters[pszP90] = samples[samples.size() * 9 / 10];
+}
+
+enum class DragWay { mouse, message };
+
+// VR0 up one cell and down again, one move per iteration: from the start the
+// cell above it is free.
+void BM_DragRelease(benchmark::State& state, DragWay way) {
+    QWidget* pButton = WidgetOf(s_pView->GetDlgItem(IDC_VR0));
+    const CPiece& vr0 = Piece(IDC_VR0);
+    std::vector<double> samples;
+    samples.reserve(1 << 16);
+    for (auto _ : state) {
+        const int nY = vr0.m_nY;
+        const int nSign = nY == 1 ? -1 : 1;  // between rows 1 and 0
+        const QPoint start = pButton->rect().center();
+        const QPoint offset(3, nSign * s_pView->m_nCellHeight * 3 / 4);
+        if (way == DragWay::mouse) {
+            QTest::mousePress(pButton, Qt::LeftButton, {}, start);
+            QTest::mouseMove(pButton, start + offset / 2);
+            QTest::mouseMove(pButton, start + offset);
+            QCoreApplication::processEvents();
+        }
+        CEventWatch painted(pButton, QEvent::Paint);
+        const auto t0 = Clock::now();
+        if (way == DragWay::mouse)
+            QTest::mouseRelease(pButton, Qt::LeftButton, {}, start + offset);
+        else
+            s_pView->SendMessage(WM_PIECEDRAGGED, IDC_VR0, PackDragVector(offset.x(), offset.y()));
+        if (!PumpUntil(painted)) {
+            state.SkipWithError("the moved button was not repainted");
+            return;
+        }
+        const double ns = std::chrono::duration<double, std::nano>(painted.m_at - t0).count();
+        state.SetIterationTime(ns * 1e-9);
+        samples.push_back(ns);
+        if (vr0.m_nY != nY + nSign) {
+            state.SkipWithError("the drag did not move the piece");
+            return;
+        }
+    }
+    Report(state, samples, "median_ns", "p90_ns");
+    tolvex::bench::SetTimeTarget(state, 1e6, "<= 1 ms median (release to moved button repainted)");
+}
+
+// The main window between two sizes: the view gets its size change, lays the
+// board out again, and its buttons are repainted.
+void BM_SizeChange(benchmark::State& state) {
+    QWidget* pFrame = WidgetOf(s_pFrame);
+    QWidget* pView = WidgetOf(s_pView);
+    QWidget* pBS = WidgetOf(s_pView->GetDlgItem(IDC_BS));
+    const QSize small = pFrame->size();
+    const QSize large = small + QSize(120, 90);
+    std::vector<double> relaid, repainted;
+    bool bLarge = false;
+    for (auto _ : state) {
+        bLarge = !bLarge;
+        const int nCellBefore = s_pView->m_nCellWidth;
+        CEventWatch resized(pView, QEvent::Resize);
+        CEventWatch painted(pBS, QEvent::Paint);
+        const auto t0 = Clock::now();
+        pFrame->resize(bLarge ? large : small);
+        if (!PumpUntil(resized) || !PumpUntil(painted)) {
+            state.SkipWithError("the board was not re-laid and repainted");
+            return;
+        }
+        const double nsRelaid = std::chrono::duration<double, std::nano>(resized.m_at - t0).count();
+        const double nsPainted = std::chrono::duration<double, std::nano>(painted.m_at - t0).count();
+        state.SetIterationTime(nsRelaid * 1e-9);
+        relaid.push_back(nsRelaid);
+        repainted.push_back(nsPainted);
+        if (s_pView->m_nCellWidth == nCellBefore) {
+            state.SkipWithError("the cells kept their size");
+            return;
+        }
+    }
+    Report(state, relaid, "median_ns", "p90_ns");
+    Report(state, repainted, "repainted_median_ns", "repainted_p90_ns");
+    pFrame->resize(small);
+    QCoreApplication::processEvents();
+    tolvex::bench::SetTimeTarget(state, 0.5e6, "<= 0.5 ms median (size change to board re-laid)");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TolvexRegisterResources();
+    CTolvexApp tolvex;
+    s_pApp = &tolvex;
+    if (!AfxWinInit(s_pApp, ""))
+        return 1;
+    s_pFrame = static_cast<CMainFrame*>(AfxGetMainWnd());
+    // New Game reads default.int beside this program.
+    if (s_pFrame == nullptr || !s_pFrame->ExecuteCommand(ID_FILE_NEWGAME))
+        return 1;
+    AfxPumpMessages();
+    s_pView = dynamic_cast<CTolvexView*>(s_pFrame->GetActiveView());
+    if (s_pView == nullptr)
+        return 1;
+
+    benchmark::RegisterBenchmark("Board/drag_release_to_repaint/mouse", BM_DragRelease, DragWay::mouse)
+        ->UseManualTime();
+    benchmark::RegisterBenchmark("Board/drag_release_to_repaint/WM_PIECEDRAGGED", BM_DragRelease, DragWay::message)
+        ->UseManualTime();
+    benchmark::RegisterBenchmark("Board/size_change_to_relaid", BM_SizeChange)->UseManualTime();
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    AfxWinTerm(s_pApp);
+    return 0;
+}
