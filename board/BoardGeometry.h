@@ -38,7 +38,6 @@ struct CBorderLine {
     constexpr bool operator==(const CBorderLine&) const = default;
 };
 
-inline constexpr int IDC_LINE_FIRST = 1014;  // left post of the exit gap
 inline constexpr int BOARD_BORDER_LINES = 7;
 
 // The seven lines, 2 pixels thick, just outside the cells they border, in the
