@@ -11,10 +11,10 @@ constexpr WORD kCodePage = 0x04B0;
 
 constexpr AfxVersionString kStrings[] = {
     {"CompanyName", "The Tolvex developers"},
-    {"FileDescription", "Tolvex sliding-block puzzle"},
+    {"FileDescription", "Tolvex Puzzle"},
     {"FileVersion", "1.00.001"},
     {"InternalName", "tolvex"},
-    {"LegalCopyright", "Copyright (C) 2026 The Tolvex developers"},
+    {"LegalCopyright", "(C) 2026 Tolvex developers"},
     {"OriginalFilename", "tolvex"},
     {"ProductName", "Tolvex"},
     {"ProductVersion", "1.00.001"},

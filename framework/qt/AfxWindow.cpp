@@ -48,16 +48,18 @@ private:
     AfxWindow* m_pOwner;
 };
 
-// The region of the set pixels of a mask, row by row.
-QRegion RegionOfMask(const QImage& mask) {
+// The region of the set pixels of a mask within rcArea, row by row.
+QRegion RegionOfMask(const QImage& mask, const QRect& rcArea) {
+    const QRect rc = rcArea & mask.rect();
     std::vector<QRect> rects;
-    for (int y = 0; y < mask.height(); ++y) {
+    for (int y = rc.top(); y <= rc.bottom(); ++y) {
         const uchar* line = mask.constScanLine(y);
-        int x = 0;
-        while (x < mask.width()) {
-            while (x < mask.width() && line[x] == 0) ++x;
+        int x = rc.left();
+        const int xEnd = rc.right() + 1;
+        while (x < xEnd) {
+            while (x < xEnd && line[x] == 0) ++x;
             const int x0 = x;
-            while (x < mask.width() && line[x] != 0) ++x;
+            while (x < xEnd && line[x] != 0) ++x;
             if (x > x0) rects.emplace_back(x0, y, x - x0, 1);
         }
     }
@@ -146,7 +148,7 @@ void AfxWindow::AfterResize() {
             p.drawImage(0, 0, overlayMask);
             p.end();
             overlayMask = mask;
-            overlayRegion = RegionOfMask(overlayMask);
+            overlayRegion = RegionOfMask(overlayMask, overlayMask.rect());
         }
     }
     if (pWnd != nullptr && size != sizeLastSent &&
@@ -257,7 +259,10 @@ void AfxWindow::EnsureOverlay() {
 
 void AfxWindow::UpdateOverlay(const QRect& rcClient) {
     if (overlay == nullptr) return;
-    overlayRegion = RegionOfMask(overlayMask);
+    // Only the changed part of the mask is read again: a drag frame drawn or
+    // erased then costs its own rectangle, not the whole window.
+    const QRect rc = rcClient & overlayMask.rect();
+    overlayRegion = overlayRegion.subtracted(QRegion(rc)).united(RegionOfMask(overlayMask, rc));
     // The pixels under the overlay are painted again, then inverted.
     overlay->update(rcClient.adjusted(-1, -1, 1, 1));
 }
@@ -454,6 +459,8 @@ void AfxBuildTemplateControls(CWnd* pParent, UINT nIDTemplate) {
                     if (const char* pszPath = AfxFindImage(AfxImageKind::icon, item.nImageID)) {
                         auto* label = static_cast<QLabel*>(pStatic->m_hWnd->widget);
                         label->setPixmap(QPixmap(QString::fromUtf8(pszPath)));
+                        // An icon control takes the size of its icon, as the classic one does.
+                        label->resize(label->pixmap().size());
                     }
                 }
             } else {

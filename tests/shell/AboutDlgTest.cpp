@@ -26,11 +26,11 @@ TEST(AboutDlg, ShowsDescriptionVersionAndNotice) {
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_TRUE(answers.AllAnswered());
-    EXPECT_EQ(caption, "About Tolvex sliding-block puzzle");
+    EXPECT_EQ(caption, "About Tolvex Puzzle");
     EXPECT_EQ(qtCaption, caption);
     EXPECT_EQ(description, caption);
     EXPECT_EQ(version, "Version 1.00.001");
-    EXPECT_EQ(notice, "Copyright (C) 2026 The Tolvex developers");
+    EXPECT_EQ(notice, "(C) 2026 Tolvex developers");
 }
 
 }  // namespace

@@ -217,8 +217,8 @@ TEST_F(ResourceTablesTest, VersionInformationOfTheProgram) {
     } cases[] = {
         {"\\StringFileInfo\\040904b0\\ProductVersion", "1.00.001"},
         {"\\StringFileInfo\\040904b0\\FileVersion", "1.00.001"},
-        {"\\StringFileInfo\\040904b0\\FileDescription", "Tolvex sliding-block puzzle"},
-        {"\\StringFileInfo\\040904b0\\LegalCopyright", "Copyright (C) 2026 The Tolvex developers"},
+        {"\\StringFileInfo\\040904b0\\FileDescription", "Tolvex Puzzle"},
+        {"\\StringFileInfo\\040904b0\\LegalCopyright", "(C) 2026 Tolvex developers"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszSubBlock);
