@@ -85,8 +85,9 @@ class XSession:
     # --- the program --------------------------------------------------------
 
     def start(self, *args):
+        self.log = open(os.path.join(self.home, "game.log"), "ab")
         self.game = subprocess.Popen([self.program, *args], env=self.env, cwd=self.home,
-                                     stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+                                     stdout=self.log, stderr=subprocess.STDOUT)
         return self.wait_window(r"Tolvex")
 
     def wait_exit(self, timeout=10):
@@ -96,6 +97,8 @@ class XSession:
         if self.game and self.game.poll() is None:
             self.game.kill()
             self.game.wait()
+        if self.game:
+            self.log.close()
         self.xvfb.kill()
         self.xvfb.wait()
         shutil.rmtree(self.home, ignore_errors=True)
@@ -122,8 +125,9 @@ class XSession:
             if found and not gone:
                 return found[-1]
             if self.game and self.game.poll() is not None and not gone:
-                raise RuntimeError(f"the game ended while waiting for {name_regex!r}: "
-                                   + self.game.stdout.read().decode(errors="replace"))
+                with open(os.path.join(self.home, "game.log"), "rb") as log:
+                    output = log.read().decode(errors="replace")
+                raise RuntimeError(f"the game ended while waiting for {name_regex!r}: {output}")
             time.sleep(0.05)
         raise TimeoutError(f"window {name_regex!r} {'still there' if gone else 'not found'}")
 
@@ -157,7 +161,7 @@ class XSession:
         self.xdotool("mouseup", 1)
 
     def screen(self):
-        data = subprocess.run(["import", "-window", "root", "ppm:-"], env=self.env,
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
                               capture_output=True, check=True, timeout=20).stdout
         return Screen.from_ppm(data)
 

@@ -1,0 +1,170 @@
+"""End-to-end tests: the built program in its own X server, driven with real X input.
+
+Run as: python3 -m unittest test_game  (TOLVEX_PROGRAM names the built program).
+Checks what the game writes (game files byte for byte) and what it shows (window
+captions and regions of the screen).
+"""
+
+import os
+import shutil
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+
+import gamefile  # noqa: E402
+from board import Board  # noqa: E402
+from xsession import XSession  # noqa: E402
+
+PROGRAM = os.environ.get("TOLVEX_PROGRAM", "build/shell/tolvex")
+SHOTS = os.environ.get("TOLVEX_E2E_SHOTS")  # folder to keep screenshots in, if set
+
+
+class GameTestCase(unittest.TestCase):
+    def setUp(self):
+        self.x = XSession(os.path.abspath(PROGRAM))
+
+    def tearDown(self):
+        if SHOTS:
+            os.makedirs(SHOTS, exist_ok=True)
+            try:
+                self.x.screenshot(os.path.join(SHOTS, self.id().split(".")[-1] + ".png"))
+            except Exception:
+                pass
+        self.x.close()
+
+    def write_game(self, name, data):
+        path = os.path.join(self.x.home, name)
+        with open(path, "wb") as f:
+            f.write(data)
+        return path
+
+    def read(self, path):
+        with open(path, "rb") as f:
+            return f.read()
+
+    def new_game(self, main):
+        self.x.focus(main)
+        self.x.key("alt+f")
+        self.x.settle(0.3)
+        self.x.key("n")
+        self.x.wait_window("^New - Tolvex$")
+        self.x.settle(0.5)
+        return Board.find(self.x, main)
+
+    def save_game_as(self, main, path):
+        self.x.focus(main)
+        self.x.key("alt+f")
+        self.x.settle(0.3)
+        self.x.key("s")
+        dialog = self.x.wait_window("Save")
+        self.x.focus(dialog)
+        self.x.settle(0.3)
+        self.x.key("ctrl+a")
+        self.x.type_text(path)
+        self.x.key("Return")
+        self.x.wait_window("Save", gone=True)
+        self.x.settle(0.3)
+
+    def open_game(self, main, path):
+        self.x.focus(main)
+        self.x.key("alt+f")
+        self.x.settle(0.3)
+        self.x.key("o")
+        dialog = self.x.wait_window("Open")
+        self.x.focus(dialog)
+        self.x.settle(0.3)
+        self.x.key("ctrl+a")
+        self.x.type_text(path)
+        self.x.key("Return")
+
+
+class StartAndPlay(GameTestCase):
+    def test_start_shows_the_logo_then_new_game_shows_the_board(self):
+        main = self.x.start()
+        self.assertEqual(self.x.window_name(main), "Logo - Tolvex")
+        board = self.new_game(main)
+        self.assertEqual(self.x.window_name(main), "New - Tolvex")
+        # The ten pieces stand in the starting position: exactly two cells free.
+        self.assertEqual(board.free_cells(), {(0, 0), (3, 0)})
+
+    def test_drag_and_double_click_move_pieces_and_the_save_holds_them(self):
+        main = self.x.start()
+        board = self.new_game(main)
+        before = board.cell_picture(0, 1)
+        board.drag_cells(0, 1, 0, -1)          # VR0 up by one cell
+        self.x.settle()
+        board.refresh()
+        self.assertEqual(board.free_cells(), {(0, 2), (3, 0)})
+        self.assertEqual(board.cell_picture(0, 0), before)
+        board.double_click(3, 1)               # VR1: the only free way is up
+        self.x.settle()
+        board.refresh()
+        self.assertEqual(board.free_cells(), {(0, 2), (3, 2)})
+        target = os.path.join(self.x.home, "played.tvx")
+        self.save_game_as(main, target)
+        pieces = gamefile.moved(gamefile.moved(gamefile.START, "VR0", 0, -1), "VR1", 0, -1)
+        saved = gamefile.parse(self.read(target))
+        self.assertEqual(saved["pieces"], pieces)
+        self.assertEqual(saved["steps"], 2)
+        self.assertEqual(self.read(target)[:200], gamefile.build(pieces)[:200])
+
+    def test_a_won_game_shows_the_score_and_goes_on_to_a_new_game(self):
+        # The big square one step below the gap, the gap free, the rest below.
+        pieces = [(1005, 1, 1), (1003, 0, 0), (1000, 3, 0), (1002, 1, 4), (1001, 2, 4),
+                  (1008, 0, 1), (1007, 3, 1), (1009, 0, 3), (1006, 3, 3), (1004, 1, 3)]
+        path = self.write_game("nearly.tvx", gamefile.build(pieces, steps=40))
+        main = self.x.start(path)
+        self.x.wait_window("^nearly.tvx - Tolvex$")
+        self.x.settle(0.5)
+        board = Board.find(self.x, main)
+        board.drag_cells(1, 1, 0, -1)   # up into the top row
+        self.x.settle()
+        board.drag_cells(1, 0, 0, -1)   # and out through the gap
+        score = self.x.wait_window("^Tolvex$")
+        self.x.focus(score)
+        self.x.key("Return")            # closes the score
+        question = self.x.wait_window("^Tolvex$")
+        self.x.focus(question)
+        self.x.key("Escape")            # "Do you want to save current game?": No
+        self.x.wait_window("^New - Tolvex$")
+
+
+class Files(GameTestCase):
+    def test_a_game_named_on_the_command_line_is_shown(self):
+        pieces = gamefile.moved(gamefile.START, "VR0", 0, -1)
+        path = self.write_game("cmdline.tvx", gamefile.build(pieces, 0, 3, 7, 1))
+        main = self.x.start(path)
+        self.x.wait_window("^cmdline.tvx - Tolvex$")
+        self.x.settle(0.5)
+        board = Board.find(self.x, main)
+        self.assertEqual(board.free_cells(), {(0, 2), (3, 0)})
+
+    def test_open_through_the_dialog_and_the_recent_list_after_a_restart(self):
+        pieces = gamefile.moved(gamefile.START, "VR1", 0, -1)
+        path = self.write_game("opened.tvx", gamefile.build(pieces, steps=1))
+        main = self.x.start()
+        self.open_game(main, path)
+        self.x.wait_window("^opened.tvx - Tolvex$")
+        self.x.focus(main)
+        self.x.key("alt+f")
+        self.x.settle(0.3)
+        self.x.key("x")                  # Exit: the save dialog comes up; cancel it
+        dialog = self.x.wait_window("Save")
+        self.x.focus(dialog)
+        self.x.key("Escape")
+        self.assertEqual(self.x.wait_exit(), 0)
+        main = self.x.start()
+        self.x.focus(main)
+        self.x.key("alt+f")
+        self.x.settle(0.3)
+        self.x.key("1")                  # the first recent file
+        self.x.wait_window("^opened.tvx - Tolvex$")
+        self.x.settle(0.5)
+        board = Board.find(self.x, main)
+        self.assertEqual(board.free_cells(), {(0, 0), (3, 2)})
+
+
+if __name__ == "__main__":
+    unittest.main()
