@@ -25,6 +25,8 @@ void ApplyWidth(AfxStatusBarWidget::Pane& pane) {
     if (pane.nStyle & SBPS_STRETCH) {
         pane.label->setMinimumWidth(0);
         pane.label->setMaximumWidth(QWIDGETSIZE_MAX);
+        // A long prompt is cut off; it never widens the frame.
+        pane.label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     } else {
         pane.label->setFixedWidth(pane.cxWidth + 2 * pane.label->frameWidth() + 4);
     }
