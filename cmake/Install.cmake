@@ -6,9 +6,11 @@ include(GNUInstallDirs)
 set(TOLVEX_APP_DIR "lib/tolvex")
 
 # The help file sits beside the program, named after it.
-add_custom_command(TARGET tolvex POST_BUILD
+add_custom_target(tolvex_help ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different
           "${PROJECT_SOURCE_DIR}/help/tolvex.html" "$<TARGET_FILE_DIR:tolvex>/tolvex.HLP"
+  DEPENDS "${PROJECT_SOURCE_DIR}/help/tolvex.html"
+  COMMENT "Copying the help file beside the program"
   VERBATIM)
 
 install(TARGETS tolvex RUNTIME DESTINATION "${TOLVEX_APP_DIR}")
@@ -45,6 +47,7 @@ set(CPACK_PACKAGE_CONTACT "Tolvex developers <dev@tolvex.local>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Sliding-block puzzle on a 4 by 5 board")
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 include(CPack)
