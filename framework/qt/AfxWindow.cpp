@@ -16,6 +16,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <cstring>
 
 ulong AfxWindow::s_lastPressTime = 0;
 QPoint AfxWindow::s_lastPressPos;
@@ -129,14 +130,28 @@ void AfxWindow::AfterResize() {
     const QSize size = ClientSize();
     if (bRetained && image.size() != size) {
         QImage fresh(size.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
-        fresh.fill(bHasBackground ? background.rgb() : kButtonFace);
-        if (!image.isNull()) {
-            QPainter p(&fresh);
-            p.drawImage(0, 0, image);
+        if (bHasBackground) {
+            // The next paint would erase all of it to the background: done
+            // here once, and the old pixels are not worth keeping.
+            fresh.fill(background.rgb());
+            bErase = false;
+        } else {
+            // The old pixels stay where they were, copied row by row (a
+            // painter on every resized window costs more than the copy).
+            fresh.fill(kButtonFace);
+            if (!image.isNull() && !fresh.isNull()) {
+                const int nWidth = std::min(image.width(), fresh.width());
+                const int nHeight = std::min(image.height(), fresh.height());
+                const QImage old = image.convertToFormat(QImage::Format_RGB32);
+                uchar* pTo = fresh.bits();
+                const uchar* pFrom = old.constBits();
+                for (int y = 0; y < nHeight; ++y)
+                    std::memcpy(pTo + y * fresh.bytesPerLine(), pFrom + y * old.bytesPerLine(), std::size_t(nWidth) * 4);
+            }
+            bErase = true;
         }
         image = fresh;
         bInvalid = true;
-        bErase = true;
         widget->update();
     }
     if (overlay != nullptr) {

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -22,22 +23,35 @@ struct Surface {
     bool bUpdate = false;  // a client DC outside painting: the widget shows the change
     int nRop = R2_COPYPEN;
     QRect dirty;
+    uchar* pBits = nullptr;  // the image's pixels, detached at the first change
+    qsizetype nStride = 0;
+    int nDirtyLeft = INT_MAX, nDirtyTop = INT_MAX, nDirtyRight = INT_MIN, nDirtyBottom = INT_MIN;
 
     bool Valid() const { return pImage != nullptr && !pImage->isNull(); }
 
-    // Pixels [x0, x1) of row y.
+    // Pixels [x0, x1) of row y. Lines and frames come here pixel by pixel,
+    // so the image is detached once and the changed area kept as bounds.
     void Span(int x0, int x1, int y, QRgb color) {
-        if (!Valid() || y < 0 || y >= pImage->height()) return;
+        if (!Valid()) return;
+        if (pBits == nullptr) {
+            pBits = pImage->bits();
+            nStride = pImage->bytesPerLine();
+        }
+        if (y < 0 || y >= pImage->height()) return;
         x0 = std::max(x0, 0);
         x1 = std::min(x1, pImage->width());
         if (x0 >= x1) return;
-        dirty |= QRect(x0, y, x1 - x0, 1);
+        nDirtyLeft = std::min(nDirtyLeft, x0);
+        nDirtyRight = std::max(nDirtyRight, x1);
+        nDirtyTop = std::min(nDirtyTop, y);
+        nDirtyBottom = std::max(nDirtyBottom, y + 1);
+        uchar* pLine = pBits + nStride * y;
         if (bMask) {
-            uchar* line = pImage->scanLine(y);
+            uchar* line = pLine;
             for (int x = x0; x < x1; ++x) line[x] ^= 0xFF;
             return;
         }
-        auto* line = reinterpret_cast<QRgb*>(pImage->scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(pLine);
         if (nRop == R2_NOT) {
             for (int x = x0; x < x1; ++x) line[x] = 0xFF000000u | (~line[x] & 0x00FFFFFFu);
         } else {
@@ -66,6 +80,8 @@ struct Surface {
     }
 
     void Finish() {
+        if (nDirtyRight > nDirtyLeft)
+            dirty |= QRect(nDirtyLeft, nDirtyTop, nDirtyRight - nDirtyLeft, nDirtyBottom - nDirtyTop);
         if (pWindow == nullptr || dirty.isEmpty() || pWindow->bDestroyed) return;
         if (bMask) pWindow->UpdateOverlay(dirty);
         else if (bUpdate) pWindow->widget->update(dirty.translated(pWindow->ClientOffset()));

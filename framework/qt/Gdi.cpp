@@ -3,6 +3,8 @@
 #include "framework/ResourceTables.h"
 #include "framework/qt/AfxDC.h"
 
+#include <map>
+
 CGdiObject::~CGdiObject() { DeleteObject(); }
 
 BOOL CGdiObject::DeleteObject() {
@@ -30,11 +32,18 @@ BOOL CBrush::CreateSolidBrush(COLORREF crColor) {
 
 BOOL CBitmap::LoadBitmap(UINT nIDResource) {
     DeleteObject();
-    const char* pszPath = AfxFindImage(AfxImageKind::bitmap, nIDResource);
-    if (pszPath == nullptr) return FALSE;
-    QImage image(QString::fromUtf8(pszPath));
-    if (image.isNull()) return FALSE;
-    m_hObject = new AfxGdiData{AfxGdiData::Kind::bitmap, 0, false, 1, image.convertToFormat(QImage::Format_RGB32)};
+    // Each picture is decoded once: buttons load their label on every paint.
+    // The images share their pixels until one is drawn into (Qt copies it then).
+    static std::map<UINT, QImage> s_decoded;
+    auto it = s_decoded.find(nIDResource);
+    if (it == s_decoded.end()) {
+        const char* pszPath = AfxFindImage(AfxImageKind::bitmap, nIDResource);
+        if (pszPath == nullptr) return FALSE;
+        const QImage image(QString::fromUtf8(pszPath));
+        if (image.isNull()) return FALSE;
+        it = s_decoded.emplace(nIDResource, image.convertToFormat(QImage::Format_RGB32)).first;
+    }
+    m_hObject = new AfxGdiData{AfxGdiData::Kind::bitmap, 0, false, 1, it->second};
     return TRUE;
 }
 

@@ -31,8 +31,7 @@ int AfxMessageBox(const char* lpszText, UINT nType, UINT nIDHelp) {
     if (parent == nullptr) {
         if (CWnd* pMain = AfxGetMainWnd(); pMain != nullptr && pMain->m_hWnd != nullptr) parent = pMain->m_hWnd->widget;
     }
-    QString text = AfxQ(lpszText);
-    text.replace("\r\n", "\n");
+    const QString text = AfxQ(lpszText);
     QMessageBox box(icon, AfxQ(AfxGetAppName()), text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setProperty("helpContext", nIDHelp);

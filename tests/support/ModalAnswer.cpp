@@ -53,6 +53,8 @@ void ChooseFile(QWidget* dialog, const QString& path) {
     auto* fd = qobject_cast<QFileDialog*>(dialog);
     if (!fd) return Reject(dialog);
     fd->selectFile(path);
+    // The name field has the focus, so selectFile leaves it as it is: type the path.
+    if (auto* edit = fd->findChild<QLineEdit*>("fileNameEdit")) edit->setText(path);
     static_cast<QDialog*>(fd)->accept();  // the dialog's own accept: checks and confirms
 }
 

@@ -10,6 +10,7 @@
 // unexpected, so a test never hangs.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -35,7 +36,7 @@ private:
     void Poll();
     std::deque<std::function<void(QWidget*)>> m_pending;
     QTimer* m_timer;
-    QWidget* m_last = nullptr;
+    QPointer<QWidget> m_last;  // a later dialog may reuse a gone one's address
     int m_unexpected = 0;
     QStringList m_seen;
 };
