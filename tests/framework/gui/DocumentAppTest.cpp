@@ -1,0 +1,230 @@
+// Documents and the application: the recent-file list across a restart, the
+// open and save failure messages by cause with nothing lost, the save question,
+// and the single-document template's open rules.
+#include "framework/File.h"
+#include "framework/RecentFileList.h"
+#include "framework/qt/WidgetAccess.h"
+#include "tests/framework/gui/FrameworkFixture.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sys/stat.h>
+
+namespace {
+
+using tolvex::test::BoxText;
+using tolvex::test::ClickBoxButton;
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::set<std::string> Listing(const std::filesystem::path& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+// What a message box showed.
+struct CBox {
+    QString text, caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    UINT nHelp = 0;
+};
+
+std::function<void(QWidget*)> Capture(CBox& box, int nAnswer) {
+    return [&box, nAnswer](QWidget* w) {
+        if (auto* mb = qobject_cast<QMessageBox*>(w)) {
+            box.text = mb->text();
+            box.caption = mb->windowTitle();
+            box.icon = mb->icon();
+            box.buttons = mb->standardButtons();
+            box.nHelp = mb->property("helpContext").toUInt();
+        }
+        ClickBoxButton(w, nAnswer);
+    };
+}
+
+using DocumentAppTest = FrameworkTest;
+
+TEST_F(DocumentAppTest, RecentFilesSurviveARestartAndAFifthPushesOutTheOldest) {
+    std::vector<std::string> paths;
+    for (int i = 1; i <= 5; ++i) {
+        const auto path = m_dir / ("a-rather-long-folder-name" + std::to_string(i) + ".tst");
+        WriteAll(path, std::string(4, char(i)));
+        ASSERT_NE(App().OpenDocumentFile(path.c_str()), nullptr);
+        EXPECT_EQ(Doc().m_nValue, i * 0x01010101);
+        paths.push_back(path.string());
+    }
+    auto expectList = [&](const CRecentFileList* pList) {
+        ASSERT_NE(pList, nullptr);
+        ASSERT_EQ(pList->GetCount(), 4);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ((*pList)[i].str(), paths[std::size_t(4 - i)]) << i;
+    };
+    expectList(App().m_pRecentFileList);
+
+    // The File menu lists them in place of "Recent File", shortened to 30 characters.
+    OpenMenuOf(ID_FILE_MRU_FILE1);
+    QAction* first = MenuAction(ID_FILE_MRU_FILE1);
+    EXPECT_TRUE(first->isEnabled());
+    EXPECT_TRUE(first->text().startsWith("&1 "));
+    EXPECT_LE(first->text().size(), 3 + 30);
+    EXPECT_TRUE(first->text().endsWith("a-rather-long-folder-name5.tst"));
+    ASSERT_NE(MenuAction(ID_FILE_MRU_FILE1 + 3), nullptr);
+    EXPECT_TRUE(MenuAction(ID_FILE_MRU_FILE1 + 3)->text().startsWith("&4 "));
+
+    Restart();
+    expectList(App().m_pRecentFileList);
+    const std::string ini = ReadAll(App().m_strProfileName.str());
+    EXPECT_NE(ini.find("[Recent File List]\nFile1=" + paths[4] + "\n"), std::string::npos) << ini;
+    EXPECT_EQ(QFileInfo(QString::fromStdString(App().m_strProfileName.str())).absolutePath().toStdString(),
+              std::string(getenv("XDG_CONFIG_HOME")));
+
+    // A recent entry opens its file again.
+    Doc().m_nValue = 0;
+    EXPECT_TRUE(Frame().ExecuteCommand(ID_FILE_MRU_FILE1 + 1));
+    EXPECT_EQ(Doc().m_nValue, 4 * 0x01010101);
+}
+
+TEST_F(DocumentAppTest, TheOpenDocumentsOwnPathIsNotReadAgain) {
+    const auto path = m_dir / "one.tst";
+    WriteAll(path, std::string(4, '\1'));
+    CDocument* pDoc = App().OpenDocumentFile(path.c_str());
+    ASSERT_EQ(pDoc, &Doc());
+    Doc().m_nValue = 99;
+    // A relative spelling of the same file is made absolute first.
+    std::filesystem::current_path(m_dir);
+    EXPECT_EQ(App().OpenDocumentFile("./one.tst"), pDoc);
+    EXPECT_EQ(Doc().m_nValue, 99);
+    EXPECT_EQ(Doc().GetPathName().str(), path.string());
+    EXPECT_STREQ(Doc().GetTitle(), "one.tst");
+    EXPECT_EQ(Frame().GetWindowText().str(), "one.tst - Tester");
+}
+
+TEST_F(DocumentAppTest, AReadThatFailsPartWayResetsTheDocumentToANewOne) {
+    const auto good = m_dir / "good.tst";
+    const auto shortFile = m_dir / "short.tst";
+    WriteAll(good, std::string(4, '\2'));
+    WriteAll(shortFile, std::string(2, '\3'));
+    ASSERT_NE(App().OpenDocumentFile(good.c_str()), nullptr);
+    CBox box;
+    m_pAnswers->Expect(Capture(box, QMessageBox::Ok));
+    EXPECT_EQ(App().OpenDocumentFile(shortFile.c_str()), nullptr);
+    EXPECT_EQ(box.text, "Unexpected file format.");
+    EXPECT_STREQ(Doc().GetTitle(), "Untitled");
+    EXPECT_TRUE(Doc().GetPathName().IsEmpty());
+    EXPECT_FALSE(Doc().IsModified());
+
+    // A file that cannot even be opened leaves the document as it was.
+    ASSERT_NE(App().OpenDocumentFile(good.c_str()), nullptr);
+    m_pAnswers->Expect(Capture(box, QMessageBox::Ok));
+    EXPECT_EQ(App().OpenDocumentFile((m_dir / "missing.tst").c_str()), nullptr);
+    EXPECT_STREQ(Doc().GetTitle(), "good.tst");
+    EXPECT_EQ(Doc().m_nValue, 0x02020202);
+    EXPECT_TRUE(m_pAnswers->AllAnswered());
+}
+
+TEST_F(DocumentAppTest, SaveModifiedAsksWhileTheFlagIsSet) {
+    Doc().SetModifiedFlag();
+    CBox box;
+    m_pAnswers->Expect(Capture(box, QMessageBox::Cancel));
+    App().OnFileNew();
+    EXPECT_EQ(box.text, "Save changes to Untitled?");
+    EXPECT_EQ(box.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(box.caption, "Tester");
+    EXPECT_TRUE(Doc().IsModified());  // cancelled: nothing happened
+
+    m_pAnswers->Expect(Capture(box, QMessageBox::No));
+    App().OnFileNew();
+    EXPECT_FALSE(Doc().IsModified());
+    App().OnFileNew();  // no flag, no question
+    EXPECT_TRUE(m_pAnswers->AllAnswered());
+}
+
+struct CFailureCase {
+    const char* pszName;
+    bool bSaving;
+    const char* pszFile;  // in the test's folder
+    CFile::Fault fault;
+    int nErrno;
+    UINT nIDMessage;
+    const char* pszMessage;  // %1 is the path
+};
+
+class FailureTest : public FrameworkTest, public ::testing::WithParamInterface<CFailureCase> {};
+
+TEST_P(FailureTest, ShowsTheMessageOfTheCauseAndLosesNothing) {
+    const CFailureCase& c = GetParam();
+    const std::filesystem::path target = m_dir / c.pszFile;
+    const std::string strOld = "\7\7\7\7";
+    if (std::string(c.pszName) == "read_only_target") {
+        WriteAll(target, strOld);
+        chmod(target.c_str(), 0444);
+    } else if (std::string(c.pszName) == "unexpected_format") {
+        WriteAll(target, "\1\2");
+    } else if (c.bSaving || c.fault != CFile::Fault::none) {
+        WriteAll(target, strOld);
+    }
+    const bool bExisted = std::filesystem::exists(target);
+    const auto before = Listing(m_dir);
+    Doc().m_nValue = 0x01020304;
+    if (c.fault != CFile::Fault::none) CFile::SetFaultInjection(c.fault, c.nErrno, 0);
+
+    CBox box;
+    m_pAnswers->Expect(Capture(box, QMessageBox::Ok));
+    const BOOL bDone = c.bSaving ? Doc().OnSaveDocument(target.c_str()) : Doc().OnOpenDocument(target.c_str());
+    CFile::ClearFaultInjection();
+    EXPECT_FALSE(bDone);
+    ASSERT_TRUE(m_pAnswers->AllAnswered());
+
+    QString strExpected = QString::fromUtf8(c.pszMessage);
+    strExpected.replace("%1", QString::fromStdString(target.string()));
+    EXPECT_EQ(box.text, strExpected);
+    EXPECT_EQ(box.icon, QMessageBox::Warning);
+    EXPECT_EQ(box.buttons, QMessageBox::Ok);
+    EXPECT_EQ(box.caption, "Tester");
+    EXPECT_EQ(box.nHelp, c.nIDMessage);
+
+    // Nothing lost: an existing file is intact, and no partial file is left.
+    EXPECT_EQ(Listing(m_dir), before);
+    if (bExisted && c.bSaving) {
+        EXPECT_EQ(ReadAll(target), strOld);
+    }
+}
+
+using F = CFile::Fault;
+INSTANTIATE_TEST_SUITE_P(
+    Causes, FailureTest,
+    ::testing::Values(
+        CFailureCase{"open_missing", false, "missing.tst", F::none, 0, 61729,
+                     "%1\nCannot find this file.\nPlease verify that the correct path and file name are given."},
+        CFailureCase{"open_folder", false, "", F::none, 0, 61733, "An unexpected error occurred while reading %1."},
+        CFailureCase{"open_denied", false, "denied.tst", F::open, EACCES, 61731,
+                     "Unable to read from %1, it is opened by someone else."},
+        CFailureCase{"open_read_error", false, "broken.tst", F::read, EIO, 61733,
+                     "An unexpected error occurred while reading %1."},
+        CFailureCase{"unexpected_format", false, "short.tst", F::none, 0, 61728, "Unexpected file format."},
+        CFailureCase{"open_locked", false, "locked.tst", F::open, EAGAIN, 61697, "Failed to open document."},
+        CFailureCase{"save_missing_folder", true, "nofolder/x.tst", F::none, 0, 61729,
+                     "%1\nCannot find this file.\nPlease verify that the correct path and file name are given."},
+        CFailureCase{"read_only_target", true, "ro.tst", F::none, 0, 61732,
+                     "Unable to write to %1, it is read-only or opened by someone else."},
+        CFailureCase{"full_disk", true, "full.tst", F::write, ENOSPC, 61730, "Destination disk drive is full."},
+        CFailureCase{"write_error_at_commit", true, "commit.tst", F::commit, EIO, 61734,
+                     "An unexpected error occurred while writing %1."}),
+    [](const auto& p) { return std::string(p.param.pszName); });
+
+}  // namespace

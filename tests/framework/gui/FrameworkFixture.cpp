@@ -1,0 +1,242 @@
+#include "tests/framework/gui/FrameworkFixture.h"
+
+#include "framework/Archive.h"
+#include "framework/CmdUI.h"
+#include "framework/DC.h"
+#include "framework/DataExchange.h"
+#include "framework/DocTemplate.h"
+#include "framework/File.h"
+#include "framework/ResourceTables.h"
+#include "framework/Resources.h"
+#include "framework/qt/WidgetAccess.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QMenu>
+
+#include <algorithm>
+#include <iterator>
+
+std::vector<std::string>& Log() {
+    static std::vector<std::string> s_log;
+    return s_log;
+}
+
+namespace {
+
+void Record(const char* pszWho) {
+    Log().push_back(std::string(pszWho) + ":" + std::to_string(CCmdTarget::GetCurrentCommandID()));
+}
+
+constexpr AfxStringEntry kStrings[] = {
+    {IDR_TEST, "Tester\n\nTester\nTest Files (*.tst)\n.tst\nTester.Document\nTester Document"},
+    {AFX_IDS_APP_TITLE, "Tester"},
+    {ID_T_FRAME, "Run the frame's command\nFrame"},
+    {ID_T_GATED, "Run the gated command\nGated"},
+    {ID_T_NONE, "Nobody runs this\nNone"},
+    {ID_T_PANE_ON, "On pane"},
+    {ID_T_PANE_OFF, "Off pane"},
+};
+
+using K = AfxMenuKind;
+constexpr AfxMenuItem kMenu[] = {
+    {K::popup, "&File", 0, 0},
+    {K::item, "&Save\tCtrl+S", ID_FILE_SAVE, 0},
+    {K::separator, nullptr, 0, 0},
+    {K::item, "Recent File", ID_FILE_MRU_FILE1, MF_GRAYED},
+    {K::endPopup, nullptr, 0, 0},
+    {K::popup, "&Test", 0, 0},
+    {K::item, "&View", ID_T_VIEW, 0},
+    {K::item, "&Document", ID_T_DOC, 0},
+    {K::item, "&Frame\tCtrl+F", ID_T_FRAME, 0},
+    {K::item, "&Application", ID_T_APP, 0},
+    {K::item, "A&ll", ID_T_ALL, 0},
+    {K::item, "&Nobody\tCtrl+N", ID_T_NONE, 0},
+    {K::item, "&Gated\tCtrl+G", ID_T_GATED, 0},
+    {K::endPopup, nullptr, 0, 0},
+    {K::popup, "&View", 0, 0},
+    {K::item, "&Toolbar", ID_VIEW_TOOLBAR, 0},
+    {K::item, "&Status Bar", ID_VIEW_STATUS_BAR, 0},
+    {K::endPopup, nullptr, 0, 0},
+};
+
+constexpr AfxAccelerator kAccelerators[] = {
+    {FVIRTKEY | FCONTROL, 'F', ID_T_FRAME},
+    {FVIRTKEY | FCONTROL, 'G', ID_T_GATED},
+    {FVIRTKEY | FCONTROL, 'N', ID_T_NONE},
+};
+
+constexpr AfxDialogItem kFormItems[] = {
+    {AfxControlClass::button, IDC_TEST_BUTTON, 80, 40, 80, 40, WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, "B", 0},
+};
+
+}  // namespace
+
+void RegisterTestResources() {
+    static const bool s_bDone = [] {
+        AfxRegisterStringTable(kStrings, std::size(kStrings));
+        AfxRegisterMenu(IDR_TEST, kMenu, std::size(kMenu));
+        AfxRegisterAccelerators(IDR_TEST, kAccelerators, std::size(kAccelerators));
+        AfxRegisterDialog(IDD_TEST_FORM, AfxDialogTemplate{0, 0, 240, 280, WS_CHILD | WS_BORDER, nullptr, "MS Sans Serif",
+                                                           8, kFormItems, std::size(kFormItems)});
+        // Three 16 x 15 images for the toolbar.
+        static const std::string s_strStrip = tolvex::test::UsePrivateHome() + "/toolbar.bmp";
+        QImage strip(48, 15, QImage::Format_RGB32);
+        strip.fill(qRgb(192, 192, 192));
+        for (int i = 0; i < 3; ++i)
+            for (int y = 3; y < 12; ++y)
+                for (int x = 3; x < 13; ++x) strip.setPixel(16 * i + x, y, qRgb(200 * (i == 0), 200 * (i == 1), 200 * (i == 2)));
+        strip.save(QString::fromStdString(s_strStrip));
+        AfxRegisterImage(AfxImageKind::bitmap, IDB_TEST_TOOLBAR, s_strStrip.c_str());
+        return true;
+    }();
+    (void)s_bDone;
+}
+
+// ---------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CTestButton, CButton)
+    afx::OnLButtonDown<&CTestButton::OnLButtonDown>(),
+    afx::OnLButtonUp<&CTestButton::OnLButtonUp>(),
+    afx::OnMouseMove<&CTestButton::OnMouseMove>(),
+END_MESSAGE_MAP()
+
+void CTestButton::OnLButtonDown(UINT, CPoint point) {
+    m_events.push_back({WM_LBUTTONDOWN, point});
+    Default();
+}
+void CTestButton::OnLButtonUp(UINT, CPoint point) {
+    m_events.push_back({WM_LBUTTONUP, point});
+    Default();
+}
+void CTestButton::OnMouseMove(UINT, CPoint point) { m_events.push_back({WM_MOUSEMOVE, point}); }
+
+void CTestButton::DrawItem(LPDRAWITEMSTRUCT lpDis) {
+    if ((lpDis->itemAction & ODA_DRAWENTIRE) == 0) return;
+    ++m_nDrawEntire;
+    CDC::FromHandle(lpDis->hDC)->FillSolidRect(lpDis->rcItem, RGB(0, 0, 255));
+}
+
+IMPLEMENT_DYNCREATE(CTestDoc, CDocument)
+BEGIN_MESSAGE_MAP(CTestDoc, CDocument)
+    afx::OnCommand<ID_T_DOC, &CTestDoc::OnDocCommand>(),
+    afx::OnCommand<ID_T_ALL, &CTestDoc::OnAllCommand>(),
+END_MESSAGE_MAP()
+
+void CTestDoc::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) ar << m_nValue;
+    else ar >> m_nValue;
+}
+void CTestDoc::OnDocCommand() { Record("doc"); }
+void CTestDoc::OnAllCommand() { Record("doc"); }
+
+IMPLEMENT_DYNCREATE(CTestView, CFormView)
+BEGIN_MESSAGE_MAP(CTestView, CFormView)
+    afx::OnCommand<ID_T_VIEW, &CTestView::OnViewCommand>(),
+    afx::OnCommand<ID_T_ALL, &CTestView::OnAllCommand>(),
+END_MESSAGE_MAP()
+
+CTestView::CTestView() : CFormView(IDD_TEST_FORM) {}
+void CTestView::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, IDC_TEST_BUTTON, m_btn); }
+void CTestView::OnViewCommand() { Record("view"); }
+void CTestView::OnAllCommand() { Record("view"); }
+
+IMPLEMENT_DYNCREATE(CTestFrame, CFrameWnd)
+BEGIN_MESSAGE_MAP(CTestFrame, CFrameWnd)
+    afx::OnCreate<&CTestFrame::OnCreate>(),
+    afx::OnCommand<ID_T_FRAME, &CTestFrame::OnFrameCommand>(),
+    afx::OnCommand<ID_T_ALL, &CTestFrame::OnAllCommand>(),
+    afx::OnCommand<ID_T_GATED, &CTestFrame::OnGatedCommand>(),
+    afx::OnUpdateCommand<ID_T_GATED, &CTestFrame::OnUpdateGated>(),
+    afx::OnUpdateCommand<ID_T_PANE_ON, &CTestFrame::OnUpdatePaneOn>(),
+END_MESSAGE_MAP()
+
+int CTestFrame::OnCreate(LPCREATESTRUCT lpcs) {
+    if (CFrameWnd::OnCreate(lpcs) == -1) return -1;
+    static const UINT kButtons[] = {ID_T_FRAME, ID_SEPARATOR, ID_T_GATED, ID_T_NONE};
+    static const UINT kPanes[] = {ID_SEPARATOR, ID_T_PANE_ON, ID_T_PANE_OFF};
+    if (!m_wndToolBar.Create(this) || !m_wndToolBar.LoadBitmap(IDB_TEST_TOOLBAR) ||
+        !m_wndToolBar.SetButtons(kButtons, int(std::size(kButtons))))
+        return -1;
+    if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(kPanes, int(std::size(kPanes)))) return -1;
+    m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
+    EnableDocking(CBRS_ALIGN_ANY);
+    DockControlBar(&m_wndToolBar);
+    m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
+    return 0;
+}
+void CTestFrame::OnFrameCommand() { Record("frame"); }
+void CTestFrame::OnAllCommand() { Record("frame"); }
+void CTestFrame::OnGatedCommand() { Record("frame"); }
+void CTestFrame::OnUpdateGated(CCmdUI* pCmdUI) { pCmdUI->Enable(m_bGateOpen); }
+void CTestFrame::OnUpdatePaneOn(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
+
+BEGIN_MESSAGE_MAP(CTestApp, CWinApp)
+    afx::OnCommand<ID_T_APP, &CTestApp::OnAppCommand>(),
+    afx::OnCommand<ID_T_ALL, &CTestApp::OnAllCommand>(),
+    afx::OnCommand<ID_FILE_NEW, &CWinApp::OnFileNew>(),
+END_MESSAGE_MAP()
+
+BOOL CTestApp::InitInstance() {
+    RegisterTestResources();
+    LoadStdProfileSettings(4);
+    AddDocTemplate(new CSingleDocTemplate(IDR_TEST, const_cast<CRuntimeClass*>(RUNTIME_CLASS(CTestDoc)),
+                                          const_cast<CRuntimeClass*>(RUNTIME_CLASS(CTestFrame)),
+                                          const_cast<CRuntimeClass*>(RUNTIME_CLASS(CTestView))));
+    OnFileNew();
+    return m_pMainWnd != nullptr;
+}
+void CTestApp::OnAppCommand() { Record("app"); }
+void CTestApp::OnAllCommand() { Record("app"); }
+
+// ---------------------------------------------------------------------------
+
+void FrameworkTest::SetUp() {
+    std::string strName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(strName.begin(), strName.end(), '/', '-');
+    m_dir = tolvex::test::MakeTempDir(strName.c_str());
+    m_pAnswers = new tolvex::test::ModalAnswerer;
+    m_pApp = new CTestApp;
+    ASSERT_TRUE(AfxWinInit(m_pApp, ""));
+    ASSERT_NE(AfxGetMainWnd(), nullptr);
+    AfxPumpMessages();
+    Log().clear();
+}
+
+void FrameworkTest::TearDown() {
+    if (m_pApp != nullptr) {
+        AfxWinTerm(m_pApp);
+        delete m_pApp;
+        m_pApp = nullptr;
+    }
+    EXPECT_EQ(m_pAnswers->Unexpected(), 0) << m_pAnswers->Seen().join(" | ").toStdString();
+    delete m_pAnswers;
+    CFile::ClearFaultInjection();
+}
+
+void FrameworkTest::Restart() {
+    AfxWinTerm(m_pApp);
+    delete m_pApp;
+    m_pApp = new CTestApp;
+    ASSERT_TRUE(AfxWinInit(m_pApp, ""));
+    AfxPumpMessages();
+}
+
+CTestFrame& FrameworkTest::Frame() const { return *static_cast<CTestFrame*>(AfxGetMainWnd()); }
+CTestView& FrameworkTest::View() const { return *static_cast<CTestView*>(Frame().GetActiveView()); }
+CTestDoc& FrameworkTest::Doc() const { return *static_cast<CTestDoc*>(App().GetFirstDocTemplate()->GetOnlyDocument()); }
+QWidget* FrameworkTest::WidgetOf(const CWnd& wnd) const { return AfxWidgetOf(wnd.GetSafeHwnd()); }
+QAction* FrameworkTest::ToolBarAction(UINT nID) const { return AfxToolBarActionOf(Frame().m_wndToolBar.GetSafeHwnd(), nID); }
+QAction* FrameworkTest::MenuAction(UINT nID) const { return AfxMenuActionOf(Frame().GetSafeHwnd(), nID); }
+
+void FrameworkTest::OpenMenuOf(UINT nID) const {
+    QAction* action = MenuAction(nID);
+    ASSERT_NE(action, nullptr);
+    for (QObject* o : action->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(o)) {
+            menu->popup(QPoint(0, 0));  // runs the update handlers of its items
+            menu->hide();
+        }
+}

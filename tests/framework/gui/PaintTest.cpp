@@ -1,0 +1,146 @@
+// Retained painting: windows are asked to paint only when invalidated, a paint
+// that draws nothing keeps the old pixels, inverted drawing outside painting
+// goes above the children and vanishes when drawn twice; dialog units and the
+// one-pixel border.
+#include "framework/DC.h"
+#include "framework/qt/WidgetAccess.h"
+#include "tests/framework/gui/FrameworkFixture.h"
+
+#include <QImage>
+#include <QTest>
+
+namespace {
+
+// Paints a red square the first time only.
+class CPaintOnceWnd : public CWnd {
+public:
+    int m_nPaints = 0;
+    void OnPaint() {
+        CPaintDC dc(this);
+        if (m_nPaints++ == 0) dc.FillSolidRect(CRect(2, 2, 18, 18), RGB(255, 0, 0));
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CPaintOnceWnd, CWnd)
+    afx::OnPaint<&CPaintOnceWnd::OnPaint>(),
+END_MESSAGE_MAP()
+
+QImage Shown(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+class PaintTest : public FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        WidgetOf(Frame())->show();
+        AfxPumpMessages();
+    }
+};
+
+TEST_F(PaintTest, PaintsOnlyWhenInvalidatedAndAnEmptyPaintKeepsThePixels) {
+    CPaintOnceWnd wnd;
+    ASSERT_TRUE(wnd.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(200, 200, 240, 240), &View(), 2100));
+    AfxPumpMessages();
+    Shown(WidgetOf(View()));
+    EXPECT_EQ(wnd.m_nPaints, 1);
+    EXPECT_EQ(AfxRetainedImage(wnd.GetSafeHwnd()).pixel(10, 10), qRgb(255, 0, 0));
+
+    // Qt's own repaints show the image; they do not ask the window.
+    WidgetOf(wnd)->repaint();
+    Shown(WidgetOf(wnd));
+    wnd.MoveWindow(200, 200, 40, 40, TRUE);  // nowhere new
+    wnd.MoveWindow(210, 200, 40, 40, FALSE);  // moved without repaint
+    AfxPumpMessages();
+    EXPECT_EQ(wnd.m_nPaints, 1);
+
+    wnd.Invalidate();
+    AfxPumpMessages();
+    Shown(WidgetOf(wnd));
+    EXPECT_EQ(wnd.m_nPaints, 2);
+    EXPECT_EQ(Shown(WidgetOf(wnd)).pixel(10, 10), qRgb(255, 0, 0));  // the empty paint kept it
+
+    wnd.MoveWindow(220, 200, 40, 40, TRUE);  // moved with repaint
+    AfxPumpMessages();
+    Shown(WidgetOf(wnd));
+    EXPECT_EQ(wnd.m_nPaints, 3);
+    wnd.MoveWindow(220, 200, 50, 40, FALSE);  // resized
+    AfxPumpMessages();
+    Shown(WidgetOf(wnd));
+    EXPECT_EQ(wnd.m_nPaints, 4);
+}
+
+TEST_F(PaintTest, OwnerDrawnButtonsDrawThroughDrawItemWhenInvalidated) {
+    CTestButton& btn = View().m_btn;
+    Shown(WidgetOf(btn));
+    const int nDrawn = btn.m_nDrawEntire;
+    EXPECT_GE(nDrawn, 1);
+    EXPECT_EQ(Shown(WidgetOf(btn)).pixel(5, 5), qRgb(0, 0, 255));
+    WidgetOf(btn)->repaint();
+    EXPECT_EQ(btn.m_nDrawEntire, nDrawn);
+    btn.Invalidate();
+    Shown(WidgetOf(btn));
+    EXPECT_EQ(btn.m_nDrawEntire, nDrawn + 1);
+}
+
+// The inverted frame of a drag: across the view and its child, gone when drawn again.
+TEST_F(PaintTest, AnInvertedRectangleDrawnTwiceAcrossAChildLeavesNoTrace) {
+    QWidget* view = WidgetOf(View());
+    const QImage before = Shown(view);
+    CRect rcButton;
+    View().m_btn.GetWindowRect(&rcButton);
+    View().ScreenToClient(&rcButton);
+    // From the view's background into the middle of the button.
+    const CRect rcFrame(rcButton.left - 20, rcButton.top - 15, rcButton.left + 30, rcButton.top + 25);
+    auto draw = [&] {
+        CClientDC dc(&View());
+        const int nSaved = dc.SaveDC();
+        dc.SetROP2(R2_NOT);
+        dc.SelectStockObject(NULL_BRUSH);
+        dc.Rectangle(rcFrame);
+        dc.RestoreDC(nSaved);
+    };
+
+    draw();
+    AfxPumpMessages();
+    const QImage once = Shown(view);
+    // Client (x, y) is widget (x + 1, y + 1): the view has a one-pixel border.
+    auto at = [](const QImage& img, int x, int y) { return img.pixel(x + 1, y + 1) & 0xFFFFFF; };
+    const int yMid = rcButton.top + 10;  // on the frame's right edge, over the button
+    EXPECT_EQ(at(once, rcFrame.right - 1, yMid), ~at(before, rcFrame.right - 1, yMid) & 0xFFFFFF);
+    EXPECT_EQ(at(once, rcFrame.left, rcFrame.top), ~at(before, rcFrame.left, rcFrame.top) & 0xFFFFFF);
+    EXPECT_EQ(at(once, rcFrame.left + 5, rcFrame.top + 5), at(before, rcFrame.left + 5, rcFrame.top + 5));  // hollow
+    EXPECT_EQ(at(once, rcFrame.right, yMid), at(before, rcFrame.right, yMid));
+
+    draw();
+    AfxPumpMessages();
+    EXPECT_EQ(Shown(view), before);
+    // The retained image of the view never saw the frame.
+    EXPECT_EQ(AfxRetainedImage(View().GetSafeHwnd()).pixel(rcFrame.left, rcFrame.top), qRgb(192, 192, 192));
+}
+
+TEST_F(PaintTest, ATemplateOf240By280UnitsGivesA362By457BorderedWindow) {
+    View().ResizeParentToFit(FALSE);
+    View().ResizeParentToFit(FALSE);
+    CRect rcWindow, rcClient;
+    View().GetWindowRect(&rcWindow);
+    View().GetClientRect(&rcClient);
+    EXPECT_EQ(rcWindow.Size(), CSize(362, 457));
+    EXPECT_EQ(rcClient, CRect(0, 0, 360, 455));
+    CPoint origin(0, 0);
+    View().ClientToScreen(&origin);
+    EXPECT_EQ(origin - rcWindow.TopLeft(), CSize(1, 1));
+
+    // The control at (80, 40) units, 80 x 40 in size.
+    CRect rcButton;
+    View().m_btn.GetWindowRect(&rcButton);
+    View().ScreenToClient(&rcButton);
+    EXPECT_EQ(rcButton, CRect(120, 65, 240, 130));
+    // The border is black, the client area starts with the form's face.
+    const QImage shown = Shown(WidgetOf(View()));
+    EXPECT_EQ(shown.size(), QSize(362, 457));
+    EXPECT_EQ(shown.pixel(0, 100), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(361, 456), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(1, 1), qRgb(192, 192, 192));
+}
+
+}  // namespace
