@@ -1,0 +1,148 @@
+// The game's File commands with the real file dialogs: Save Game, Ctrl+S,
+// and the clock across the Open and Save dialogs.
+#include "res/ResourceIds.h"
+#include "shell/MainFrame.h"
+#include "tests/game/GameFixture.h"
+
+#include <QMessageBox>
+
+namespace {
+
+using tolvex::test::BoxText;
+
+
+int StepsIn(const CGameImage& image) {
+    return int(image.at(206) | image.at(207) << 8 | image.at(208) << 16 | image.at(209) << 24);
+}
+int SecondsIn(const CGameImage& image) { return int(image.at(204) | image.at(205) << 8); }
+
+TEST_F(GameTest, SaveGameWritesTheGameClearsTheHistoryAndStopsTheClock) {
+    Doc().OnFileNewGame();
+    Doc().StartTimer();
+    ASSERT_TRUE(Doc().MovePiece(1008, DIR_UP));
+    ASSERT_TRUE(Doc().MovePiece(1002, DIR_LEFT));
+    TickClock(3000);
+    const CString strTitle = Doc().GetTitle();
+    const CString strPath = Doc().GetPathName();
+
+    m_pAnswers->Expect([this](QWidget* dlg) { ChooseFile(dlg, m_dir / "saved.tvx"); });
+    Doc().OnFileSaveGame();
+    ASSERT_TRUE(m_pAnswers->AllAnswered());
+
+    const CGameImage saved = ReadBytes(m_dir / "saved.tvx");
+    ASSERT_EQ(saved.size(), 210u);
+    EXPECT_EQ(StepsIn(saved), 2);
+    EXPECT_EQ(SecondsIn(saved), 3);
+    EXPECT_FALSE(Doc().CanUndo());
+    EXPECT_FALSE(Doc().CanRedo());
+    EXPECT_FALSE(Doc().m_bClockRunning);
+    EXPECT_EQ(Frame().m_wndStatusBar.m_nTimer, 0u);
+    EXPECT_EQ(Doc().m_nSteps, 2);
+    EXPECT_EQ(Doc().GetTitle(), strTitle);
+    EXPECT_EQ(Doc().GetPathName(), strPath);
+    EXPECT_FALSE(Doc().IsModified());
+
+    // Replacing a file asks first; the saved position reads back.
+    ASSERT_TRUE(Doc().MovePiece(1007, DIR_UP));
+    QString strPrompt;
+    m_pAnswers->Expect([this](QWidget* dlg) { ChooseFile(dlg, m_dir / "saved.tvx"); });
+    m_pAnswers->Expect([&strPrompt](QWidget* box) {
+        strPrompt = BoxText(box);
+        AnswerYes(box);
+    });
+    Doc().OnFileSaveGame();
+    ASSERT_TRUE(m_pAnswers->AllAnswered());
+    EXPECT_TRUE(strPrompt.contains("saved.tvx")) << strPrompt.toStdString();
+    EXPECT_EQ(StepsIn(ReadBytes(m_dir / "saved.tvx")), 3);
+}
+
+TEST_F(GameTest, CtrlSWritesToThePathTheGameWasOpenedFrom) {
+    WriteBytes(m_dir / "a.tvx", WithTrailer(StartImage(), 0, 0, 0, 5));
+    OpenGame(m_dir / "a.tvx");
+    ASSERT_TRUE(Doc().MovePiece(1008, DIR_UP));
+    m_pAnswers->Expect([this](QWidget* dlg) { ChooseFile(dlg, m_dir / "b.tvx"); });
+    Doc().OnFileSaveGame();
+    ASSERT_TRUE(m_pAnswers->AllAnswered());
+    ASSERT_TRUE(Doc().MovePiece(1002, DIR_LEFT));
+
+    PressKey(Qt::Key_S, Qt::ControlModifier);  // no dialog: the file exists
+
+    EXPECT_EQ(StepsIn(ReadBytes(m_dir / "a.tvx")), 7);
+    EXPECT_EQ(StepsIn(ReadBytes(m_dir / "b.tvx")), 6);
+    EXPECT_TRUE(Doc().CanUndo());  // the framework's save keeps the history
+    EXPECT_EQ(Doc().GetPathName().str(), (m_dir / "a.tvx").string());
+}
+
+// The clock stops while a game dialog is up and runs again only when the
+// dialog is cancelled and it ran before; no time is counted meanwhile.
+struct CClockCase {
+    bool bOpenDialog;
+    bool bConfirm;
+    bool bRunningBefore;
+};
+class ClockAcrossDialogs : public GameTest, public ::testing::WithParamInterface<CClockCase> {};
+
+TEST_P(ClockAcrossDialogs, PausesWhileTheDialogIsUp) {
+    const CClockCase& c = GetParam();
+    WriteBytes(m_dir / "other.tvx", WithTrailer(StartImage(), 0, 7, 0, 3));
+    Doc().OnFileNewGame();
+    Doc().StartTimer();
+    TickClock(2000);
+    if (!c.bRunningBefore)
+        Doc().StopTimer();
+    ASSERT_STREQ(TimePane(), "00:00:02");
+
+    const std::filesystem::path target = m_dir / (c.bOpenDialog ? "other.tvx" : "saved.tvx");
+    bool bRunningDuringDialog = true;
+    m_pAnswers->Expect([&, target](QWidget* dlg) {
+        bRunningDuringDialog = Doc().m_bClockRunning || Frame().m_wndStatusBar.m_nTimer != 0;
+        AdvanceFakeTick(10'000);  // the player takes ten seconds to choose
+        if (c.bConfirm)
+            ChooseFile(dlg, target);
+        else
+            tolvex::test::Reject(dlg);
+    });
+    if (c.bOpenDialog && c.bConfirm)
+        m_pAnswers->Expect(AnswerNo);  // the save question, after the choice
+    if (c.bOpenDialog)
+        Doc().OnFileOpenGame();
+    else
+        Doc().OnFileSaveGame();
+    ASSERT_TRUE(m_pAnswers->AllAnswered());
+
+    EXPECT_FALSE(bRunningDuringDialog);
+    const bool bRunningAfter = c.bRunningBefore && !c.bConfirm;
+    EXPECT_EQ(bool(Doc().m_bClockRunning), bRunningAfter);
+    EXPECT_EQ(Frame().m_wndStatusBar.m_nTimer != 0, bRunningAfter);
+    TickClock(0);
+    EXPECT_STREQ(TimePane(), c.bOpenDialog && c.bConfirm ? "00:07:00" : "00:00:02");
+    if (!c.bOpenDialog && c.bConfirm) {
+        EXPECT_EQ(SecondsIn(ReadBytes(target)), 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, ClockAcrossDialogs,
+                         ::testing::Values(CClockCase{true, true, true}, CClockCase{true, false, true},
+                                           CClockCase{true, false, false}, CClockCase{false, true, true},
+                                           CClockCase{false, false, true}, CClockCase{false, false, false}),
+                         [](const auto& p) {
+                             const CClockCase& c = p.param;
+                             return std::string(c.bOpenDialog ? "Open" : "Save") + (c.bConfirm ? "Confirmed" : "Cancelled") +
+                                    (c.bRunningBefore ? "WhileRunning" : "WhileStopped");
+                         });
+
+TEST_F(GameTest, ExitWithAGameShowsTheSaveDialogAndCancelStillEnds) {
+    Doc().OnFileNewGame();
+    bool bSaveDialog = false;
+    m_pAnswers->Expect([&bSaveDialog](QWidget* dlg) {
+        bSaveDialog = dlg->inherits("QFileDialog");
+        tolvex::test::Reject(dlg);
+    });
+    EXPECT_TRUE(Frame().ExecuteCommand(ID_FILE_EXIT));
+    EXPECT_TRUE(m_pAnswers->AllAnswered());
+    EXPECT_TRUE(bSaveDialog);
+    AfxPumpMessages();
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
+}
+
+}  // namespace

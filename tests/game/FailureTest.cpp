@@ -1,0 +1,211 @@
+// Game files that cannot be read or written: the exact message, and nothing
+// lost. This program runs from a folder without "default.int", so New Game
+// fails there too.
+#include "framework/File.h"
+#include "framework/Module.h"
+#include "shell/MainFrame.h"
+#include "tests/game/GameFixture.h"
+
+#include <QMessageBox>
+
+#include <cerrno>
+#include <map>
+#include <ostream>
+#include <sys/stat.h>
+
+namespace {
+
+using tolvex::test::BoxText;
+
+// openPath: the document's open of a path, as Open Game and the recent-file
+// list reach it (the file dialog itself walks into a folder instead).
+enum class Action { newGame, openGame, openPath, saveGame };
+
+struct CFailureCase {
+    const char* pszName;
+    Action action;
+    // Prepares the folder and returns the path the dialog is answered with.
+    std::filesystem::path (*pfnPrepare)(const std::filesystem::path& dir);
+    // The message, with %1 for the path.
+    const char* pszMessage;
+    bool bReplacePrompt;  // the save dialog asks before replacing an existing file
+    bool bHistoryKept;    // the file was never opened, so the history stays
+};
+
+std::string DefaultIntBesideTheProgram() {
+    char szPath[1024];
+    GetModuleFileNameA(nullptr, szPath, sizeof szPath);
+    const std::string strPath(szPath);
+    return strPath.substr(0, strPath.rfind('/') + 1) + "default.int";
+}
+
+std::filesystem::path NoPath(const std::filesystem::path&) { return {}; }
+
+std::filesystem::path ShortFile(const std::filesystem::path& dir) {
+    CGameImage image = StartImage();
+    image.resize(209);
+    WriteBytes(dir / "short.tvx", image);
+    return dir / "short.tvx";
+}
+
+std::filesystem::path FailsTheCheck(const std::filesystem::path& dir) {
+    CGameImage image = StartImage();
+    image[4] = 0;  // the big square to x 0, over VR2
+    WriteBytes(dir / "bad.tvx", image);
+    return dir / "bad.tvx";
+}
+
+std::filesystem::path Folder(const std::filesystem::path& dir) {
+    std::filesystem::create_directory(dir / "folder.tvx");
+    return dir / "folder.tvx";
+}
+
+std::filesystem::path Fifo(const std::filesystem::path& dir) {
+    ::mkfifo((dir / "fifo.tvx").c_str(), 0600);
+    return dir / "fifo.tvx";
+}
+
+std::filesystem::path OldFile(const std::filesystem::path& dir) {
+    WriteBytes(dir / "old.tvx", WithTrailer(StartImage(), 9, 9, 9, 99));
+    return dir / "old.tvx";
+}
+
+std::filesystem::path ReadOnlyTarget(const std::filesystem::path& dir) {
+    const std::filesystem::path path = OldFile(dir);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    return path;
+}
+
+std::filesystem::path MissingFolder(const std::filesystem::path& dir) { return dir / "gone" / "new.tvx"; }
+
+std::filesystem::path FullDisk(const std::filesystem::path& dir) {
+    const std::filesystem::path path = OldFile(dir);
+    CFile::SetFaultInjection(CFile::Fault::write, ENOSPC, 0);
+    return path;
+}
+
+constexpr const char* kNotFound = "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.";
+constexpr const char* kBadFormat = "Unexpected file format.";
+
+const CFailureCase kFailures[] = {
+    {"MissingDefaultInt", Action::newGame, NoPath, kNotFound, false, true},
+    {"FileOf209Bytes", Action::openGame, ShortFile, kBadFormat, false, false},
+    {"FileFailingTheCheck", Action::openGame, FailsTheCheck, kBadFormat, false, false},
+    {"Folder", Action::openPath, Folder, "An unexpected error occurred while reading %1.", false, true},
+    {"Fifo", Action::openGame, Fifo, "An unexpected error occurred while reading %1.", false, true},
+    {"ReadOnlyTarget", Action::saveGame, ReadOnlyTarget,
+     "Unable to write to %1, it is read-only or opened by someone else.", true, false},
+    {"MissingTargetFolder", Action::saveGame, MissingFolder, kNotFound, false, false},
+    {"FullDisk", Action::saveGame, FullDisk, "Destination disk drive is full.", true, false},
+};
+
+// Everything of the game in memory that a failure must not change.
+struct CGameState {
+    std::vector<int> pieces;
+    std::vector<int> grid;
+    int nSteps;
+    WORD wHours, wMinutes, wSeconds;
+    CString strTitle;
+    bool operator==(const CGameState&) const = default;
+};
+
+void PrintTo(const CGameState& s, std::ostream* os) {
+    *os << "pieces";
+    for (int v : s.pieces)
+        *os << ' ' << v;
+    *os << ", grid";
+    for (int v : s.grid)
+        *os << ' ' << v;
+    *os << ", steps " << s.nSteps << ", clock " << s.wHours << ':' << s.wMinutes << ':' << s.wSeconds
+        << ", title " << s.strTitle.str();
+}
+
+CGameState StateOf(const CTolvexDoc& doc) {
+    CGameState s{{}, {}, doc.m_nSteps, doc.m_wHours, doc.m_wMinutes, doc.m_wSeconds, doc.GetTitle()};
+    for (POSITION pos = doc.m_layout.m_pieceList.GetHeadPosition(); pos != nullptr;) {
+        const auto* p = static_cast<const CPiece*>(doc.m_layout.m_pieceList.GetNext(pos));
+        s.pieces.insert(s.pieces.end(), {p->m_nID, p->m_nX, p->m_nY});
+    }
+    s.grid.assign(std::begin(CLayout::m_grid), std::end(CLayout::m_grid));
+    return s;
+}
+
+// The files of a folder with their bytes.
+std::map<std::string, CGameImage> FilesIn(const std::filesystem::path& dir) {
+    std::map<std::string, CGameImage> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        files[entry.path().filename().string()] = entry.is_regular_file() ? ReadBytes(entry.path()) : CGameImage{};
+    return files;
+}
+
+class GameFileFailure : public GameTest, public ::testing::WithParamInterface<CFailureCase> {};
+
+TEST_P(GameFileFailure, ShowsTheMessageAndLosesNothing) {
+    const CFailureCase& c = GetParam();
+    ASSERT_FALSE(std::filesystem::exists(DefaultIntBesideTheProgram()));
+
+    // A game in play: opened, one move made, the clock running.
+    const std::filesystem::path game = m_dir / "game.tvx";
+    WriteBytes(game, WithTrailer(StartImage(), 0, 10, 0, 5));
+    OpenGame(game);
+    Doc().StartTimer();
+    ASSERT_TRUE(Doc().MovePiece(1008, DIR_UP));
+    TickClock(3000);
+    Doc().StopTimer();
+    Doc().StartTimer();
+    const CGameState before = StateOf(Doc());
+
+    const std::filesystem::path path = c.pfnPrepare(m_dir);
+    const auto filesBefore = FilesIn(m_dir);
+    const std::string strPath = c.action == Action::newGame ? DefaultIntBesideTheProgram() : path.string();
+    CString strExpected(c.pszMessage);
+    strExpected.Replace("%1", strPath.c_str());
+
+    if (c.action == Action::openGame || c.action == Action::saveGame)
+        m_pAnswers->Expect([path](QWidget* dlg) { ChooseFile(dlg, path); });
+    if (c.bReplacePrompt)
+        m_pAnswers->Expect(AnswerYes);
+    if (c.action != Action::saveGame)
+        m_pAnswers->Expect(AnswerNo);  // "Do you want to save current game?"
+    QString strMessage;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    m_pAnswers->Expect([&](QWidget* box) {
+        strMessage = BoxText(box);
+        if (auto* mb = qobject_cast<QMessageBox*>(box))
+            icon = mb->icon();
+        AnswerOk(box);
+    });
+
+    if (c.action == Action::newGame)
+        Doc().OnFileNewGame();
+    else if (c.action == Action::openGame)
+        Doc().OnFileOpenGame();
+    else if (c.action == Action::openPath) {
+        Doc().StopTimer();  // as Open Game does before its dialog
+        Doc().OnOpenDocument(path.c_str());
+    }
+    else
+        Doc().OnFileSaveGame();
+    CFile::ClearFaultInjection();
+
+    ASSERT_TRUE(m_pAnswers->AllAnswered()) << m_pAnswers->Seen().join(" | ").toStdString();
+    EXPECT_EQ(strMessage.toStdString(), strExpected.str());
+    EXPECT_EQ(icon, QMessageBox::Warning);
+
+    // Position, steps, clock reading and title as before; the clock stopped;
+    // every file on disk byte for byte as it was, and no new one.
+    EXPECT_EQ(StateOf(Doc()), before);
+    EXPECT_FALSE(Doc().m_bClockRunning);
+    EXPECT_EQ(Frame().m_wndStatusBar.m_nTimer, 0u);
+    EXPECT_EQ(FilesIn(m_dir), filesBefore);
+    EXPECT_TRUE(Doc().m_bGameLoaded);
+    EXPECT_EQ(Doc().GetPathName().str(), game.string());
+    // The history survives a file that was never opened; a read that began
+    // and every confirmed save clear it.
+    EXPECT_EQ(bool(Doc().CanUndo()), c.bHistoryKept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, GameFileFailure, ::testing::ValuesIn(kFailures),
+                         [](const auto& p) { return std::string(p.param.pszName); });
+
+}  // namespace

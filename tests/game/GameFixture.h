@@ -1,0 +1,93 @@
+// A running game for the document's tests: an application object with the
+// real single-document template, the real main frame with its status bar, and
+// a stand-in view that records the hints the document sends.
+#pragma once
+
+#include "framework/View.h"
+#include "framework/WinApp.h"
+#include "game/TolvexDoc.h"
+#include "tests/support/ModalAnswer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class CMainFrame;
+
+// One update the view received: a move hint, or a whole new position.
+struct CHintRecord {
+    bool bWhole;  // null hint
+    int nPieceID;
+    int nDirection;
+    bool operator==(const CHintRecord&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const CHintRecord& r);
+inline CHintRecord WholeHint() { return {true, 0, 0}; }
+inline CHintRecord MoveHint(int nPieceID, int nDirection) { return {false, nPieceID, nDirection}; }
+
+class CRecordingView : public CView {
+    DECLARE_DYNCREATE(CRecordingView)
+public:
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    void OnDraw(CDC*) override {}
+    std::vector<CHintRecord> m_hints;
+};
+
+class CGameTestApp : public CWinApp {
+public:
+    CGameTestApp() : CWinApp("Tolvex") {}
+    BOOL InitInstance() override;
+};
+
+// Bytes of a game file.
+using CGameImage = std::vector<unsigned char>;
+// The starting position of the game's own default.int.
+CGameImage StartImage();
+// The same position with another trailer.
+CGameImage WithTrailer(CGameImage image, int nHours, int nMinutes, int nSeconds, int nSteps);
+// The big square at (1, 0), one move from the win.
+CGameImage NearlyWonImage(int nHours, int nMinutes, int nSeconds, int nSteps);
+void WriteBytes(const std::filesystem::path& path, const CGameImage& bytes);
+CGameImage ReadBytes(const std::filesystem::path& path);
+
+// The test's own replaceable tick count.
+void SetFakeTick(DWORD dwTick);
+void AdvanceFakeTick(DWORD dwMilliseconds);
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    CTolvexDoc& Doc() const;
+    CMainFrame& Frame() const;
+    CRecordingView& View() const;
+    CString StepsPane() const;
+    CString TimePane() const;
+    // Takes the hints received so far.
+    std::vector<CHintRecord> TakeHints() const;
+
+    // Opens a game through Open Game, answering its dialog and, with a game
+    // loaded, "No" to the save question.
+    void OpenGame(const std::filesystem::path& path);
+    // A delivered clock tick after the given time.
+    void TickClock(DWORD dwMilliseconds);
+    std::vector<CString> RecentFiles() const;
+    // A real key press on the main window, as the player makes it.
+    void PressKey(int nQtKey, int nQtModifiers);
+
+    std::filesystem::path m_dir;  // this test's folder
+    CGameTestApp* m_pApp = nullptr;
+    tolvex::test::ModalAnswerer* m_pAnswers = nullptr;
+};
+
+// Answers for ModalAnswerer.
+// Types the path into a file dialog's name field and accepts it. (Choosing
+// through QFileDialog::selectFile leaves the field alone while it has the
+// focus, as it has in a dialog over an active main window.)
+void ChooseFile(QWidget* dialog, const std::filesystem::path& path);
+void AnswerYes(QWidget* box);
+void AnswerNo(QWidget* box);
+void AnswerOk(QWidget* box);
