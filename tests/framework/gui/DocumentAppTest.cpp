@@ -2,15 +2,23 @@
 // open and save failure messages by cause with nothing lost, the save question,
 // and the single-document template's open rules.
 #include "framework/File.h"
+#include "framework/FileDialog.h"
+#include "framework/Module.h"
 #include "framework/RecentFileList.h"
 #include "framework/qt/WidgetAccess.h"
 #include "tests/framework/gui/FrameworkFixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QUrl>
 #include <QFileInfo>
 #include <QMessageBox>
 
 #include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -226,5 +234,109 @@ INSTANTIATE_TEST_SUITE_P(
         CFailureCase{"write_error_at_commit", true, "commit.tst", F::commit, EIO, 61734,
                      "An unexpected error occurred while writing %1."}),
     [](const auto& p) { return std::string(p.param.pszName); });
+
+}  // namespace
+
+namespace {
+
+using tolvex::test::ChooseFile;
+
+TEST_F(DocumentAppTest, SaveAsTakesTheTemplatesFilterAndExtensionThenCtrlSSavesInPlace) {
+    QStringList filters;
+    QString suffix;
+    m_pAnswers->Expect([&](QWidget* dlg) {
+        if (auto* fd = qobject_cast<QFileDialog*>(dlg)) {
+            filters = fd->nameFilters();
+            suffix = fd->defaultSuffix();
+        }
+        ChooseFile(dlg, QString::fromStdString((m_dir / "named").string()));
+    });
+    Doc().m_nValue = 0x05050505;
+    EXPECT_TRUE(Doc().DoFileSave());  // no path yet: the Save As dialog
+    ASSERT_TRUE(m_pAnswers->AllAnswered());
+    EXPECT_EQ(filters, QStringList{"Test Files (*.tst)"});
+    EXPECT_EQ(suffix, "tst");
+    const auto saved = m_dir / "named.tst";
+    EXPECT_EQ(ReadAll(saved), std::string(4, '\5'));
+    EXPECT_EQ(Doc().GetPathName().str(), saved.string());
+    EXPECT_EQ((*App().m_pRecentFileList)[0].str(), saved.string());
+
+    // The framework's save command writes to that path without a dialog.
+    Doc().m_nValue = 0x06060606;
+    EXPECT_TRUE(Frame().ExecuteCommand(ID_FILE_SAVE));
+    EXPECT_EQ(ReadAll(saved), std::string(4, '\6'));
+}
+
+TEST_F(DocumentAppTest, FileDialogsUseTheNameAsTypedAndAskBeforeReplacing) {
+    const auto existing = m_dir / "there";
+    WriteAll(existing, "x");
+    struct CCase {
+        DWORD dwFlags;
+        std::filesystem::path chosen;
+        bool bAsks;
+    };
+    for (const CCase& c : {CCase{OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, m_dir / "plain", false},
+                           CCase{OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, existing, true},
+                           CCase{OFN_HIDEREADONLY, existing, false}}) {
+        QStringList filters;
+        m_pAnswers->Expect([&](QWidget* dlg) {
+            if (auto* fd = qobject_cast<QFileDialog*>(dlg)) filters = fd->nameFilters();
+            ChooseFile(dlg, QString::fromStdString(c.chosen.string()));
+        });
+        CBox question;
+        if (c.bAsks) m_pAnswers->Expect(Capture(question, QMessageBox::Yes));
+        CFileDialog dlg(FALSE, nullptr, nullptr, c.dwFlags, "Tolvex Files(*.tvx)|*.tvx||");
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_TRUE(m_pAnswers->AllAnswered());
+        EXPECT_EQ(dlg.GetPathName().str(), c.chosen.string());
+        EXPECT_EQ(filters, QStringList{"Tolvex Files(*.tvx)"});
+        EXPECT_EQ(question.text.contains("there"), c.bAsks);
+    }
+}
+
+TEST_F(DocumentAppTest, DroppedFilesOpenOneAfterTheOther) {
+    const auto a = m_dir / "a.tst", b = m_dir / "b.tst";
+    WriteAll(a, std::string(4, '\1'));
+    WriteAll(b, std::string(4, '\2'));
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(a.string())), QUrl::fromLocalFile(QString::fromStdString(b.string()))});
+    QWidget* w = WidgetOf(Frame());
+
+    QDragEnterEvent refused(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+
+    Frame().DragAcceptFiles(TRUE);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &drop);
+    EXPECT_EQ(Doc().GetPathName().str(), b.string());
+    EXPECT_EQ(Doc().m_nValue, 0x02020202);
+    ASSERT_EQ(App().m_pRecentFileList->GetCount(), 2);
+    EXPECT_EQ((*App().m_pRecentFileList)[1].str(), a.string());
+}
+
+TEST_F(DocumentAppTest, TheDocumentTypeIsRegisteredWithTheDesktopOnce) {
+    App().RegisterShellFileTypes();
+    const std::filesystem::path data = getenv("XDG_DATA_HOME");
+    const auto mime = data / "mime/packages/Tester.Document.xml";
+    const auto desktop = data / "applications/Tester.Document.desktop";
+    const std::string xml = ReadAll(mime), entry = ReadAll(desktop);
+    EXPECT_NE(xml.find("<mime-type type=\"application/x-tester-document\">"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<comment>Tester Document</comment>"), std::string::npos);
+    EXPECT_NE(xml.find("<glob pattern=\"*.tst\"/>"), std::string::npos);
+    char szProgram[1024];
+    GetModuleFileNameA(nullptr, szProgram, sizeof szProgram);
+    EXPECT_NE(entry.find("Exec=\"" + std::string(szProgram) + "\" %f\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("MimeType=application/x-tester-document;\n"), std::string::npos);
+
+    // Unchanged content is not written again.
+    const auto tMime = std::filesystem::last_write_time(mime);
+    std::filesystem::last_write_time(mime, tMime - std::chrono::hours(1));
+    App().RegisterShellFileTypes();
+    EXPECT_EQ(std::filesystem::last_write_time(mime), tMime - std::chrono::hours(1));
+}
 
 }  // namespace

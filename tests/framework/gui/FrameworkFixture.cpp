@@ -6,6 +6,7 @@
 #include "framework/DataExchange.h"
 #include "framework/DocTemplate.h"
 #include "framework/File.h"
+#include "framework/Module.h"
 #include "framework/ResourceTables.h"
 #include "framework/Resources.h"
 #include "framework/qt/WidgetAccess.h"
@@ -17,6 +18,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 
 std::vector<std::string>& Log() {
@@ -197,6 +199,11 @@ void FrameworkTest::SetUp() {
     std::string strName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(strName.begin(), strName.end(), '/', '-');
     m_dir = tolvex::test::MakeTempDir(strName.c_str());
+    // Each test starts with no profile (recent files) of earlier ones.
+    char szProgram[1024];
+    GetModuleFileNameA(nullptr, szProgram, sizeof szProgram);
+    std::filesystem::remove(std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) /
+                            (std::filesystem::path(szProgram).stem().string() + ".INI"));
     m_pAnswers = new tolvex::test::ModalAnswerer;
     m_pApp = new CTestApp;
     ASSERT_TRUE(AfxWinInit(m_pApp, ""));
