@@ -1,9 +1,12 @@
 // The About box reads its three lines from the program's version information.
+#include "res/ResourceIds.h"
 #include "res/WindowIds.h"
 #include "shell/AboutDlg.h"
+#include "shell/MainFrame.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/support/ModalAnswer.h"
 
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -31,6 +34,32 @@ TEST(AboutDlg, ShowsDescriptionVersionAndNotice) {
     EXPECT_EQ(description, caption);
     EXPECT_EQ(version, "Version 1.00.001");
     EXPECT_EQ(notice, "(C) 2026 Tolvex developers");
+}
+
+TEST(AboutDlg, GameClockKeepsCountingWhileItIsOpen) {
+    tolvex::test::TickClock clock(1000);
+    tolvex::test::FrameHolder frame;
+    ASSERT_TRUE(frame.IsValid());
+    CTolvexStatusBar& bar = frame->m_wndStatusBar;
+    bar.SetTime(0, 0, 0);
+    bar.StartClock();
+
+    CAboutDlg dlg;
+    std::string shown;
+    tolvex::test::ModalAnswerer answers;
+    answers.Expect([&](QWidget*) {
+        // The clock's own timer has to deliver the next tick inside the box's loop.
+        clock.Advance(5000);
+        const int nTime = bar.CommandToIndex(ID_INDICATOR_TIME);
+        const bool bTicked = QTest::qWaitFor([&] { return bar.GetPaneText(nTime) == "00:00:05"; }, 5000);
+        EXPECT_TRUE(bTicked);
+        shown = bar.GetPaneText(nTime).str();
+        dlg.EndDialog(IDOK);
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(shown, "00:00:05");
+    EXPECT_NE(bar.m_nTimer, 0u);
 }
 
 }  // namespace
