@@ -54,6 +54,42 @@ TEST_F(GameTest, SaveGameWritesTheGameClearsTheHistoryAndStopsTheClock) {
     ASSERT_TRUE(m_pAnswers->AllAnswered());
     EXPECT_TRUE(strPrompt.contains("saved.tvx")) << strPrompt.toStdString();
     EXPECT_EQ(StepsIn(ReadBytes(m_dir / "saved.tvx")), 3);
+
+    // Opened again: the saved position, steps and time come back.
+    ASSERT_TRUE(Doc().MovePiece(1007, DIR_DOWN));
+    OpenGame(m_dir / "saved.tvx");
+    ASSERT_TRUE(m_pAnswers->AllAnswered());
+    EXPECT_EQ(Doc().m_nSteps, 3);
+    EXPECT_EQ(Doc().m_layout.m_vRectangle[1].m_nY, 0);  // VR1 moved up before the save
+    EXPECT_STREQ(TimePane(), "00:00:03");
+    EXPECT_STREQ(Doc().GetTitle(), "saved.tvx");
+}
+
+// Yes to the question, then a cancelled Save dialog: the chosen game is read.
+TEST_F(GameTest, OpenGameWithAGameLoadedAsksFirstAndOpensWhateverTheSave) {
+    Doc().OnFileNewGame();
+    ASSERT_TRUE(Doc().MovePiece(1008, DIR_UP));
+    WriteBytes(m_dir / "other.tvx", WithTrailer(StartImage(), 0, 0, 0, 8));
+    std::vector<std::string> order;
+    m_pAnswers->Expect([&](QWidget* dlg) {
+        order.push_back("open dialog");
+        ChooseFile(dlg, m_dir / "other.tvx");
+    });
+    m_pAnswers->Expect([&](QWidget* box) {
+        order.push_back(BoxText(box).toStdString());
+        AnswerYes(box);
+    });
+    m_pAnswers->Expect([&](QWidget* dlg) {
+        order.push_back(dlg->inherits("QFileDialog") ? "save dialog" : "?");
+        tolvex::test::Reject(dlg);
+    });
+    Doc().OnFileOpenGame();
+    ASSERT_TRUE(m_pAnswers->AllAnswered());
+    EXPECT_EQ(order, (std::vector<std::string>{"open dialog", "Do you want to save current game?", "save dialog"}));
+    EXPECT_STREQ(Doc().GetTitle(), "other.tvx");
+    EXPECT_EQ(Doc().m_nSteps, 8);
+    EXPECT_FALSE(Doc().CanUndo());
+    EXPECT_EQ(Doc().m_layout.m_vRectangle[0].m_nY, 1);
 }
 
 TEST_F(GameTest, CtrlSWritesToThePathTheGameWasOpenedFrom) {

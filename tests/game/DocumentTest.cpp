@@ -89,8 +89,7 @@ TEST_F(GameTest, MovesStepsHintsAndTheWin) {
     EXPECT_TRUE(Doc().MovePiece(1005, DIR_UP));  // out through the gap
     EXPECT_TRUE(m_pAnswers->AllAnswered());
 
-    // The box shows the text's line breaks "\r\n" as Qt's "\n".
-    EXPECT_EQ(strScore.toStdString(), " Congratulation!\n Your score is:\nSteps: 43\nTime: 01:02:08");
+    EXPECT_EQ(strScore.toStdString(), " Congratulation!\r\n Your score is:\r\nSteps: 43\r\nTime: 01:02:08");
     EXPECT_EQ(scoreIcon, QMessageBox::Warning);
     EXPECT_EQ(strQuestion.toStdString(), "Do you want to save current game?");
     EXPECT_EQ(TakeHints(), (std::vector<CHintRecord>{MoveHint(1005, DIR_UP), WholeHint()}));

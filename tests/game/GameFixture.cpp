@@ -11,8 +11,6 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <fstream>
@@ -99,14 +97,8 @@ CGameImage ReadBytes(const std::filesystem::path& path) {
 }
 
 void ChooseFile(QWidget* dialog, const std::filesystem::path& path) {
-    auto* pDialog = qobject_cast<QFileDialog*>(dialog);
-    auto* pName = pDialog != nullptr ? pDialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
-    if (pName == nullptr) {
-        ADD_FAILURE() << "not a file dialog with a name field";
-        return tolvex::test::Reject(dialog);
-    }
-    pName->setText(QString::fromStdString(path.string()));
-    static_cast<QDialog*>(pDialog)->accept();  // the dialog's own checks and questions
+    ASSERT_TRUE(dialog->inherits("QFileDialog")) << tolvex::test::BoxText(dialog).toStdString();
+    tolvex::test::ChooseFile(dialog, QString::fromStdString(path.string()));
 }
 
 void AnswerYes(QWidget* box) { tolvex::test::ClickBoxButton(box, QMessageBox::Yes); }

@@ -84,9 +84,7 @@ protected:
 };
 
 // Answers for ModalAnswerer.
-// Types the path into a file dialog's name field and accepts it. (Choosing
-// through QFileDialog::selectFile leaves the field alone while it has the
-// focus, as it has in a dialog over an active main window.)
+// Chooses the path in a file dialog and accepts it.
 void ChooseFile(QWidget* dialog, const std::filesystem::path& path);
 void AnswerYes(QWidget* box);
 void AnswerNo(QWidget* box);
