@@ -31,9 +31,8 @@ int AfxMessageBox(const char* lpszText, UINT nType, UINT nIDHelp) {
     if (parent == nullptr) {
         if (CWnd* pMain = AfxGetMainWnd(); pMain != nullptr && pMain->m_hWnd != nullptr) parent = pMain->m_hWnd->widget;
     }
-    // Line breaks as the box shows them: "\r\n" is one break.
-    QString text = AfxQ(lpszText);
-    text.replace("\r\n", "\n");
+    // The text exactly as given: Qt shows a CR LF pair as one line break.
+    const QString text = AfxQ(lpszText);
     QMessageBox box(icon, AfxQ(AfxGetAppName()), text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setProperty("helpContext", nIDHelp);
