@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMainWindow>
 #include <QTest>
 #include <QToolBar>
 
@@ -107,6 +108,25 @@ TEST_F(CommandStateTest, ToolTipsAndPromptsComeFromTheCommandsString) {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(button, &leave);
     EXPECT_STREQ(Frame().m_wndStatusBar.GetPaneText(0), "Ready");
+}
+
+TEST_F(CommandStateTest, KeysShowInMenuTextsOnlyAndTheToolbarDocksAnywhereFromTheTop) {
+    // The item sends its own id; the key is the accelerator table's.
+    QAction* item = MenuAction(ID_T_FRAME);
+    EXPECT_EQ(item->text(), "&Frame\tCtrl+F");
+    EXPECT_TRUE(item->shortcut().isEmpty());
+
+    auto* main = static_cast<QMainWindow*>(WidgetOf(Frame()));
+    auto* bar = static_cast<QToolBar*>(WidgetOf(Frame().m_wndToolBar));
+    EXPECT_EQ(main->toolBarArea(bar), Qt::TopToolBarArea);
+    EXPECT_TRUE(bar->isMovable());
+    EXPECT_TRUE(bar->isFloatable());
+    EXPECT_EQ(bar->allowedAreas(), Qt::AllToolBarAreas);
+    main->addToolBar(Qt::LeftToolBarArea, bar);
+    EXPECT_EQ(main->toolBarArea(bar), Qt::LeftToolBarArea);
+    Restart();
+    EXPECT_EQ(static_cast<QMainWindow*>(WidgetOf(Frame()))->toolBarArea(static_cast<QToolBar*>(WidgetOf(Frame().m_wndToolBar))),
+              Qt::TopToolBarArea);
 }
 
 struct CToggleCase {
