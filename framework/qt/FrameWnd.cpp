@@ -73,6 +73,11 @@ class AfxContextHelpFilter : public QObject {
 public:
     explicit AfxContextHelpFilter(CFrameWnd* pFrame) : m_pFrame(pFrame) {}
     bool eventFilter(QObject* watched, QEvent* e) override {
+        if (m_bEatRelease) {
+            // The click that asked for help ends here, unseen by the window.
+            if (e->type() == QEvent::MouseButtonRelease && qobject_cast<QWidget*>(watched) != nullptr) End();
+            return e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::MouseMove;
+        }
         if (e->type() == QEvent::MouseButtonPress) {
             auto* widget = qobject_cast<QWidget*>(watched);
             // Menu items and toolbar buttons show the topic of their command.
@@ -81,7 +86,8 @@ public:
                 return false;
             AfxWindow* w = AfxWindowOf(widget);
             const UINT nID = w != nullptr ? w->nID : 0;
-            End();
+            Leave();
+            m_bEatRelease = true;
             if (CWinApp* pApp = AfxGetApp()) pApp->WinHelp(kHelpWindowBase + nID, HELP_CONTEXT);
             return true;
         }
@@ -91,15 +97,23 @@ public:
         }
         return false;
     }
-    void End() {
-        qApp->removeEventFilter(this);
+    // The mode ends: cursor back, the frame no longer waits for a click.
+    void Leave() {
+        if (m_bLeft) return;
+        m_bLeft = true;
         QGuiApplication::restoreOverrideCursor();
         if (AfxFrameWidget* f = FrameWidget(m_pFrame)) f->bContextHelp = false;
+    }
+    void End() {
+        Leave();
+        qApp->removeEventFilter(this);
         deleteLater();
     }
 
 private:
     CFrameWnd* m_pFrame;
+    bool m_bEatRelease = false;
+    bool m_bLeft = false;
 };
 
 void BuildMenu(CFrameWnd* pFrame, AfxFrameWidget* f, UINT nIDResource) {

@@ -12,7 +12,10 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMimeData>
+#include <QTest>
+#include <QTextBrowser>
 #include <QUrl>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -337,6 +340,41 @@ TEST_F(DocumentAppTest, TheDocumentTypeIsRegisteredWithTheDesktopOnce) {
     std::filesystem::last_write_time(mime, tMime - std::chrono::hours(1));
     App().RegisterShellFileTypes();
     EXPECT_EQ(std::filesystem::last_write_time(mime), tMime - std::chrono::hours(1));
+}
+
+}  // namespace
+
+namespace {
+
+QWidget* HelpWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == "Tester Help") return w;
+    return nullptr;
+}
+
+TEST_F(DocumentAppTest, HelpShowsTheHelpFileInAWindowAndContextHelpTakesTheNextClick) {
+    const auto help = m_dir / "tester.HLP";
+    WriteAll(help, "<html><body><h1>Index of the tester</h1><a name=\"context-131073\"></a><p>Frame</p></body></html>");
+    App().m_strHelpFilePath = help.string();
+    Frame().OnHelpIndex();
+    QWidget* w = HelpWindow();
+    ASSERT_NE(w, nullptr);
+    auto* browser = qobject_cast<QTextBrowser*>(w);
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->toPlainText().contains("Index of the tester"));
+    App().WinHelp(0, HELP_QUIT);
+    AfxPumpMessages();
+    EXPECT_EQ(HelpWindow(), nullptr);
+
+    // Context help: the cursor asks, the next click shows the topic of what it hit.
+    WidgetOf(Frame())->show();
+    Frame().OnContextHelp();
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WhatsThisCursor);
+    QTest::mouseClick(WidgetOf(View().m_btn), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(View().m_btn.m_events.empty());  // the click went to help, not the button
+    EXPECT_NE(HelpWindow(), nullptr);
 }
 
 }  // namespace
