@@ -34,6 +34,20 @@ if [ "$ctest_status" -ne 0 ] || [ -z "$summary" ]; then
   exit 1
 fi
 
+# The soak (10^4 random moves, undos and redos through the board view) under
+# AddressSanitizer and LeakSanitizer: a build of its own with only the soak
+# target; any error or leak fails it.
+if [ -f tests/soak/CMakeLists.txt ] && [[ "${TOLVEX_CMAKE_ARGS:-}" != *TOLVEX_WITH_GUI=OFF* ]]; then
+  cmake -S . -B build-asan -DTOLVEX_SANITIZE=ON ${TOLVEX_CMAKE_ARGS:-} >/dev/null
+  cmake --build build-asan -j"$JOBS" --target tolvex_soak_tests
+  if ! ASAN_OPTIONS=detect_leaks=1 TOLVEX_SOAK_STEPS=10000 build-asan/tests/soak/tolvex_soak_tests; then
+    echo "test.sh: the soak under AddressSanitizer and LeakSanitizer failed"
+    echo "Summary: $((total - failed)) passed, $((failed + 1)) failed"
+    exit 1
+  fi
+  total=$((total + 1))
+fi
+
 # The fuzzer: clang with AddressSanitizer and UndefinedBehaviorSanitizer.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTOLVEX_WITH_GUI=OFF -DTOLVEX_TESTS=OFF \
   -DTOLVEX_FUZZ=ON -DTOLVEX_SANITIZE=ON

@@ -234,7 +234,10 @@ BOOL CWinApp::WriteProfileString(const char* lpszSection, const char* lpszEntry,
 }
 
 HCURSOR CWinApp::LoadCursor(UINT nIDResource) const {
-    static std::map<UINT, AfxCursor*> s_cache;
+    // Loaded once and kept for the whole run, past the end of main (a cursor
+    // must not be destroyed after the application object): never freed, and
+    // reachable to the end, so no leak checker counts it.
+    static auto& s_cache = *new std::map<UINT, AfxCursor*>;
     if (auto it = s_cache.find(nIDResource); it != s_cache.end()) return it->second;
     int x = 0, y = 0;
     const char* pszPath = AfxFindImage(AfxImageKind::cursor, nIDResource, &x, &y);

@@ -1,0 +1,240 @@
+// Soak: a long run of random moves, undos and redos through the real board
+// view on Qt's offscreen platform. Most steps go through the view's own
+// message handlers (WM_PIECEDRAGGED, WM_PIECEDBLCLK) and its Undo and Redo
+// commands; a sample are real Qt mouse drags and double clicks on the piece
+// buttons. After every step: the grid matches the pieces, the step count is
+// moves - undos + redos, and every button stands on its piece's cells.
+//
+// TOLVEX_SOAK_STEPS sets the length (default 10^4; the benchmark command runs
+// 10^5). Built with TOLVEX_SANITIZE=ON this runs under AddressSanitizer and
+// LeakSanitizer.
+#include "board/BoardGeometry.h"
+#include "board/MoveRules.h"
+#include "board/TolvexView.h"
+#include "framework/WinApp.h"
+#include "framework/qt/WidgetAccess.h"
+#include "game/TolvexDoc.h"
+#include "model/GameFile.h"
+#include "res/ResourceIds.h"
+#include "res/Resources.h"
+#include "res/WindowIds.h"
+#include "shell/MainFrame.h"
+#include "shell/TolvexApp.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+long SoakSteps() {
+    const char* psz = std::getenv("TOLVEX_SOAK_STEPS");
+    const long n = psz != nullptr ? std::strtol(psz, nullptr, 10) : 0;
+    return n > 0 ? n : 10'000;
+}
+
+// The pieces' cells as (x, y) per list place: what a step changed.
+using CPlaces = std::array<std::array<int, 2>, LAYOUT_PIECES>;
+
+class SoakTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TolvexRegisterResources();
+        ASSERT_TRUE(AfxWinInit(&m_app, ""));
+        m_pFrame = static_cast<CMainFrame*>(AfxGetMainWnd());
+        ASSERT_NE(m_pFrame, nullptr);
+        ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_FILE_NEWGAME));
+        AfxPumpMessages();
+        m_pView = dynamic_cast<CTolvexView*>(m_pFrame->GetActiveView());
+        ASSERT_NE(m_pView, nullptr);
+        m_pDoc = m_pView->GetDocument();
+    }
+    void TearDown() override { AfxWinTerm(&m_app); }
+
+    CPiece* PieceAt(int nPlace) {
+        POSITION pos = m_pDoc->m_layout.m_pieceList.FindIndex(nPlace);
+        return static_cast<CPiece*>(m_pDoc->m_layout.m_pieceList.GetAt(pos));
+    }
+    CPlaces Places() {
+        CPlaces places{};
+        for (int i = 0; i < LAYOUT_PIECES; ++i)
+            places[std::size_t(i)] = {PieceAt(i)->m_nX, PieceAt(i)->m_nY};
+        return places;
+    }
+    // One-cell moves between two positions: every move shifts one piece by one.
+    static int CellsMoved(const CPlaces& a, const CPlaces& b) {
+        int n = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            n += std::abs(a[i][0] - b[i][0]) + std::abs(a[i][1] - b[i][1]);
+        return n;
+    }
+
+    // The three checks after every step; false (with a failure) when one fails.
+    bool Consistent(long nStep, int nExpectedSteps) {
+        CPieceImage image[LAYOUT_PIECES];
+        for (int i = 0; i < LAYOUT_PIECES; ++i) {
+            const CPiece* p = PieceAt(i);
+            image[i] = {p->m_nID, p->m_nX, p->m_nY, p->m_nWidth, p->m_nHeight};
+        }
+        if (!IsValidGameImage(image, CLayout::m_grid)) {
+            ADD_FAILURE() << "step " << nStep << ": the grid does not match the pieces";
+            return false;
+        }
+        if (m_pDoc->m_nSteps != nExpectedSteps) {
+            ADD_FAILURE() << "step " << nStep << ": step count " << m_pDoc->m_nSteps << ", expected "
+                          << nExpectedSteps;
+            return false;
+        }
+        const CBoardGeometry g{m_pView->m_nOriginX, m_pView->m_nOriginY, m_pView->m_nCellWidth,
+                               m_pView->m_nCellHeight};
+        for (const CPieceImage& p : image) {
+            CWnd* pButton = m_pView->GetDlgItem(p.nID);
+            CRect rect;
+            pButton->GetWindowRect(&rect);
+            m_pView->ScreenToClient(&rect);
+            if (!(rect == PieceButtonRect(g, p.nX, p.nY, p.nWidth, p.nHeight))) {
+                ADD_FAILURE() << "step " << nStep << ": button " << p.nID << " is off its piece's cells";
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // A random piece next to a random free cell.
+    template <class Pick>
+    const CPiece* BesideAFreeCell(Pick& pick) {
+        std::vector<int> free;
+        for (int i = 0; i < BOARD_CELLS; ++i)
+            if (CLayout::m_grid[i] != 0) free.push_back(i);
+        const int nCell = free[std::size_t(pick(int(free.size())))];
+        const int cx = nCell / BOARD_HEIGHT, cy = nCell % BOARD_HEIGHT;
+        std::vector<const CPiece*> beside;
+        for (int i = 0; i < LAYOUT_PIECES; ++i) {
+            const CPiece* p = PieceAt(i);
+            const int nDx = std::max({p->m_nX - cx, 0, cx - (p->m_nX + p->m_nWidth - 1)});
+            const int nDy = std::max({p->m_nY - cy, 0, cy - (p->m_nY + p->m_nHeight - 1)});
+            if (nDx + nDy == 1) beside.push_back(p);
+        }
+        return beside.empty() ? PieceAt(pick(LAYOUT_PIECES)) : beside[std::size_t(pick(int(beside.size())))];
+    }
+
+    void MouseDrag(int nID, QPoint offset) {
+        QWidget* w = AfxWidgetOf(m_pView->GetDlgItem(nID)->GetSafeHwnd());
+        const QPoint start = w->rect().center();
+        QTest::mousePress(w, Qt::LeftButton, {}, start);
+        QTest::mouseMove(w, start + offset / 2);
+        QTest::mouseMove(w, start + offset);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, start + offset);
+        AfxPumpMessages();
+    }
+    void MouseDoubleClick(int nID) {
+        QWidget* w = AfxWidgetOf(m_pView->GetDlgItem(nID)->GetSafeHwnd());
+        const QPoint at = w->rect().center();
+        QTest::mousePress(w, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(w, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, at);
+        AfxPumpMessages();
+    }
+
+    CTolvexApp m_app;
+    CMainFrame* m_pFrame = nullptr;
+    CTolvexView* m_pView = nullptr;
+    CTolvexDoc* m_pDoc = nullptr;
+};
+
+TEST_F(SoakTest, RandomMovesUndosAndRedosKeepBoardButtonsAndCountInStep) {
+    // A message box would mean a won game or a failure: neither may come.
+    tolvex::test::ModalAnswerer answers;
+    const long nSteps = SoakSteps();
+    std::mt19937 random(20261218);
+    auto pick = [&](int n) { return int(random() % unsigned(n)); };
+
+    long nMoves = 0, nUndos = 0, nRedos = 0, nMouseDrags = 0, nMouseDblClks = 0, nRefused = 0;
+    const int nStartSteps = m_pDoc->m_nSteps;
+    for (long nStep = 0; nStep < nSteps; ++nStep) {
+        const CPlaces before = Places();
+        const int c = m_pView->m_nCellWidth, r = m_pView->m_nCellHeight;
+        const int nKind = pick(100);
+        if (nKind < 15) {
+            const BOOL bCan = m_pDoc->CanUndo();
+            EXPECT_EQ(m_pFrame->ExecuteCommand(ID_EDIT_UNDO), bCan);
+            const int nCells = CellsMoved(before, Places());
+            ASSERT_EQ(nCells, bCan ? 1 : 0) << "step " << nStep << ": undo";
+            nUndos += nCells;
+        } else if (nKind < 28) {
+            const BOOL bCan = m_pDoc->CanRedo();
+            EXPECT_EQ(m_pFrame->ExecuteCommand(ID_EDIT_REDO), bCan);
+            const int nCells = CellsMoved(before, Places());
+            ASSERT_EQ(nCells, bCan ? 1 : 0) << "step " << nStep << ": redo";
+            nRedos += nCells;
+        } else {
+            // Mostly a piece beside a free cell, so that most attempts can move.
+            const CPiece* pPiece = pick(4) != 0 ? BesideAFreeCell(pick) : PieceAt(pick(LAYOUT_PIECES));
+            const int nID = pPiece->m_nID;
+            // The big square in the exit gap would win and start a new game:
+            // the soak stays in one game.
+            const bool bAtExit = nID == PIECE_ID_BIGSQURE && pPiece->m_nX == 1 && pPiece->m_nY == 0;
+            const bool bMouse = pick(100) < 2;
+            if (nKind < 40) {
+                if (bAtExit)
+                    continue;
+                if (bMouse) {
+                    MouseDoubleClick(nID);
+                    ++nMouseDblClks;
+                } else {
+                    m_pView->SendMessage(WM_PIECEDBLCLK, WPARAM(nID), 0);
+                }
+            } else {
+                // Up to two cells across or down, as far as a player drags.
+                const int kSteps[] = {0, 1, 1, 1, 2};
+                int dx = kSteps[pick(5)] * c * (pick(2) != 0 ? 1 : -1) * 3 / 4;
+                int dy = kSteps[pick(5)] * r * (pick(2) != 0 ? 1 : -1) * 3 / 4;
+                if (bAtExit && dy < 0)
+                    dy = -dy;
+                if (bMouse) {
+                    MouseDrag(nID, QPoint(dx, dy));
+                    ++nMouseDrags;
+                } else {
+                    m_pView->SendMessage(WM_PIECEDRAGGED, WPARAM(nID), PackDragVector(dx, dy));
+                }
+            }
+            const int nCells = CellsMoved(before, Places());
+            nMoves += nCells;
+            nRefused += nCells == 0;
+        }
+        if (nStep % 64 == 0)
+            AfxPumpMessages();
+        ASSERT_TRUE(Consistent(nStep, nStartSteps + int(nMoves - nUndos + nRedos)));
+        ASSERT_EQ(answers.Unexpected(), 0) << "step " << nStep << ": " << answers.Seen().join(" | ").toStdString();
+    }
+    AfxPumpMessages();
+    EXPECT_EQ(answers.Unexpected(), 0);
+    EXPECT_GT(nMoves, nSteps / 10);  // a soak that moved nothing proves nothing
+    EXPECT_GT(nUndos, 0);
+    EXPECT_GT(nRedos, 0);
+    std::printf("soak: %ld steps: %ld moves (%ld attempts refused), %ld undos, %ld redos; %ld mouse drags, "
+                "%ld mouse double clicks\n",
+                nSteps, nMoves, nRefused, nUndos, nRedos, nMouseDrags, nMouseDblClks);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    TolvexSetUpTestEnvironment();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
