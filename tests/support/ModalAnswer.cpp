@@ -22,8 +22,8 @@ void ModalAnswerer::Expect(std::function<void(QWidget*)> answer) { m_pending.pus
 
 void ModalAnswerer::Poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || modal == m_last || !modal->isVisible()) return;
-    m_last = modal;
+    if (!modal || !modal->isVisible() || m_answered.contains(QPointer<QWidget>(modal))) return;
+    m_answered.append(modal);
     m_seen << (modal->windowTitle() + ": " + BoxText(modal));
     if (m_pending.empty()) {
         ++m_unexpected;

@@ -10,6 +10,7 @@
 // unexpected, so a test never hangs.
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -36,7 +37,10 @@ private:
     void Poll();
     std::deque<std::function<void(QWidget*)>> m_pending;
     QTimer* m_timer;
-    QPointer<QWidget> m_last;  // a later dialog may reuse a gone one's address
+    // Every modal widget answered so far: a dialog that is active again once a
+    // box it opened has closed is not new, and a new one may reuse a gone one's
+    // address.
+    QList<QPointer<QWidget>> m_answered;
     int m_unexpected = 0;
     QStringList m_seen;
 };
