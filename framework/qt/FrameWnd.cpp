@@ -197,6 +197,14 @@ void BuildAccelerators(AfxFrameWidget* f, UINT nIDResource) {
         });
         f->shortcuts.push_back(shortcut);
     }
+    // The platform's help key: help on what has the focus (ID_HELP), as in
+    // every frame, whatever the application's own table holds.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), f);
+    help->setContext(Qt::WindowShortcut);
+    QObject::connect(help, &QShortcut::activated, f, [f] {
+        if (f->pWnd != nullptr && !f->bDestroyed) AfxSendFrameCommand(static_cast<CFrameWnd*>(f->pWnd), ID_HELP, true);
+    });
+    f->shortcuts.push_back(help);
 }
 
 }  // namespace

@@ -334,12 +334,29 @@ TEST_F(DocumentAppTest, TheDocumentTypeIsRegisteredWithTheDesktopOnce) {
     GetModuleFileNameA(nullptr, szProgram, sizeof szProgram);
     EXPECT_NE(entry.find("Exec=\"" + std::string(szProgram) + "\" %f\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("MimeType=application/x-tester-document;\n"), std::string::npos);
+    EXPECT_NE(entry.find("NoDisplay=true\n"), std::string::npos);
 
     // Unchanged content is not written again.
     const auto tMime = std::filesystem::last_write_time(mime);
     std::filesystem::last_write_time(mime, tMime - std::chrono::hours(1));
     App().RegisterShellFileTypes();
     EXPECT_EQ(std::filesystem::last_write_time(mime), tMime - std::chrono::hours(1));
+}
+
+TEST_F(DocumentAppTest, AnExtensionClaimedByAnotherTypeIsLeftToIt) {
+    // Another program's type already owns *.tst in the user's MIME database.
+    const std::filesystem::path data = getenv("XDG_DATA_HOME");
+    std::filesystem::create_directories(data / "mime/packages");
+    WriteAll(data / "mime/packages/other.xml",
+             "<?xml version=\"1.0\"?>\n"
+             "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+             "  <mime-type type=\"application/x-other-tester\"><glob pattern=\"*.tst\"/></mime-type>\n"
+             "</mime-info>\n");
+    App().RegisterShellFileTypes();
+    const std::string xml = ReadAll(data / "mime/packages/Tester.Document.xml");
+    EXPECT_NE(xml.find("<mime-type type=\"application/x-tester-document\">"), std::string::npos) << xml;
+    EXPECT_EQ(xml.find("<glob"), std::string::npos) << xml;
+    EXPECT_NE(ReadAll(data / "mime/packages/other.xml").find("*.tst"), std::string::npos);
 }
 
 }  // namespace
