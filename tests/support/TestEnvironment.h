@@ -1,4 +1,4 @@
-// Every test run gets its own HOME, XDG_CONFIG_HOME and XDG_DATA_HOME in a
+// Every test run gets its own HOME, XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_RUNTIME_DIR in a
 // temporary folder, so nothing is written outside it.
 #pragma once
 
