@@ -27,12 +27,7 @@ BOOL CAtomicFile::Open(const char* pszTarget, UINT, CFileException* pError) {
     Abort();
     m_strFileName = pszTarget;
     auto fail = [&](int nCause, int nErrno) {
-        if (pError != nullptr) {
-            pError->m_cause = nCause;
-            pError->m_lOsError = nErrno;
-            pError->m_strFileName = m_strFileName;
-        }
-        return FALSE;
+        return CFileException::Report(pError, nCause, nErrno, m_strFileName);
     };
     auto failErrno = [&](int nErrno) { return fail(CFileException::ErrnoToCause(nErrno), nErrno); };
     if (const int nErrno = TakeOpenFault())

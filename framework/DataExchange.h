@@ -3,6 +3,8 @@
 
 #include "framework/Types.h"
 
+#include <functional>
+
 class CWnd;
 
 class CDataExchange {
@@ -16,3 +18,7 @@ public:
 // Binds rControl to control nIDC of the dialog or form once (a control that is
 // already bound is left alone). A missing control is a framework error.
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
+
+// Runs a dialog's or form's data exchange fnExchange over pWnd's controls;
+// FALSE when it failed (a missing control), which ends the exchange there.
+BOOL AfxRunDataExchange(CWnd* pWnd, BOOL bSaveAndValidate, const std::function<void(CDataExchange*)>& fnExchange);

@@ -61,3 +61,12 @@ void AfxThrowFileException(int cause, LONG lOsError, const char* pszFileName) {
 void AfxThrowArchiveException(int cause, const char* pszArchiveName) {
     throw CArchiveException(cause, pszArchiveName);
 }
+
+BOOL CFileException::Report(CFileException* pError, int nCause, LONG lOsError, const char* pszFileName) {
+    if (pError != nullptr) {
+        pError->m_cause = nCause;
+        pError->m_lOsError = lOsError;
+        pError->m_strFileName = pszFileName;
+    }
+    return FALSE;
+}

@@ -43,6 +43,8 @@ public:
 
     // The cause for an errno value of the system's file calls.
     static int ErrnoToCause(int nErrno);
+    // Fills *pError (when given) for an open of pszFileName that failed; FALSE.
+    static BOOL Report(CFileException* pError, int nCause, LONG lOsError, const char* pszFileName);
 
     int m_cause;
     LONG m_lOsError;  // the errno behind the cause, -1 when none

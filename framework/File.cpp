@@ -70,12 +70,7 @@ BOOL CFile::Open(const char* pszFileName, UINT nOpenFlags, CFileException* pErro
         Abort();
     m_strFileName = pszFileName;
     auto fail = [&](int nCause, int nErrno) {
-        if (pError != nullptr) {
-            pError->m_cause = nCause;
-            pError->m_lOsError = nErrno;
-            pError->m_strFileName = m_strFileName;
-        }
-        return FALSE;
+        return CFileException::Report(pError, nCause, nErrno, m_strFileName);
     };
     if (const int nErrno = TakeOpenFault())
         return fail(CFileException::ErrnoToCause(nErrno), nErrno);

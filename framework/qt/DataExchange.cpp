@@ -12,3 +12,13 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
         throw CException();
     }
 }
+
+BOOL AfxRunDataExchange(CWnd* pWnd, BOOL bSaveAndValidate, const std::function<void(CDataExchange*)>& fnExchange) {
+    CDataExchange dx(pWnd, bSaveAndValidate);
+    try {
+        fnExchange(&dx);
+    } catch (const CException&) {
+        return FALSE;
+    }
+    return TRUE;
+}

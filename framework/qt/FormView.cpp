@@ -24,13 +24,7 @@ BOOL CFormView::Create(const char* lpszClassName, const char* lpszWindowName, DW
 void CFormView::DoDataExchange(CDataExchange*) {}
 
 BOOL CFormView::UpdateData(BOOL bSaveAndValidate) {
-    CDataExchange dx(this, bSaveAndValidate);
-    try {
-        DoDataExchange(&dx);
-    } catch (const CException&) {
-        return FALSE;
-    }
-    return TRUE;
+    return AfxRunDataExchange(this, bSaveAndValidate, [this](CDataExchange* pDX) { DoDataExchange(pDX); });
 }
 
 void CFormView::OnInitialUpdate() {
