@@ -157,13 +157,15 @@ void AfxWindow::AfterResize() {
     if (overlay != nullptr) {
         overlay->setGeometry(QRect(ClientOffset(), size));
         if (overlayMask.size() != size) {
+            // The same pixels, cut to the new size: copied row by row, and the
+            // region cut alike rather than read again from the whole mask.
             QImage mask(size, QImage::Format_Grayscale8);
             mask.fill(0);
-            QPainter p(&mask);
-            p.drawImage(0, 0, overlayMask);
-            p.end();
+            const int nWidth = std::min(mask.width(), overlayMask.width());
+            for (int y = 0; y < std::min(mask.height(), overlayMask.height()); ++y)
+                std::memcpy(mask.scanLine(y), overlayMask.constScanLine(y), std::size_t(std::max(nWidth, 0)));
             overlayMask = mask;
-            overlayRegion = RegionOfMask(overlayMask, overlayMask.rect());
+            overlayRegion &= QRegion(overlayMask.rect());
         }
     }
     if (pWnd != nullptr && size != sizeLastSent &&
