@@ -71,17 +71,17 @@ bool AfxToolBarWidget::eventFilter(QObject* watched, QEvent* e) {
     auto* button = qobject_cast<QToolButton*>(watched);
     if (button == nullptr || pWnd == nullptr || bDestroyed) return false;
     QAction* action = button->defaultAction();
-    const DWORD dwStyle = static_cast<CControlBar*>(pWnd)->m_dwStyle;
+    const DWORD dwBarStyle = static_cast<CControlBar*>(pWnd)->m_dwStyle;
     CFrameWnd* pFrame = pWnd->GetParentFrame();
     switch (e->type()) {
     case QEvent::ToolTip:
-        return (dwStyle & CBRS_TOOLTIPS) == 0;
+        return (dwBarStyle & CBRS_TOOLTIPS) == 0;
     case QEvent::Enter:
-        if ((dwStyle & CBRS_FLYBY) != 0 && pFrame != nullptr && action != nullptr)
+        if ((dwBarStyle & CBRS_FLYBY) != 0 && pFrame != nullptr && action != nullptr)
             pFrame->SetMessageText(action->data().toUInt());
         return false;
     case QEvent::Leave:
-        if ((dwStyle & CBRS_FLYBY) != 0 && pFrame != nullptr) pFrame->SetMessageText(afxres::IDS_IDLEMESSAGE);
+        if ((dwBarStyle & CBRS_FLYBY) != 0 && pFrame != nullptr) pFrame->SetMessageText(afxres::IDS_IDLEMESSAGE);
         return false;
     default:
         return false;

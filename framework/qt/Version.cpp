@@ -23,9 +23,9 @@ constexpr char kMagic[4] = {'T', 'V', 'V', 'I'};
 
 std::vector<char> Build() {
     std::vector<char> block(kMagic, kMagic + 4);
+    // The translation entry as stored: language, then code page, 16 bits each, low byte first.
     const DWORD dwTranslation = DWORD(s_info.wLanguage) | (DWORD(s_info.wCodePage) << 16);
-    const char* p = reinterpret_cast<const char*>(&dwTranslation);
-    block.insert(block.end(), p, p + 4);
+    for (int nShift = 0; nShift < 32; nShift += 8) block.push_back(char((dwTranslation >> nShift) & 0xFF));
     for (const auto& [name, value] : s_strings) {
         block.insert(block.end(), name.begin(), name.end());
         block.push_back('\0');
