@@ -181,21 +181,7 @@ void AfxWindow::PaintIfInvalid() {
     bInvalid = false;
     if (kind == AfxKind::ownerDrawButton) {
         bErase = false;
-        CDC dc;
-        AfxAttachWindowDC(&dc, this, true);
-        auto* button = qobject_cast<QAbstractButton*>(widget);
-        DRAWITEMSTRUCT dis{ODT_BUTTON,
-                           nID,
-                           0,
-                           ODA_DRAWENTIRE,
-                           UINT((button != nullptr && button->isDown() ? ODS_SELECTED : 0) |
-                                (widget->hasFocus() ? ODS_FOCUS : 0)),
-                           this,
-                           &dc,
-                           CRect(0, 0, image.width(), image.height())};
-        bInPaint = true;
-        pWnd->DrawItem(&dis);
-        bInPaint = false;
+        CallDrawItem(ODA_DRAWENTIRE);
         return;
     }
     if (bErase && bHasBackground) image.fill(background.rgb());
@@ -224,6 +210,11 @@ void AfxWindow::PaintRetained(QWidget* target, const QRect& rcUpdate) {
 void AfxWindow::DrawOwnerItem(UINT nAction) {
     if (!bRetained || pWnd == nullptr || bDestroyed || bInPaint) return;
     if (image.size() != ClientSize()) AfterResize();
+    CallDrawItem(nAction);
+    widget->update();
+}
+
+void AfxWindow::CallDrawItem(UINT nAction) {
     auto* button = qobject_cast<QAbstractButton*>(widget);
     CDC dc;
     AfxAttachWindowDC(&dc, this, true);
@@ -239,7 +230,6 @@ void AfxWindow::DrawOwnerItem(UINT nAction) {
     bInPaint = true;
     pWnd->DrawItem(&dis);
     bInPaint = false;
-    widget->update();
 }
 
 LPARAM AfxWindow::ClientLParam(const QPoint& widgetPos) const {

@@ -78,6 +78,8 @@ struct AfxWindow {
     void PaintIfInvalid();
     void PaintRetained(QWidget* target, const QRect& rcUpdate);
     void DrawOwnerItem(UINT nAction);
+    // One owner-draw request into the retained image, the button's state with it.
+    void CallDrawItem(UINT nAction);
     LPARAM ClientLParam(const QPoint& widgetPos) const;
     UINT MouseFlags(const QMouseEvent* e) const;
     QPoint WidgetPoint(LPARAM lParam) const;
