@@ -13,6 +13,7 @@
 #include "res/WindowIds.h"
 #include "shell/MainFrame.h"
 #include "shell/TolvexApp.h"
+#include "tests/support/GameSession.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
@@ -46,27 +47,12 @@ CRect RectInParent(CWnd* pChild) {
     return rect;
 }
 
-class BoardViewTest : public ::testing::Test {
+class BoardViewTest : public ::testing::Test, protected tolvex::test::CGameSession {
 protected:
-    void SetUp() override {
-        TolvexRegisterResources();
-        ASSERT_TRUE(AfxWinInit(&m_app, ""));
-        m_pFrame = static_cast<CMainFrame*>(AfxGetMainWnd());
-        ASSERT_NE(m_pFrame, nullptr);
-    }
-    void TearDown() override { AfxWinTerm(&m_app); }
-
-    // New Game from the File menu, and the board view that takes over.
-    void NewGame() {
-        ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_FILE_NEWGAME));
-        AfxPumpMessages();  // the board view's posted initial update
-        m_pView = dynamic_cast<CTolvexView*>(m_pFrame->GetActiveView());
-        ASSERT_NE(m_pView, nullptr);
-        m_pDoc = m_pView->GetDocument();
-    }
+    void SetUp() override { Start(); }
+    void TearDown() override { Stop(); }
 
     CWnd* Button(int nID) { return m_pView->GetDlgItem(nID); }
-    QWidget* ButtonWidget(int nID) { return WidgetOf(Button(nID)); }
     const CPiece& Piece(int nID) {
         for (POSITION pos = m_pDoc->m_layout.m_pieceList.GetHeadPosition(); pos != nullptr;) {
             auto* pPiece = static_cast<CPiece*>(m_pDoc->m_layout.m_pieceList.GetNext(pos));
@@ -90,31 +76,6 @@ protected:
         ui.m_nID = nID;
         return ui.DoUpdate(m_pFrame, TRUE);
     }
-
-    // A drag with the left button: press at the button's centre, moves in
-    // steps to the offset, release there.
-    void Drag(int nID, QPoint offset, int nSteps = 4) {
-        QWidget* w = ButtonWidget(nID);
-        const QPoint start = w->rect().center();
-        QTest::mousePress(w, Qt::LeftButton, {}, start);
-        for (int i = 1; i <= nSteps; ++i) QTest::mouseMove(w, start + offset * i / nSteps);
-        QTest::mouseRelease(w, Qt::LeftButton, {}, start + offset);
-        AfxPumpMessages();
-    }
-    void DoubleClick(int nID) {
-        QWidget* w = ButtonWidget(nID);
-        const QPoint at = w->rect().center();
-        QTest::mousePress(w, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(w, Qt::LeftButton, {}, at);
-        QTest::mouseDClick(w, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(w, Qt::LeftButton, {}, at);
-        AfxPumpMessages();
-    }
-
-    CTolvexApp m_app;
-    CMainFrame* m_pFrame = nullptr;
-    CTolvexView* m_pView = nullptr;
-    CTolvexDoc* m_pDoc = nullptr;
 };
 
 TEST_F(BoardViewTest, LogoGivesWayToTheBoardAtTheFirstNewGame) {

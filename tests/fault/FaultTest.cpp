@@ -16,6 +16,7 @@
 #include "res/Resources.h"
 #include "shell/MainFrame.h"
 #include "shell/TolvexApp.h"
+#include "tests/support/GameSession.h"
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -195,18 +196,15 @@ const CFaultCase kFaults[] = {
     {"OpenAFileThatVanishedAfterTheDialog", Command::open, GameToOpen, Nothing, Remove, kNotFound, false, true},
 };
 
-class GameFileFault : public ::testing::TestWithParam<CFaultCase> {
+class GameFileFault : public ::testing::TestWithParam<CFaultCase>, protected tolvex::test::CGameSession {
 protected:
     void SetUp() override {
-        TolvexRegisterResources();
-        ASSERT_TRUE(AfxWinInit(&m_app, ""));
-        m_pFrame = static_cast<CMainFrame*>(AfxGetMainWnd());
-        ASSERT_NE(m_pFrame, nullptr);
+        Start();
         m_dir = tolvex::test::MakeTempDir("fault");
     }
     void TearDown() override {
         CFile::ClearFaultInjection();
-        AfxWinTerm(&m_app);
+        Stop();
         // Mounts of this test go with it.
         for (const char* pszMount : {"full", "readonly"})
             ::umount2((m_dir / pszMount).c_str(), MNT_DETACH);
@@ -215,8 +213,6 @@ protected:
     }
     CTolvexDoc& Doc() { return *static_cast<CTolvexDoc*>(m_pFrame->GetActiveDocument()); }
 
-    CTolvexApp m_app;
-    CMainFrame* m_pFrame = nullptr;
     fs::path m_dir;
 };
 

@@ -20,6 +20,7 @@
 #include "res/WindowIds.h"
 #include "shell/MainFrame.h"
 #include "shell/TolvexApp.h"
+#include "tests/support/GameSession.h"
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -47,20 +48,13 @@ long SoakSteps() {
 // The pieces' cells as (x, y) per list place: what a step changed.
 using CPlaces = std::array<std::array<int, 2>, LAYOUT_PIECES>;
 
-class SoakTest : public ::testing::Test {
+class SoakTest : public ::testing::Test, protected tolvex::test::CGameSession {
 protected:
     void SetUp() override {
-        TolvexRegisterResources();
-        ASSERT_TRUE(AfxWinInit(&m_app, ""));
-        m_pFrame = static_cast<CMainFrame*>(AfxGetMainWnd());
-        ASSERT_NE(m_pFrame, nullptr);
-        ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_FILE_NEWGAME));
-        AfxPumpMessages();
-        m_pView = dynamic_cast<CTolvexView*>(m_pFrame->GetActiveView());
-        ASSERT_NE(m_pView, nullptr);
-        m_pDoc = m_pView->GetDocument();
+        Start();
+        NewGame();
     }
-    void TearDown() override { AfxWinTerm(&m_app); }
+    void TearDown() override { Stop(); }
 
     CPiece* PieceAt(int nPlace) {
         POSITION pos = m_pDoc->m_layout.m_pieceList.FindIndex(nPlace);
@@ -128,30 +122,6 @@ protected:
         }
         return beside.empty() ? PieceAt(pick(LAYOUT_PIECES)) : beside[std::size_t(pick(int(beside.size())))];
     }
-
-    void MouseDrag(int nID, QPoint offset) {
-        QWidget* w = AfxWidgetOf(m_pView->GetDlgItem(nID)->GetSafeHwnd());
-        const QPoint start = w->rect().center();
-        QTest::mousePress(w, Qt::LeftButton, {}, start);
-        QTest::mouseMove(w, start + offset / 2);
-        QTest::mouseMove(w, start + offset);
-        QTest::mouseRelease(w, Qt::LeftButton, {}, start + offset);
-        AfxPumpMessages();
-    }
-    void MouseDoubleClick(int nID) {
-        QWidget* w = AfxWidgetOf(m_pView->GetDlgItem(nID)->GetSafeHwnd());
-        const QPoint at = w->rect().center();
-        QTest::mousePress(w, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(w, Qt::LeftButton, {}, at);
-        QTest::mouseDClick(w, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(w, Qt::LeftButton, {}, at);
-        AfxPumpMessages();
-    }
-
-    CTolvexApp m_app;
-    CMainFrame* m_pFrame = nullptr;
-    CTolvexView* m_pView = nullptr;
-    CTolvexDoc* m_pDoc = nullptr;
 };
 
 TEST_F(SoakTest, RandomMovesUndosAndRedosKeepBoardButtonsAndCountInStep) {
@@ -191,7 +161,7 @@ TEST_F(SoakTest, RandomMovesUndosAndRedosKeepBoardButtonsAndCountInStep) {
                 if (bAtExit)
                     continue;
                 if (bMouse) {
-                    MouseDoubleClick(nID);
+                    DoubleClick(nID);
                     ++nMouseDblClks;
                 } else {
                     m_pView->SendMessage(WM_PIECEDBLCLK, WPARAM(nID), 0);
@@ -204,7 +174,7 @@ TEST_F(SoakTest, RandomMovesUndosAndRedosKeepBoardButtonsAndCountInStep) {
                 if (bAtExit && dy < 0)
                     dy = -dy;
                 if (bMouse) {
-                    MouseDrag(nID, QPoint(dx, dy));
+                    Drag(nID, QPoint(dx, dy), 2);
                     ++nMouseDrags;
                 } else {
                     m_pView->SendMessage(WM_PIECEDRAGGED, WPARAM(nID), PackDragVector(dx, dy));

@@ -344,8 +344,11 @@ TEST_F(DocumentAppTest, TheDocumentTypeIsRegisteredWithTheDesktopOnce) {
 }
 
 TEST_F(DocumentAppTest, AnExtensionClaimedByAnotherTypeIsLeftToIt) {
-    // Another program's type already owns *.tst in the user's MIME database.
+    // Another program's type already owns *.tst in the user's MIME database, and
+    // ours is not registered yet. (Qt reads the MIME database once a process for
+    // a few seconds: like every test here, this one runs in a process of its own.)
     const std::filesystem::path data = getenv("XDG_DATA_HOME");
+    std::filesystem::remove(data / "mime/packages/Tester.Document.xml");
     std::filesystem::create_directories(data / "mime/packages");
     WriteAll(data / "mime/packages/other.xml",
              "<?xml version=\"1.0\"?>\n"

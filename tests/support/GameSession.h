@@ -1,0 +1,43 @@
+// The whole game in process on Qt's offscreen platform: the application object
+// with its main frame, and after New Game the board view and the document,
+// played with real Qt mouse events on the piece buttons' widgets.
+//
+//   class MyTest : public ::testing::Test, protected tolvex::test::CGameSession {
+//       void SetUp() override { Start(); }
+//       void TearDown() override { Stop(); }
+//   };
+#pragma once
+
+#include "board/TolvexView.h"
+#include "game/TolvexDoc.h"
+#include "shell/MainFrame.h"
+#include "shell/TolvexApp.h"
+
+#include <QPoint>
+
+class QWidget;
+
+namespace tolvex::test {
+
+class CGameSession {
+protected:
+    // Registers the game's resources and starts the application object.
+    void Start();
+    void Stop();
+    // New Game from the File menu, and the board view that takes over.
+    void NewGame();
+
+    QWidget* ButtonWidget(int nID) const;
+    // A drag with the left button: press at the button's centre, nSteps moves
+    // to the offset, release there.
+    void Drag(int nID, QPoint offset, int nSteps = 4);
+    // Press, release, double click, release, as the mouse delivers a double click.
+    void DoubleClick(int nID);
+
+    CTolvexApp m_app;
+    CMainFrame* m_pFrame = nullptr;
+    CTolvexView* m_pView = nullptr;
+    CTolvexDoc* m_pDoc = nullptr;
+};
+
+}  // namespace tolvex::test
