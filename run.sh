@@ -5,10 +5,10 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 "$ROOT/tools/install-deps.sh"
 cmake -S "$ROOT" -B "$ROOT/build" ${TOLVEX_CMAKE_ARGS:-}
-cmake --build "$ROOT/build" -j"$(nproc)"
-
-if [ -x "$ROOT/build/shell/tolvex" ]; then
-  exec "$ROOT/build/shell/tolvex" "$@"
+if grep -q '^TOLVEX_WITH_GUI:BOOL=OFF' "$ROOT/build/CMakeCache.txt"; then
+  echo "Tolvex: this build has no window layer (TOLVEX_WITH_GUI=OFF), so there is no game to start."
+  exit 1
 fi
-echo "Tolvex: the window layer is not there yet, so there is no game window to start."
-echo "The puzzle model is built; ./test.sh runs its tests."
+# The game, its starting position and its help file; the tests are left to ./test.sh.
+cmake --build "$ROOT/build" -j"$(nproc)" --target tolvex tolvex_default_game tolvex_help
+exec "$ROOT/build/shell/tolvex" "$@"
