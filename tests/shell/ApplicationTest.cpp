@@ -1,12 +1,19 @@
 // The application's start-up and the keys of the accelerator table, in the real
 // main frame with the game document and the logo view.
+#include "board/TolvexView.h"
+#include "framework/Archive.h"
 #include "framework/Document.h"
+#include "framework/File.h"
+#include "framework/RecentFileList.h"
 #include "framework/View.h"
+#include "game/TolvexDoc.h"
+#include "model/Layout.h"
 #include "res/ResourceIds.h"
 #include "shell/MainFrame.h"
 #include "shell/TolvexApp.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/support/ModalAnswer.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -85,6 +92,35 @@ TEST_F(ApplicationTest, CommandLineIsOneFilePath) {
     EXPECT_TRUE(answers.AllAnswered());
     EXPECT_EQ(text.rfind("/no/such folder/two words.tvx\nCannot find this file.", 0), 0u) << text;
     EXPECT_EQ(m_pFrame->GetWindowText().str(), "Logo - Tolvex");  // the logo stays
+}
+
+TEST_F(ApplicationTest, AGameNamedOnTheCommandLineIsShownWithTheClockStopped) {
+    // A saved game: VR0 one cell up, 12 steps, 00:03:07.
+    const std::string path = tolvex::test::MakeTempDir("cmdline") + "/saved game.tvx";
+    {
+        CLayout layout;
+        ASSERT_TRUE(layout.Move(1008, DIR_UP));
+        CFile file;
+        ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
+        CArchive ar(&file, CArchive::store);
+        layout.Serialize(ar);
+        ar << WORD(0) << WORD(3) << WORD(7) << int(12);
+        ar.Close();
+        file.Close();
+    }
+    Start(path.c_str());
+    EXPECT_EQ(m_pFrame->GetWindowText().str(), "saved game.tvx - Tolvex");
+    auto* pView = dynamic_cast<CTolvexView*>(m_pFrame->GetActiveView());
+    ASSERT_NE(pView, nullptr);  // the board took over from the logo
+    auto* pDoc = static_cast<CTolvexDoc*>(pView->GetDocument());
+    EXPECT_EQ(pDoc->m_layout.m_vRectangle[0].m_nY, 0);
+    EXPECT_FALSE(pDoc->m_bClockRunning);
+    m_pFrame->UpdateCommandUI();
+    CTolvexStatusBar& bar = m_pFrame->m_wndStatusBar;
+    EXPECT_EQ(bar.GetPaneText(bar.CommandToIndex(ID_INDICATOR_STEPS)).str(), "Steps: 12");
+    EXPECT_EQ(bar.GetPaneText(bar.CommandToIndex(ID_INDICATOR_TIME)).str(), "00:03:07");
+    ASSERT_GE(m_app.m_pRecentFileList->GetCount(), 1);
+    EXPECT_EQ((*m_app.m_pRecentFileList)[0].str(), path);
 }
 
 TEST_F(ApplicationTest, CtrlOOpensAGameAsFileOpenDoes) {
