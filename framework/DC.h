@@ -6,7 +6,7 @@
 // so a shape drawn twice in R2_NOT leaves no trace (the drag frame of a piece).
 // A compatible memory DC holds a selected bitmap for BitBlt and StretchBlt.
 //
-// Coordinates and end points follow the classic rules: Rectangle(l, t, r, b)
+// Coordinates and end points follow fixed rules: Rectangle(l, t, r, b)
 // outlines from (l, t) to (r - 1, b - 1) with the current pen and fills the inside
 // with the current brush; LineTo and Polyline leave out their end point.
 #pragma once

@@ -1,6 +1,6 @@
 // Window-layer constants: messages, styles, window and command ids, box styles,
-// drawing codes. The values are the classic ones so that stored tables (menus,
-// accelerators, dialog templates) read the way the game was designed.
+// drawing codes. The values are fixed numbers that the stored tables (menus,
+// accelerators, dialog templates) and the game use.
 #pragma once
 
 #include "framework/Types.h"

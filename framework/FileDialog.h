@@ -1,6 +1,6 @@
 // The open and save dialogs for files.
 //
-// The filter is given the classic way, "Label|pattern||" (one entry for the game).
+// The filter is given as "Label|pattern||" (one entry for the game).
 // Without a default extension the name typed is used exactly. OFN_OVERWRITEPROMPT
 // makes the save dialog ask before replacing an existing file.
 #pragma once

@@ -1,6 +1,6 @@
-// The framework's 8-bit string: a std::string with the classic operations the
-// game and the window layer use. Positions and lengths are int; out-of-range
-// arguments are clamped as the classic string does.
+// The framework's 8-bit string: a std::string with the operations the game
+// and the window layer use. Positions and lengths are int; out-of-range
+// arguments are clamped to the string.
 #pragma once
 
 #include "framework/Types.h"
@@ -11,7 +11,7 @@
 class CString {
 public:
     CString() = default;
-    CString(const char* psz) : m_str(psz != nullptr ? psz : "") {}  // NOLINT: implicit like the classic
+    CString(const char* psz) : m_str(psz != nullptr ? psz : "") {}  // NOLINT: implicit, for literals
     CString(const char* pch, int nLength) : m_str(pch, nLength > 0 ? std::size_t(nLength) : 0) {}
     explicit CString(char ch, int nRepeat = 1) : m_str(nRepeat > 0 ? std::size_t(nRepeat) : 0, ch) {}
     CString(const std::string& str) : m_str(str) {}  // NOLINT

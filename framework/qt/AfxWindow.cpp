@@ -446,7 +446,7 @@ void AfxBuildTemplateControls(CWnd* pParent, UINT nIDTemplate) {
     if (t == nullptr) return;
     for (std::size_t i = 0; i < t->nItems; ++i) {
         const AfxDialogItem& item = t->pItems[i];
-        // Each edge is turned to pixels on its own, as the classic mapping does.
+        // Each edge is turned to pixels on its own, so that neighbouring controls meet.
         const CRect rc(AfxDluToPixelX(item.x), AfxDluToPixelY(item.y), AfxDluToPixelX(item.x + item.cx),
                        AfxDluToPixelY(item.y + item.cy));
         const DWORD dwStyle = item.dwStyle | WS_CHILD;
@@ -466,7 +466,7 @@ void AfxBuildTemplateControls(CWnd* pParent, UINT nIDTemplate) {
                     if (const char* pszPath = AfxFindImage(AfxImageKind::icon, item.nImageID)) {
                         auto* label = static_cast<QLabel*>(pStatic->m_hWnd->widget);
                         label->setPixmap(QPixmap(QString::fromUtf8(pszPath)));
-                        // An icon control takes the size of its icon, as the classic one does.
+                        // An icon control takes the size of its icon.
                         label->resize(label->pixmap().size());
                     }
                 }

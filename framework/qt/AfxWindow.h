@@ -147,7 +147,7 @@ AfxMsgContext* AfxCurrentMessage(AfxWindow* pWindow);
 // Runs the window object's PostNcDestroy (frames and views delete themselves).
 void AfxPostNcDestroy(CWnd* pWnd);
 
-// Framework texts, with the classic defaults when the string table lacks them.
+// Framework texts, with built-in defaults when the string table lacks them.
 QString AfxFrameworkString(UINT nID);
 CString AfxLoadFrameworkString(UINT nID);
 inline QString AfxQ(const char* psz) { return QString::fromUtf8(psz != nullptr ? psz : ""); }

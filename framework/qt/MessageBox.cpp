@@ -10,7 +10,7 @@
 int AfxMessageBox(const char* lpszText, UINT nType, UINT nIDHelp) {
     const UINT nButtons = nType & MB_TYPEMASK;
     UINT nIcon = nType & MB_ICONMASK;
-    // The classic look: a question for Yes/No boxes, an exclamation for OK boxes.
+    // The icons: a question for Yes/No boxes, an exclamation for OK boxes.
     if (nIcon == 0) nIcon = (nButtons == MB_YESNO || nButtons == MB_YESNOCANCEL) ? MB_ICONQUESTION : MB_ICONEXCLAMATION;
 
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;

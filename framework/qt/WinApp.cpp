@@ -48,7 +48,7 @@ QString ProgramPath() {
     return QString::fromUtf8(buf);
 }
 
-// --- The profile: a classic INI file ---------------------------------------
+// --- The profile: an INI file ---------------------------------------
 
 struct IniLine {
     QString text;

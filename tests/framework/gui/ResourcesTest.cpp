@@ -1,4 +1,4 @@
-// Drawing through device contexts with the classic pixel rules, bitmaps from
+// Drawing through device contexts with their pixel rules (end points left out, outlines inside), bitmaps from
 // the registered pictures, cursors, and the version information.
 #include "framework/DC.h"
 #include "framework/Module.h"
@@ -78,7 +78,7 @@ END_MESSAGE_MAP()
 
 using ResourcesTest = FrameworkTest;
 
-TEST_F(ResourcesTest, DrawingFollowsTheClassicPixelRulesAndBitmapsCopy) {
+TEST_F(ResourcesTest, DrawingFollowsThePixelRulesAndBitmapsCopy) {
     RegisterPictures();
     CCanvasWnd wnd;
     ASSERT_TRUE(wnd.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 60, 40), &View(), 2200));
