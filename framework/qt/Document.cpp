@@ -102,21 +102,22 @@ BOOL CDocument::OnOpenDocument(const char* lpszPathName) {
     }
     DeleteContents();
     SetModifiedFlag();  // dirty while reading
+    // A read that fails part-way: the contents go and the cause is reported.
+    auto fail = [&](CException* e) {
+        file.Abort();
+        DeleteContents();
+        ReportSaveLoadException(lpszPathName, e, FALSE, afxres::IDP_FAILED_TO_OPEN_DOC);
+        return FALSE;
+    };
     try {
         CArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete);
         Serialize(ar);
         ar.Close();
         file.Close();
     } catch (CException& e) {
-        file.Abort();
-        DeleteContents();
-        ReportSaveLoadException(lpszPathName, &e, FALSE, afxres::IDP_FAILED_TO_OPEN_DOC);
-        return FALSE;
+        return fail(&e);
     } catch (const std::exception&) {
-        file.Abort();
-        DeleteContents();
-        ReportSaveLoadException(lpszPathName, nullptr, FALSE, afxres::IDP_FAILED_TO_OPEN_DOC);
-        return FALSE;
+        return fail(nullptr);
     }
     SetModifiedFlag(FALSE);
     return TRUE;

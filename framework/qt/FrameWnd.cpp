@@ -116,6 +116,21 @@ private:
     bool m_bLeft = false;
 };
 
+// Runs the update handlers of a menu's command items (not submenus, separators
+// or recent files). False when the frame went away meanwhile.
+bool UpdateMenuItems(CFrameWnd* pFrame, QMenu* menu) {
+    for (QPointer<QAction> action : menu->actions()) {
+        if (action == nullptr || action->isSeparator() || action->menu() != nullptr ||
+            action->property("afxRecent").toBool())
+            continue;
+        AfxActionCmdUI ui(action, menu);
+        ui.m_nID = action->data().toUInt();
+        ui.DoUpdate(pFrame, TRUE);
+        if (pFrame->m_hWnd == nullptr) return false;
+    }
+    return true;
+}
+
 void BuildMenu(CFrameWnd* pFrame, AfxFrameWidget* f, UINT nIDResource) {
     std::size_t nCount = 0;
     const AfxMenuItem* pItems = AfxFindMenu(nIDResource, &nCount);
@@ -130,17 +145,7 @@ void BuildMenu(CFrameWnd* pFrame, AfxFrameWidget* f, UINT nIDResource) {
         case AfxMenuKind::popup: {
             QMenu* menu = stack.empty() ? bar->addMenu(AfxQ(item.pszText)) : stack.back()->addMenu(AfxQ(item.pszText));
             QObject::connect(menu, &QMenu::aboutToShow, f, [f, menu] {
-                if (f->pWnd != nullptr && !f->bDestroyed) {
-                    auto* pF = static_cast<CFrameWnd*>(f->pWnd);
-                    for (QPointer<QAction> action : menu->actions()) {
-                        if (action == nullptr || action->isSeparator() || action->menu() != nullptr ||
-                            action->property("afxRecent").toBool())
-                            continue;
-                        AfxActionCmdUI ui(action, menu);
-                        ui.m_nID = action->data().toUInt();
-                        ui.DoUpdate(pF, TRUE);
-                    }
-                }
+                if (f->pWnd != nullptr && !f->bDestroyed) UpdateMenuItems(static_cast<CFrameWnd*>(f->pWnd), menu);
             });
             QObject::connect(menu, &QMenu::aboutToHide, f, [f] {
                 if (f->pWnd != nullptr && !f->bDestroyed)
@@ -417,17 +422,8 @@ void CFrameWnd::UpdateCommandUI() {
     AfxFrameWidget* f = FrameWidget(this);
     if (f == nullptr) return;
     if (f->menuBar != nullptr) {
-        for (QMenu* menu : f->menuBar->findChildren<QMenu*>()) {
-            for (QPointer<QAction> action : menu->actions()) {
-                if (action == nullptr || action->isSeparator() || action->menu() != nullptr ||
-                    action->property("afxRecent").toBool())
-                    continue;
-                AfxActionCmdUI ui(action, menu);
-                ui.m_nID = action->data().toUInt();
-                ui.DoUpdate(this, TRUE);
-                if (m_hWnd == nullptr) return;
-            }
-        }
+        for (QMenu* menu : f->menuBar->findChildren<QMenu*>())
+            if (!UpdateMenuItems(this, menu)) return;
     }
     AfxUpdateFrameBars(this);
 }

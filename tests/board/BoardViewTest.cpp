@@ -258,11 +258,3 @@ TEST_F(BoardViewTest, PieceDrawsRaisedEdgesAndItsLabelCentred) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    TolvexSetUpTestEnvironment();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
