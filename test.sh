@@ -5,7 +5,7 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$ROOT"
-JOBS="$(nproc)"
+JOBS="${TOLVEX_JOBS:-$(nproc)}"  # TOLVEX_JOBS caps parallel builds and tests
 
 tools/install-deps.sh
 
