@@ -7,7 +7,8 @@ Google Benchmark writes with --benchmark_out (all repetitions kept).
 For each benchmark: the median over the repetitions of its time per operation
 (or of the median_ns counter, for benchmarks that time each operation on its
 own), the fastest repetition, and, where a target is set (target_ns,
-target_bytes_per_record), whether it is met. Benchmarks never fail: the exit
+target_bytes_per_record,
+target_bytes beside bytes held), whether it is met. Benchmarks never fail: the exit
 status is 0 whatever was missed.
 """
 import json
@@ -79,6 +80,11 @@ def main(argv):
             figure += f", {bpr:.1f} B/record"
             if "target_bytes_per_record" in first:
                 checks.append(bpr <= first["target_bytes_per_record"])
+        if "bytes" in first:
+            held = statistics.median(b["bytes"] for b in reps)
+            figure += f", {held / 1048576:.2f} MiB held"
+            if "target_bytes" in first:
+                checks.append(held <= first["target_bytes"])
         if checks:
             ok = all(checks)
             verdict = "met" if ok else "MISSED"

@@ -3,6 +3,7 @@
 #include "framework/Archive.h"
 #include "framework/Exception.h"
 #include "model/GameFile.h"
+#include "model/StartPosition.h"
 
 #include <algorithm>
 #include <memory>
@@ -11,24 +12,6 @@ IMPLEMENT_SERIAL(CLayout, CObject, 1)
 
 int CLayout::m_grid[BOARD_CELLS];
 
-namespace {
-
-struct CStartPlace {
-    int nID;
-    int nX;
-    int nY;
-};
-
-// The starting position, in list order.
-constexpr CStartPlace kStart[LAYOUT_PIECES] = {
-    {1005, 1, 3},                                          // big square
-    {1003, 1, 1}, {1000, 2, 1}, {1002, 1, 2}, {1001, 2, 2},  // small squares 0..3
-    {1008, 0, 1}, {1007, 3, 1}, {1009, 0, 3}, {1006, 3, 3},  // vertical rectangles 0..3
-    {1004, 1, 0},                                          // horizontal rectangle
-};
-
-}  // namespace
-
 CLayout::CLayout() {
     std::fill(std::begin(m_grid), std::end(m_grid), 0);
     m_grid[CellIndex(0, 0)] = 1;
@@ -36,9 +19,9 @@ CLayout::CLayout() {
 
     const std::array<CPiece*, LAYOUT_PIECES> order = Places();
     for (int i = 0; i < LAYOUT_PIECES; ++i) {
-        order[i]->m_nX = kStart[i].nX;
-        order[i]->m_nY = kStart[i].nY;
-        order[i]->m_nID = kStart[i].nID;
+        order[i]->m_nX = kStartPlaces[i].nX;
+        order[i]->m_nY = kStartPlaces[i].nY;
+        order[i]->m_nID = kStartPlaces[i].nID;
         m_pieceList.AddTail(order[i]);
     }
 }
