@@ -8,13 +8,13 @@
 #include "board/BoardGeometry.h"
 #include "board/MoveRules.h"
 #include "board/TolvexView.h"
+#include "frame/MainFrame.h"
 #include "framework/WinApp.h"
 #include "framework/qt/WidgetAccess.h"
 #include "game/TolvexDoc.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
 #include "res/WindowIds.h"
-#include "shell/MainFrame.h"
 #include "shell/TolvexApp.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
 #include "board/LogoView.h"
 
 #include "board/TolvexView.h"
+#include "frame/MainFrame.h"
 #include "framework/DC.h"
 #include "framework/Gdi.h"
 #include "framework/WinApp.h"
 #include "game/TolvexDoc.h"
 #include "res/WindowIds.h"
-#include "shell/MainFrame.h"
 
 IMPLEMENT_DYNCREATE(CLogoView, CFormView)
 

@@ -128,6 +128,8 @@ inline constexpr UINT AFX_IDS_IDLEMESSAGE = 0xE001;  // 57345, "Ready"
 // Command notification codes (message-map entries for WM_COMMAND).
 inline constexpr UINT CN_COMMAND = 0;
 inline constexpr UINT CN_UPDATE_COMMAND_UI = 0xFFFFFFFF;
+// Asks OnCmdMsg whether a command handler exists without running it.
+inline constexpr UINT CN_COMMAND_PROBE = 0xFFFFFFFE;
 
 // Message-box styles and results.
 inline constexpr UINT MB_OK = 0x0000;

@@ -1,5 +1,7 @@
 #include "game/TolvexDoc.h"
 
+#include "frame/MainFrame.h"
+#include "frame/TolvexStatusBar.h"
 #include "framework/Archive.h"
 #include "framework/CmdUI.h"
 #include "framework/FileDialog.h"
@@ -12,8 +14,6 @@
 #include "game/UndoRedoItem.h"
 #include "model/GameFile.h"
 #include "res/ResourceIds.h"
-#include "shell/MainFrame.h"
-#include "shell/TolvexStatusBar.h"
 
 IMPLEMENT_DYNCREATE(CTolvexDoc, CDocument)
 

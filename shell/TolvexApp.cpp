@@ -1,11 +1,11 @@
 #include "shell/TolvexApp.h"
 
 #include "board/LogoView.h"
+#include "frame/MainFrame.h"
 #include "framework/DocTemplate.h"
 #include "game/TolvexDoc.h"
 #include "res/ResourceIds.h"
 #include "shell/AboutDlg.h"
-#include "shell/MainFrame.h"
 
 IMPLEMENT_DYNAMIC(CTolvexApp, CWinApp)
 

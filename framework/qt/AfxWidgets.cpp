@@ -3,8 +3,11 @@
 #include "framework/ControlBar.h"
 #include "framework/Dialog.h"
 #include "framework/FrameWnd.h"
+#include "framework/FrameworkStrings.h"
+#include "framework/qt/AfxDispatch.h"
 
 #include <QAction>
+#include <QLayout>
 #include <QToolButton>
 
 namespace {
@@ -107,4 +110,12 @@ void AfxDialogWidget::accept() {
 void AfxDialogWidget::reject() {
     if (pWnd != nullptr && !bDestroyed) static_cast<CDialog*>(pWnd)->OnCancel();
     else QDialog::reject();
+}
+
+void AfxSyncFrameLayout(AfxWindow* pFrame) {
+    if (pFrame == nullptr || pFrame->bDestroyed) return;
+    if (QLayout* layout = pFrame->widget->layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
 }

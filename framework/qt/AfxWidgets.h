@@ -5,6 +5,8 @@
 #pragma once
 
 #include "framework/CmdUI.h"
+#include "framework/qt/AfxDispatch.h"
+#include "framework/qt/AfxString.h"
 #include "framework/qt/AfxWindow.h"
 
 #include <QAbstractButton>
@@ -235,6 +237,9 @@ class AfxButtonWidget : public AfxWidget<QPushButton> {
 public:
     explicit AfxButtonWidget(QWidget* parent);
 };
+
+// The frame's layout after a change of its size or bars.
+void AfxSyncFrameLayout(AfxWindow* pFrame);
 
 // The frame: a main window whose central widget is the view area.
 class AfxFrameWidget : public AfxWidget<QMainWindow> {

@@ -1,9 +1,11 @@
 #include "framework/Dialog.h"
 
 #include "framework/DataExchange.h"
+#include "framework/DialogUnits.h"
 #include "framework/Exception.h"
 #include "framework/ResourceTables.h"
 #include "framework/WinApp.h"
+#include "framework/qt/AfxTemplateControls.h"
 #include "framework/qt/AfxWidgets.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)

@@ -2,6 +2,7 @@
 
 #include "framework/Document.h"
 #include "framework/FrameWnd.h"
+#include "framework/FrameworkStrings.h"
 #include "framework/MessageBox.h"
 #include "framework/View.h"
 #include "framework/WinApp.h"

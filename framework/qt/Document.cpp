@@ -7,6 +7,7 @@
 #include "framework/File.h"
 #include "framework/FileDialog.h"
 #include "framework/FrameWnd.h"
+#include "framework/FrameworkStrings.h"
 #include "framework/MessageBox.h"
 #include "framework/View.h"
 #include "framework/WinApp.h"

@@ -3,6 +3,7 @@
 #include "framework/Defs.h"
 #include "framework/WinApp.h"
 #include "framework/Wnd.h"
+#include "framework/qt/AfxString.h"
 #include "framework/qt/AfxWindow.h"
 
 #include <QApplication>

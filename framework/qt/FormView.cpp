@@ -1,8 +1,10 @@
 #include "framework/FormView.h"
 
 #include "framework/DataExchange.h"
+#include "framework/DialogUnits.h"
 #include "framework/Exception.h"
 #include "framework/ResourceTables.h"
+#include "framework/qt/AfxTemplateControls.h"
 #include "framework/qt/AfxWindow.h"
 
 IMPLEMENT_DYNAMIC(CFormView, CScrollView)

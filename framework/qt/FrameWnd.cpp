@@ -4,12 +4,14 @@
 #include "framework/ControlBar.h"
 #include "framework/DocTemplate.h"
 #include "framework/Document.h"
+#include "framework/FrameworkStrings.h"
 #include "framework/RecentFileList.h"
 #include "framework/ResourceTables.h"
 #include "framework/StatusBar.h"
 #include "framework/ToolBar.h"
 #include "framework/View.h"
 #include "framework/WinApp.h"
+#include "framework/qt/AfxString.h"
 #include "framework/qt/AfxWidgets.h"
 
 #include <QAction>

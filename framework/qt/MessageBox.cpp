@@ -1,7 +1,9 @@
 #include "framework/MessageBox.h"
 
 #include "framework/Defs.h"
+#include "framework/FrameworkStrings.h"
 #include "framework/WinApp.h"
+#include "framework/qt/AfxString.h"
 #include "framework/qt/AfxWindow.h"
 
 #include <QApplication>

@@ -7,6 +7,7 @@
 #include "framework/DocTemplate.h"
 #include "framework/Module.h"
 #include "framework/WinApp.h"
+#include "framework/qt/AfxString.h"
 #include "framework/qt/AfxWindow.h"
 
 #include <QDir>

@@ -1,6 +1,8 @@
 #include "framework/StatusBar.h"
 
+#include "framework/FrameworkStrings.h"
 #include "framework/Resources.h"
+#include "framework/qt/AfxString.h"
 #include "framework/qt/AfxWidgets.h"
 
 #include <QFontMetrics>

@@ -1,7 +1,9 @@
 #include "framework/ToolBar.h"
 
 #include "framework/FrameWnd.h"
+#include "framework/FrameworkStrings.h"
 #include "framework/ResourceTables.h"
+#include "framework/qt/AfxString.h"
 #include "framework/qt/AfxWidgets.h"
 
 #include <QAction>

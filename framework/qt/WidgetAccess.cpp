@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+QWidget* AfxWidgetOf(HWND hWnd) { return hWnd != nullptr ? hWnd->widget : nullptr; }
+
 QImage AfxRetainedImage(HWND hWnd) { return hWnd != nullptr && hWnd->bRetained ? hWnd->image.copy() : QImage(); }
 
 QMenuBar* AfxMenuBarOf(HWND hFrame) {

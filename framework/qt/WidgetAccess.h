@@ -15,6 +15,7 @@ class QToolBar;
 class QStatusBar;
 class QMenuBar;
 
+// The widget of a window.
 QWidget* AfxWidgetOf(HWND hWnd);
 // A copy of the client image the window keeps (null for windows Qt paints).
 QImage AfxRetainedImage(HWND hWnd);

@@ -1,6 +1,7 @@
 // The help window: the help file beside the program holds HTML, shown in a
 // browser window of its own.
 #include "framework/WinApp.h"
+#include "framework/qt/AfxString.h"
 #include "framework/qt/AfxWindow.h"
 
 #include <QFile>

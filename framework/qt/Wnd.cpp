@@ -8,7 +8,11 @@
 #include "framework/StatusBar.h"
 #include "framework/ToolBar.h"
 #include "framework/WinApp.h"
+#include "framework/qt/AfxCreateWindow.h"
 #include "framework/qt/AfxDC.h"
+#include "framework/qt/AfxDispatch.h"
+#include "framework/qt/AfxMessageStack.h"
+#include "framework/qt/AfxString.h"
 #include "framework/qt/AfxWidgets.h"
 
 #include <QGuiApplication>

@@ -9,12 +9,12 @@
 // Without one, the full disk comes from the file layer's fault injection and
 // the read-only folder from its permission bits (which root ignores: that case
 // is skipped then).
+#include "frame/MainFrame.h"
 #include "framework/File.h"
 #include "framework/WinApp.h"
 #include "game/TolvexDoc.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
-#include "shell/MainFrame.h"
 #include "shell/TolvexApp.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/ModalAnswer.h"

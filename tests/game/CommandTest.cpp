@@ -1,7 +1,7 @@
 // The game's File commands with the real file dialogs: Save Game, Ctrl+S,
 // and the clock across the Open and Save dialogs.
+#include "frame/MainFrame.h"
 #include "res/ResourceIds.h"
-#include "shell/MainFrame.h"
 #include "tests/game/GameFixture.h"
 
 #include <QMessageBox>

@@ -1,9 +1,9 @@
 // The game document in the real main frame: loading, moves, hints, the win,
 // undo and redo, titles and the recent-file list.
+#include "frame/MainFrame.h"
 #include "framework/CmdUI.h"
 #include "framework/Module.h"
 #include "res/ResourceIds.h"
-#include "shell/MainFrame.h"
 #include "tests/game/GameFixture.h"
 
 #include <QMessageBox>

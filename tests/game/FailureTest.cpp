@@ -1,9 +1,9 @@
 // Game files that cannot be read or written: the exact message, and nothing
 // lost. This program runs from a folder without "default.int", so New Game
 // fails there too.
+#include "frame/MainFrame.h"
 #include "framework/File.h"
 #include "framework/Module.h"
-#include "shell/MainFrame.h"
 #include "tests/game/GameFixture.h"
 
 #include <QMessageBox>

@@ -1,5 +1,6 @@
 #include "tests/game/GameFixture.h"
 
+#include "frame/MainFrame.h"
 #include "framework/DocTemplate.h"
 #include "framework/File.h"
 #include "framework/RecentFileList.h"
@@ -7,7 +8,6 @@
 #include "game/MoveHint.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
-#include "shell/MainFrame.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>

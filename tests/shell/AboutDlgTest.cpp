@@ -1,8 +1,8 @@
 // The About box reads its three lines from the program's version information.
+#include "frame/MainFrame.h"
 #include "res/ResourceIds.h"
 #include "res/WindowIds.h"
 #include "shell/AboutDlg.h"
-#include "shell/MainFrame.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/support/ModalAnswer.h"
 

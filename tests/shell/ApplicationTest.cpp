@@ -1,6 +1,7 @@
 // The application's start-up and the keys of the accelerator table, in the real
 // main frame with the game document and the logo view.
 #include "board/TolvexView.h"
+#include "frame/MainFrame.h"
 #include "framework/Archive.h"
 #include "framework/Document.h"
 #include "framework/File.h"
@@ -9,7 +10,6 @@
 #include "game/TolvexDoc.h"
 #include "model/Layout.h"
 #include "res/ResourceIds.h"
-#include "shell/MainFrame.h"
 #include "shell/TolvexApp.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/support/ModalAnswer.h"

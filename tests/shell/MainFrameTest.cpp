@@ -1,11 +1,11 @@
 // The main frame: its bars as the frame creation builds them, and the view
 // switch with a stand-in document and views.
+#include "frame/MainFrame.h"
 #include "framework/DocTemplate.h"
 #include "framework/Document.h"
 #include "framework/View.h"
 #include "framework/WinApp.h"
 #include "res/ResourceIds.h"
-#include "shell/MainFrame.h"
 #include "tests/shell/ShellTestSupport.h"
 
 #include <gtest/gtest.h>

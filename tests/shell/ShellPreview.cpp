@@ -1,5 +1,6 @@
 // A stand-in document and view in the real main frame with its menu, toolbar and
 // status bar, for looking at the shell in a real X server.
+#include "frame/MainFrame.h"
 #include "framework/DC.h"
 #include "framework/DocTemplate.h"
 #include "framework/Document.h"
@@ -7,7 +8,6 @@
 #include "framework/WinApp.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
-#include "shell/MainFrame.h"
 
 class CPreviewDoc : public CDocument {
     DECLARE_DYNCREATE(CPreviewDoc)

@@ -1,9 +1,9 @@
 #include "tests/shell/ShellTestSupport.h"
 
+#include "frame/MainFrame.h"
 #include "framework/Tick.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
-#include "shell/MainFrame.h"
 
 namespace tolvex::test {
 

@@ -1,7 +1,7 @@
 // The status bar's step counter and game clock, driven through its own
 // WM_TIMER handler with the tick count under the test's control.
+#include "frame/MainFrame.h"
 #include "res/ResourceIds.h"
-#include "shell/MainFrame.h"
 #include "tests/shell/ShellTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -9,8 +9,8 @@
 #pragma once
 
 #include "board/TolvexView.h"
+#include "frame/MainFrame.h"
 #include "game/TolvexDoc.h"
-#include "shell/MainFrame.h"
 #include "shell/TolvexApp.h"
 
 #include <QPoint>

@@ -1,4 +1,4 @@
-#include "shell/TolvexStatusBar.h"
+#include "frame/TolvexStatusBar.h"
 
 #include "framework/Tick.h"
 #include "res/ResourceIds.h"

@@ -1,4 +1,4 @@
-#include "shell/TolvexToolBar.h"
+#include "frame/TolvexToolBar.h"
 
 #include "res/ResourceIds.h"
 #include "res/WindowIds.h"

@@ -1,7 +1,6 @@
 #include "framework/CmdUI.h"
 
 #include "framework/CmdTarget.h"
-#include "framework/qt/AfxWindow.h"
 
 void CCmdUI::Enable(BOOL bOn) {
     m_bEnabled = bOn ? TRUE : FALSE;
@@ -18,6 +17,6 @@ BOOL CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHandler) {
     const BOOL bHandled = pTarget->OnCmdMsg(m_nID, CN_UPDATE_COMMAND_UI, this);
     // With no update handler, a command is enabled exactly when someone handles it.
     if (!bHandled && bDisableIfNoHandler && !m_bEnableChanged)
-        Enable(pTarget->OnCmdMsg(m_nID, afxres::CN_COMMAND_PROBE, nullptr));
+        Enable(pTarget->OnCmdMsg(m_nID, CN_COMMAND_PROBE, nullptr));
     return m_bEnabled;
 }

@@ -1,7 +1,6 @@
 #include "framework/CmdTarget.h"
 
 #include "framework/CmdUI.h"
-#include "framework/qt/AfxWindow.h"
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
@@ -45,7 +44,7 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindCommandEntry(UINT nID, UINT nCode) const
 }
 
 BOOL CCmdTarget::OnCmdMsg(UINT nID, UINT nCode, CCmdUI* pCmdUI) {
-    const bool bProbe = nCode == afxres::CN_COMMAND_PROBE;
+    const bool bProbe = nCode == CN_COMMAND_PROBE;
     const AFX_MSGMAP_ENTRY* pEntry = FindCommandEntry(nID, bProbe ? CN_COMMAND : nCode);
     if (pEntry == nullptr) return FALSE;
     if (bProbe) return TRUE;

@@ -3,9 +3,9 @@
 // until the first game is loaded and the board from then on.
 #pragma once
 
+#include "frame/TolvexStatusBar.h"
+#include "frame/TolvexToolBar.h"
 #include "framework/FrameWnd.h"
-#include "shell/TolvexStatusBar.h"
-#include "shell/TolvexToolBar.h"
 
 struct CRuntimeClass;
 

@@ -1,4 +1,4 @@
-#include "shell/MainFrame.h"
+#include "frame/MainFrame.h"
 
 #include "framework/CmdUI.h"
 #include "framework/DocTemplate.h"

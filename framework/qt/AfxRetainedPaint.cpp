@@ -1,0 +1,201 @@
+// Retained painting: a window paints itself into an image of its client area
+// (on WM_PAINT, or an owner-draw request for an owner-drawn button), and the
+// widget shows that image. Drawing with R2_NOT outside painting goes to the
+// inversion overlay, a transparent widget above the window's children that
+// inverts what lies under its region.
+#include "framework/qt/AfxWindow.h"
+
+#include "framework/qt/AfxDC.h"
+#include "framework/qt/AfxDispatch.h"
+
+#include <QAbstractButton>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// The inversion overlay: inverts whatever lies under its region, children of
+// its window included.
+class AfxOverlayWidget : public QWidget {
+public:
+    AfxOverlayWidget(QWidget* parent, AfxWindow* pOwner) : QWidget(parent), m_pOwner(pOwner) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (m_pOwner == nullptr || m_pOwner->overlayRegion.isEmpty()) return;
+        QPainter p(this);
+        p.setClipRegion(m_pOwner->overlayRegion & e->region());
+        p.setCompositionMode(QPainter::RasterOp_NotDestination);
+        p.fillRect(rect(), Qt::white);
+    }
+
+private:
+    AfxWindow* m_pOwner;
+};
+
+// The region of the set pixels of a mask within rcArea, row by row.
+QRegion RegionOfMask(const QImage& mask, const QRect& rcArea) {
+    const QRect rc = rcArea & mask.rect();
+    std::vector<QRect> rects;
+    for (int y = rc.top(); y <= rc.bottom(); ++y) {
+        const uchar* line = mask.constScanLine(y);
+        int x = rc.left();
+        const int xEnd = rc.right() + 1;
+        while (x < xEnd) {
+            while (x < xEnd && line[x] == 0) ++x;
+            const int x0 = x;
+            while (x < xEnd && line[x] != 0) ++x;
+            if (x > x0) rects.emplace_back(x0, y, x - x0, 1);
+        }
+    }
+    QRegion region;
+    if (!rects.empty()) region.setRects(rects.data(), int(rects.size()));
+    return region;
+}
+
+}  // namespace
+
+void AfxWindow::AfterResize() {
+    if (bDestroyed) return;
+    const QSize size = ClientSize();
+    if (bRetained && image.size() != size) {
+        QImage fresh(size.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+        if (bHasBackground) {
+            // The next paint would erase all of it to the background: done
+            // here once, and the old pixels are not worth keeping.
+            fresh.fill(background.rgb());
+            bErase = false;
+        } else {
+            // The old pixels stay where they were, copied row by row (a
+            // painter on every resized window costs more than the copy).
+            fresh.fill(AfxButtonFace);
+            if (!image.isNull() && !fresh.isNull()) {
+                const int nWidth = std::min(image.width(), fresh.width());
+                const int nHeight = std::min(image.height(), fresh.height());
+                const QImage old = image.convertToFormat(QImage::Format_RGB32);
+                uchar* pTo = fresh.bits();
+                const uchar* pFrom = old.constBits();
+                for (int y = 0; y < nHeight; ++y)
+                    std::memcpy(pTo + y * fresh.bytesPerLine(), pFrom + y * old.bytesPerLine(), std::size_t(nWidth) * 4);
+            }
+            bErase = true;
+        }
+        image = fresh;
+        bInvalid = true;
+        widget->update();
+    }
+    if (overlay != nullptr) {
+        overlay->setGeometry(QRect(ClientOffset(), size));
+        if (overlayMask.size() != size) {
+            // The same pixels, cut to the new size: copied row by row, and the
+            // region cut alike rather than read again from the whole mask.
+            QImage mask(size, QImage::Format_Grayscale8);
+            mask.fill(0);
+            const int nWidth = std::min(mask.width(), overlayMask.width());
+            for (int y = 0; y < std::min(mask.height(), overlayMask.height()); ++y)
+                std::memcpy(mask.scanLine(y), overlayMask.constScanLine(y), std::size_t(std::max(nWidth, 0)));
+            overlayMask = mask;
+            overlayRegion &= QRegion(overlayMask.rect());
+        }
+    }
+    if (pWnd != nullptr && size != sizeLastSent &&
+        (kind == AfxKind::generic || kind == AfxKind::button || kind == AfxKind::ownerDrawButton)) {
+        sizeLastSent = size;
+        AfxDispatch(this, WM_SIZE, SIZE_RESTORED, MAKELPARAM(WORD(size.width()), WORD(size.height())), nullptr);
+    }
+}
+
+void AfxWindow::PaintIfInvalid() {
+    if (!bRetained || !bInvalid || bInPaint || pWnd == nullptr || bDestroyed) return;
+    if (image.size() != ClientSize()) AfterResize();
+    bInvalid = false;
+    if (kind == AfxKind::ownerDrawButton) {
+        bErase = false;
+        CallDrawItem(ODA_DRAWENTIRE);
+        return;
+    }
+    if (bErase && bHasBackground) image.fill(background.rgb());
+    bErase = false;
+    bInPaint = true;
+    AfxDispatch(this, WM_PAINT, 0, 0, nullptr);
+    bInPaint = false;
+}
+
+void AfxWindow::PaintRetained(QWidget* target, const QRect& rcUpdate) {
+    QPainter p(target);
+    const QPoint off = ClientOffset();
+    p.setClipRect(rcUpdate);
+    p.drawImage(off, image);
+    if (off != QPoint(0, 0)) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        const QRect r = target->rect();
+        p.drawRect(QRect(0, 0, r.width(), 1));
+        p.drawRect(QRect(0, r.height() - 1, r.width(), 1));
+        p.drawRect(QRect(0, 0, 1, r.height()));
+        p.drawRect(QRect(r.width() - 1, 0, 1, r.height()));
+    }
+}
+
+void AfxWindow::DrawOwnerItem(UINT nAction) {
+    if (!bRetained || pWnd == nullptr || bDestroyed || bInPaint) return;
+    if (image.size() != ClientSize()) AfterResize();
+    CallDrawItem(nAction);
+    widget->update();
+}
+
+void AfxWindow::CallDrawItem(UINT nAction) {
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    CDC dc;
+    AfxAttachWindowDC(&dc, this, true);
+    DRAWITEMSTRUCT dis{ODT_BUTTON,
+                       nID,
+                       0,
+                       nAction,
+                       UINT((button != nullptr && button->isDown() ? ODS_SELECTED : 0) |
+                            (widget->hasFocus() ? ODS_FOCUS : 0)),
+                       this,
+                       &dc,
+                       CRect(0, 0, image.width(), image.height())};
+    bInPaint = true;
+    pWnd->DrawItem(&dis);
+    bInPaint = false;
+}
+
+void AfxWindow::EnsureOverlay() {
+    if (overlay == nullptr) {
+        overlay = new AfxOverlayWidget(widget, this);
+        overlay->setGeometry(QRect(ClientOffset(), ClientSize()));
+        overlayMask = QImage(ClientSize(), QImage::Format_Grayscale8);
+        overlayMask.fill(0);
+        overlay->show();
+    }
+    overlay->raise();
+}
+
+void AfxWindow::UpdateOverlay(const QRect& rcClient) {
+    if (overlay == nullptr) return;
+    // Only the changed part of the mask is read again: a drag frame drawn or
+    // erased then costs its own rectangle, not the whole window.
+    const QRect rc = rcClient & overlayMask.rect();
+    overlayRegion = overlayRegion.subtracted(QRegion(rc)).united(RegionOfMask(overlayMask, rc));
+    // The pixels under the overlay are painted again, then inverted.
+    overlay->update(rcClient.adjusted(-1, -1, 1, 1));
+}
+
+void AfxInvalidate(AfxWindow* w, bool bErase) {
+    if (w == nullptr || w->bDestroyed) return;
+    if (w->bRetained) {
+        w->bInvalid = true;
+        w->bErase = w->bErase || bErase;
+    }
+    if (!w->bInPaint) w->widget->update();
+}

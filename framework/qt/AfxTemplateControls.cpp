@@ -1,0 +1,48 @@
+#include "framework/qt/AfxTemplateControls.h"
+
+#include "framework/Button.h"
+#include "framework/DialogUnits.h"
+#include "framework/ResourceTables.h"
+#include "framework/Resources.h"
+#include "framework/Static.h"
+#include "framework/qt/AfxWindow.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+void AfxBuildTemplateControls(CWnd* pParent, UINT nIDTemplate) {
+    const AfxDialogTemplate* t = AfxFindDialog(nIDTemplate);
+    if (t == nullptr) return;
+    for (std::size_t i = 0; i < t->nItems; ++i) {
+        const AfxDialogItem& item = t->pItems[i];
+        // Each edge is turned to pixels on its own, so that neighbouring controls meet.
+        const CRect rc(AfxDluToPixelX(item.x), AfxDluToPixelY(item.y), AfxDluToPixelX(item.x + item.cx),
+                       AfxDluToPixelY(item.y + item.cy));
+        const DWORD dwStyle = item.dwStyle | WS_CHILD;
+        CWnd* pControl = nullptr;
+        if (item.cls == AfxControlClass::button) {
+            auto* pButton = new CButton;
+            if (pButton->Create(item.pszText, dwStyle, rc, pParent, item.nID)) pControl = pButton;
+            else delete pButton;
+        } else {
+            DWORD dwType = SS_LEFT;
+            if (item.cls == AfxControlClass::staticIcon) dwType = SS_ICON;
+            if (item.cls == AfxControlClass::staticFrame) dwType = SS_BLACKFRAME;
+            auto* pStatic = new CStatic;
+            if (pStatic->Create(item.pszText, (dwStyle & ~DWORD(0xFF)) | dwType, rc, pParent, item.nID)) {
+                pControl = pStatic;
+                if (item.cls == AfxControlClass::staticIcon) {
+                    if (const char* pszPath = AfxFindImage(AfxImageKind::icon, item.nImageID)) {
+                        auto* label = static_cast<QLabel*>(pStatic->m_hWnd->widget);
+                        label->setPixmap(QPixmap(QString::fromUtf8(pszPath)));
+                        // An icon control takes the size of its icon.
+                        label->resize(label->pixmap().size());
+                    }
+                }
+            } else {
+                delete pStatic;
+            }
+        }
+        if (pControl != nullptr) pControl->m_hWnd->bOwnedObject = true;
+    }
+}
