@@ -3,7 +3,9 @@
 // button (WM_PIECEDRAGGED to the view, the document's move and its hint) to
 // the moved button repainted; and from a size change of the main window to
 // the board re-laid and repainted. Each operation is timed on its own, so the
-// figures are medians of single operations.
+// figures are medians of single operations. Beside them, the memory a move
+// costs in the running game: resident growth over 10^5 accepted moves.
+#include "bench/HeapCounter.h"
 #include "bench/Target.h"
 #include "board/BoardGeometry.h"
 #include "board/MoveRules.h"
@@ -24,7 +26,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <unistd.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -180,6 +186,58 @@ void BM_SizeChange(benchmark::State& state) {
     tolvex::bench::SetTimeTarget(state, 0.5e6, "<= 0.5 ms median (the view's size change re-laid)");
 }
 
+// The program's resident memory, in bytes.
+std::size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t nPages = 0, nResident = 0;
+    statm >> nPages >> nResident;
+    return nResident * std::size_t(sysconf(_SC_PAGESIZE));
+}
+
+// 10^5 moves (TOLVEX_HISTORY_MOVES) of a random walk, each a drag release of
+// one cell sent to the view as the button sends it, with the events (paints
+// included) run after every few: the document's move, its history record, the
+// step count and the moved button, as in play. The big square never leaves (a
+// win would end the game). The figure is the growth of the resident memory per
+// accepted move; the heap's growth is beside it.
+void BM_HistoryGrowth(benchmark::State& state) {
+    long nMoves = 100000;
+    if (const char* psz = std::getenv("TOLVEX_HISTORY_MOVES"))
+        nMoves = std::max(1L, std::atol(psz));
+    CTolvexDoc* pDoc = s_pView->GetDocument();
+    std::uint32_t seed = 12345;
+    for (auto _ : state) {
+        QCoreApplication::processEvents();
+        const std::size_t nResidentBefore = ResidentBytes();
+        const std::size_t nHeapBefore = tolvex::bench::HeapBytesInUse();
+        long nAccepted = 0, nTried = 0;
+        while (nAccepted < nMoves) {
+            seed = seed * 1664525u + 1013904223u;
+            const int nID = PIECE_ID_FIRST + int((seed >> 8) % 10);
+            const int nDir = DIR_LEFT + int((seed >> 20) % 4);
+            const CPiece& piece = Piece(nID);
+            if (nID == PIECE_ID_BIGSQURE && nDir == DIR_UP && piece.m_nX == 1 && piece.m_nY == 0)
+                continue;
+            const int dx = nDir == DIR_LEFT ? -1 : nDir == DIR_RIGHT ? 1 : 0;
+            const int dy = nDir == DIR_UP ? -1 : nDir == DIR_DOWN ? 1 : 0;
+            const int nStepsBefore = pDoc->m_nSteps;
+            s_pView->SendMessage(WM_PIECEDRAGGED, WPARAM(nID),
+                                 PackDragVector(dx * s_pView->m_nCellWidth, dy * s_pView->m_nCellHeight));
+            if (pDoc->m_nSteps != nStepsBefore)
+                ++nAccepted;
+            if (++nTried % 16 == 0)
+                QCoreApplication::processEvents();
+        }
+        QCoreApplication::processEvents();
+        state.counters["bytes_per_record"] = double(ResidentBytes() - nResidentBefore) / double(nMoves);
+        state.counters["heap_bytes_per_move"] =
+            (double(tolvex::bench::HeapBytesInUse()) - double(nHeapBefore)) / double(nMoves);
+        state.counters["moves"] = double(nMoves);
+    }
+    state.counters["target_bytes_per_record"] = 12;
+    state.SetLabel("target <= 12 B resident per move (VmRSS growth over the moves)");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -204,6 +262,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Board/drag_release_to_repaint/WM_PIECEDRAGGED", BM_DragRelease, DragWay::message)
         ->UseManualTime();
     benchmark::RegisterBenchmark("Board/size_change_to_relaid", BM_SizeChange)->UseManualTime();
+    // Last: its random walk leaves the pieces anywhere.
+    benchmark::RegisterBenchmark("Board/history_resident_growth", BM_HistoryGrowth)->Iterations(1);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,35 +2,41 @@
 # The benchmark command. Builds Tolvex with -DTOLVEX_BENCH=ON in Release in its
 # own build folder, runs the micro-benchmarks (window-free ones, then the board
 # on Qt's offscreen platform), the long soak of 10^5 steps, then the start-up
-# and memory benchmark (bench/startup/run.sh), and prints every figure beside
-# its target. Benchmarks report: a missed target does not fail the command; a
+# and memory benchmark against the bare Qt window with the profile-size series
+# (bench/startup/run.sh), the input and resize latency through the X server
+# (bench/startup/input.sh), and prints every figure beside its target. Benchmarks report: a missed target does not fail the command; a
 # benchmark or the soak that cannot run does.
 #
 #   bench/run.sh [--quick] [--no-soak] [--no-startup]
 #
-#   --quick        one repetition of each micro-benchmark, short runs, 11 start-ups
+#   --quick        one repetition of each micro-benchmark, short runs, fewer
+#                  start-ups and input rounds, 10^4 moves for the history's growth
 #   --no-soak      skip the soak of 10^5 steps
-#   --no-startup   skip the start-up and memory benchmark
+#   --no-startup   skip the start-up, memory and input benchmarks under Xvfb
 #
 # Environment: TOLVEX_BENCH_BUILD (build folder, default build-bench-micro),
 # TOLVEX_BENCH_REPS (repetitions of each micro-benchmark, default 5),
-# TOLVEX_SOAK_STEPS (steps of the long soak, default 100000).
+# TOLVEX_SOAK_STEPS (steps of the long soak, default 100000), TOLVEX_HISTORY_MOVES
+# (moves of the history's growth, default 100000).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
 BUILD="${TOLVEX_BENCH_BUILD:-$ROOT/build-bench-micro}"
 REPS="${TOLVEX_BENCH_REPS:-5}"
 MIN_TIME=0.5
-STARTUP_RUNS=21
+STARTUP_RUNS=15
+PROFILE_RUNS=7
+INPUT_BLOCKS=4
 SOAK_STEPS="${TOLVEX_SOAK_STEPS:-100000}"
 soak=1
 startup=1
 for arg in "$@"; do
   case "$arg" in
-    --quick) REPS=1 MIN_TIME=0.1 STARTUP_RUNS=11 ;;
+    --quick) REPS=1 MIN_TIME=0.1 STARTUP_RUNS=5 PROFILE_RUNS=3 INPUT_BLOCKS=2
+      export TOLVEX_HISTORY_MOVES="${TOLVEX_HISTORY_MOVES:-10000}" ;;
     --no-soak) soak=0 ;;
     --no-startup) startup=0 ;;
-    *) sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+    *) sed -n '2,22p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
   esac
 done
 
@@ -39,10 +45,10 @@ cmake -S . -B "$BUILD" -DTOLVEX_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
 known_targets="$(cmake --build "$BUILD" --target help)"
 has_target() { grep -q -- "\.\.\. $1\$" <<<"$known_targets"; }
 targets=(tolvex_bench_model)
-for t in tolvex_bench_board tolvex_soak_tests tolvex; do
+for t in tolvex_bench_board tolvex_soak_tests tolvex tolvex_bare_qt tolvex_minimal_qt tolvex_xwatch tolvex_xinput; do
   if has_target "$t"; then targets+=("$t"); fi
 done
-cmake --build "$BUILD" -j"$(nproc)" --target "${targets[@]}"
+cmake --build "$BUILD" -j"${TOLVEX_JOBS:-$(nproc)}" --target "${targets[@]}"
 
 # Everything the programs write goes below a scratch folder of their own.
 SCRATCH="$(mktemp -d "${TMPDIR:-/tmp}/tolvex-bench-XXXXXX")"
@@ -87,11 +93,20 @@ if [ "$soak" -eq 1 ] && [ -x "$BUILD/tests/soak/tolvex_soak_tests" ]; then
 fi
 
 startup_table=""
-if [ "$startup" -eq 1 ] && [ -x bench/startup/run.sh ] && [ -x "$BUILD/shell/tolvex" ]; then
-  echo "== start-up and memory against the minimal Qt program ($STARTUP_RUNS runs each)"
-  bench/startup/run.sh -n "$STARTUP_RUNS" -b "$BUILD/bench/startup" -o "$RESULTS/startup.txt" \
-    "$BUILD/shell/tolvex" | tee "$RESULTS/startup.log"
-  startup_table="$(cat "$RESULTS/startup.log")"
+input_table=""
+if [ "$startup" -eq 1 ] && [ -x "$BUILD/shell/tolvex" ]; then
+  echo "== start-up and memory against the bare Qt window ($STARTUP_RUNS runs each, in turn), profile sizes"
+  bench/startup/run.sh -n "$STARTUP_RUNS" -m "$PROFILE_RUNS" -P "0 65536 1048576 5242880" \
+    -b "$BUILD/bench/startup" -o "$RESULTS/startup.txt" "$BUILD/shell/tolvex" | tee "$RESULTS/startup.log"
+  startup_table="$(sed -n '/^figure (ratio/,$p' "$RESULTS/startup.log" | grep -v '^Summary:')"
+  if [ -x "$BUILD/bench/startup/tolvex_xinput" ]; then
+    echo "== input and resize through the X server against the bare Qt window ($INPUT_BLOCKS blocks each, in turn)"
+    bench/startup/input.sh -k "$INPUT_BLOCKS" -b "$BUILD/bench/startup" -o "$RESULTS/input.txt" \
+      "$BUILD/shell/tolvex" | tee "$RESULTS/input.log"
+    input_table="$(sed -n '/^figure (through/,$p' "$RESULTS/input.log" | grep -v '^Summary:')"
+  else
+    echo "== no tolvex_xinput (it needs libxtst-dev and libxdamage-dev): input latency not measured"
+  fi
 fi
 
 echo
@@ -99,5 +114,13 @@ echo "== figures and targets ($(nproc) x $(grep -m1 'model name' /proc/cpuinfo |
 python3 bench/summary.py "${jsons[@]}"
 echo "$soak_line"
 if [ -n "$startup_table" ]; then
-  echo "start-up and memory: see the table above (also $RESULTS/startup.txt)"
+  echo
+  echo "$startup_table"
 fi
+if [ -n "$input_table" ]; then
+  echo
+  echo "$input_table"
+fi
+echo
+echo "Start-up runs take turns (logo, bare, board, shape ...) and input blocks take turns"
+echo "(game, bare, ...), so load from other work on the machine hits both sides alike."

@@ -10,6 +10,7 @@ PACKAGES=(
   qt6-base-dev libgl1-mesa-dev                  # the window layer
   xvfb xauth xdotool x11-utils imagemagick      # end-to-end tests under X
   python3 libx11-dev                            # end-to-end driver, start-up watcher
+  libxtst-dev libxdamage-dev                    # input latency through the X server (bench)
   desktop-file-utils shared-mime-info appstream # shell integration checks
   fonts-dejavu-core valgrind
 )

@@ -1,11 +1,19 @@
-// The yardstick for the start-up benchmark: a plain Qt 6 Widgets program of the
-// same shape as the game's first window (menus, a nine-button toolbar, a status bar
-// with a message and two panes, ten buttons laid out like the 4 x 5 board), with
-// nothing of the game's own framework. Tolvex's start-up time and memory are
-// measured against this program.
+// The yardsticks for the start-up and input benchmarks: plain Qt 6 Widgets
+// programs with the bars of the game's window (menus, a nine-button toolbar, a
+// status bar with a message and two panes) and ten push buttons, with nothing of
+// the game's own framework.
+//
+// Built twice. tolvex_minimal_qt has the game's shape: a fixed 362 x 457 client
+// area with the ten buttons placed like the 4 x 5 board. tolvex_bare_qt
+// (TOLVEX_BARE_WINDOW) is the floor Tolvex is measured against: the same bars and
+// ten buttons in a grid layout of the board's shape, so that a resize re-lays
+// them through Qt's own layout. Given --print-geometry, it prints where its 1 x 1
+// button "G" lies in the top-level window ("button X Y W H") once it is shown, for
+// the input benchmark to press on.
 
 #include <QAction>
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -18,6 +26,8 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -68,6 +78,31 @@ constexpr std::array<SPiece, 10> s_pieces{{
     {"J", 3, 4, 1, 1},
 }};
 
+#ifdef TOLVEX_BARE_WINDOW
+QPushButton* s_pProbe = nullptr;
+
+// The ten buttons in a grid of 4 x 5 equal cells that follows the window's size.
+QWidget* MakeBoard(QWidget* pParent)
+{
+    auto* pBoard = new QWidget(pParent);
+    auto* pGrid = new QGridLayout(pBoard);
+    pGrid->setContentsMargins(1, 1, 1, 1);
+    pGrid->setSpacing(0);
+    for (const SPiece& piece : s_pieces) {
+        auto* pBtn = new QPushButton(QString::fromLatin1(piece.pszText), pBoard);
+        pBtn->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        pGrid->addWidget(pBtn, piece.nRow, piece.nCol, piece.nRows, piece.nCols);
+        if (std::strcmp(piece.pszText, "G") == 0)
+            s_pProbe = pBtn;
+    }
+    for (int n = 0; n < 4; ++n)
+        pGrid->setColumnStretch(n, 1);
+    for (int n = 0; n < 5; ++n)
+        pGrid->setRowStretch(n, 1);
+    pBoard->setMinimumSize(4 * 20, 5 * 20);
+    return pBoard;
+}
+#else
 QWidget* MakeBoard(QWidget* pParent)
 {
     auto* pBoard = new QWidget(pParent);
@@ -79,6 +114,7 @@ QWidget* MakeBoard(QWidget* pParent)
     }
     return pBoard;
 }
+#endif
 
 void AddMenus(QMainWindow& wnd)
 {
@@ -142,6 +178,19 @@ int main(int argc, char* argv[])
     AddToolBar(wnd);
     AddStatusBar(wnd);
     wnd.setCentralWidget(MakeBoard(&wnd));
+#ifdef TOLVEX_BARE_WINDOW
+    // It starts with the client area of the game's board, then may be made smaller.
+    wnd.centralWidget()->setMinimumSize(s_nBoardWidth, s_nBoardHeight);
     wnd.show();
+    wnd.centralWidget()->setMinimumSize(4 * 20, 5 * 20);
+    if (argc > 1 && std::strcmp(argv[1], "--print-geometry") == 0) {
+        QApplication::processEvents();
+        const QPoint at = s_pProbe->mapTo(&wnd, QPoint(0, 0));
+        std::printf("button %d %d %d %d\n", at.x(), at.y(), s_pProbe->width(), s_pProbe->height());
+        std::fflush(stdout);
+    }
+#else
+    wnd.show();
+#endif
     return app.exec();
 }

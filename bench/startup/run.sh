@@ -1,22 +1,38 @@
 #!/usr/bin/env bash
-# Start-up and memory benchmark: Tolvex against a minimal Qt 6 Widgets program of
-# the same shape, run in turn (A B A B ...) under one private Xvfb with no window
-# manager. For each run: time from exec to the first top-level window mapped and to
-# its first painted frame (both seen by tolvex_xwatch), then, after 1.5 s idle, the
-# peak resident memory (VmHWM) and the PSS. Prints medians with min and max, the
-# ratios Tolvex / minimal program, and the targets beside them.
+# Start-up and memory benchmark: Tolvex against plain Qt 6 Widgets programs, run in
+# turn under one private Xvfb with no window manager. Four programs take turns in
+# every round (logo, board, bare, shape ...), so slow drifts of the machine hit all
+# alike:
+#   logo   Tolvex as a player starts it (the logo view)
+#   board  Tolvex with a game file on its command line (the board view)
+#   bare   tolvex_bare_qt, the floor: a bare Qt window with the same bars and ten
+#          push buttons in a grid layout
+#   shape  tolvex_minimal_qt, the same bars and ten buttons placed like the board
+# For each run: time from exec to the first top-level window mapped and to its first
+# painted frame (both seen by tolvex_xwatch), then, after 1.5 s idle, the peak
+# resident memory (VmHWM), the PSS and the program's own anonymous memory
+# (Pss_Anon). Prints medians with min and max, each program's ratio to the bare
+# window, and the targets beside them. With -P, a second series starts Tolvex (logo)
+# with profiles of the given sizes, in turn, and prints each against no profile.
 #
-#   bench/startup/run.sh [-n RUNS] [-w WARMUPS] [-b BENCH_BIN_DIR] [-o SUMMARY] [TOLVEX [MINIMAL]]
+#   bench/startup/run.sh [-n RUNS] [-w WARMUPS] [-b BENCH_BIN_DIR] [-o SUMMARY]
+#                        [-g GAMEFILE] [-P "SIZES"] [-m PROFILE_RUNS] [TOLVEX [BARE [SHAPE]]]
 #
-#   TOLVEX         program A (default: build/shell/tolvex under the repository)
-#   MINIMAL        program B (default: tolvex_minimal_qt in BENCH_BIN_DIR)
+#   TOLVEX         the game (default: build/shell/tolvex under the repository)
+#   BARE, SHAPE    the yardsticks (default: tolvex_bare_qt, tolvex_minimal_qt in DIR)
 #   -n RUNS        measured runs of each program (default 21; the report needs at least 11)
 #   -w WARMUPS     unmeasured runs of each first (default 1: font and config caches)
-#   -b DIR         where tolvex_minimal_qt and tolvex_xwatch are built (default
+#   -b DIR         where the yardsticks and tolvex_xwatch are built (default
 #                  build-bench, configured from bench/startup on its own if need be;
 #                  inside the game's build tree use build/bench/startup)
 #   -o FILE        machine-readable summary (default DIR/last-run.txt; the per-run
 #                  figures go beside it as last-run.tsv)
+#   -g GAMEFILE    the game file of the board start (default: default.int beside TOLVEX)
+#   -P "SIZES"     profile sizes in bytes for the profile series (e.g. "0 65536 5242880";
+#                  default none). Each profile holds the recent-file list first and
+#                  filler entries after it up to the size; 0 is the list alone. The
+#                  first size is the one the others are compared with.
+#   -m RUNS        runs of each profile size (default 7)
 #   -x ARGS        extra options for tolvex_xwatch (e.g. "-w" to read whole windows,
 #                  "-i 500" to poll every 0.5 ms)
 #
@@ -33,21 +49,28 @@ idle_s=1.5
 settle_ms=300
 
 xwatch_args=
-while getopts "n:w:b:o:x:h" opt; do
+gamefile=
+profile_sizes=
+profile_runs=7
+while getopts "n:w:b:o:x:g:P:m:h" opt; do
   case $opt in
     n) runs=$OPTARG ;;
     w) warmups=$OPTARG ;;
     b) bindir=$OPTARG ;;
     o) summary=$OPTARG ;;
     x) xwatch_args=$OPTARG ;;
-    *) sed -n '2,24p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+    g) gamefile=$OPTARG ;;
+    P) profile_sizes=$OPTARG ;;
+    m) profile_runs=$OPTARG ;;
+    *) sed -n '2,42p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
-prog_a=${1:-$repo/build/shell/tolvex}
-prog_b=${2:-}
+prog_game=${1:-$repo/build/shell/tolvex}
+prog_bare=${2:-}
+prog_shape=${3:-}
 
-# Build the yardstick and the watcher: inside whichever build tree holds bindir,
+# Build the yardsticks and the watcher: inside whichever build tree holds bindir,
 # or as a build of bench/startup on its own.
 bindir=$(mkdir -p "$bindir" && cd "$bindir" && pwd)
 tree=$bindir
@@ -56,17 +79,22 @@ if [[ ! -f $tree/CMakeCache.txt ]]; then
   tree=$bindir
   cmake -S "$repo/bench/startup" -B "$bindir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$tree" --target tolvex_minimal_qt tolvex_xwatch >/dev/null
+cmake --build "$tree" --target tolvex_minimal_qt tolvex_bare_qt tolvex_xwatch >/dev/null
 xwatch=$bindir/tolvex_xwatch
-prog_b=${prog_b:-$bindir/tolvex_minimal_qt}
+prog_bare=${prog_bare:-$bindir/tolvex_bare_qt}
+prog_shape=${prog_shape:-$bindir/tolvex_minimal_qt}
 summary=${summary:-$bindir/last-run.txt}
+mkdir -p "$(dirname "$summary")"
 raw=${summary%.txt}.tsv
 
-for p in "$prog_a" "$prog_b" "$xwatch"; do
+for p in "$prog_game" "$prog_bare" "$prog_shape" "$xwatch"; do
   [[ -x $p ]] || { echo "run.sh: no program at $p" >&2; exit 1; }
 done
-prog_a=$(realpath "$prog_a")
-prog_b=$(realpath "$prog_b")
+prog_game=$(realpath "$prog_game")
+prog_bare=$(realpath "$prog_bare")
+prog_shape=$(realpath "$prog_shape")
+gamefile=$(realpath "${gamefile:-$(dirname "$prog_game")/default.int}")
+[[ -f $gamefile ]] || { echo "run.sh: no game file at $gamefile" >&2; exit 1; }
 command -v Xvfb >/dev/null || { echo "run.sh: Xvfb is not installed" >&2; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tolvex-startup.XXXXXX")
@@ -78,10 +106,12 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# A private home for both programs, kept across the runs so that every measured
-# run finds the caches and settings the warm-up left, as a player's second start would.
-mkdir -p "$work"/{home,config,data,cache,state,runtime}
+# A private home for all programs, kept across the runs so that every measured
+# run finds the caches the warm-up left, as a player's second start would. The
+# game's profile is set before each run: none, or one of the series' sizes.
+mkdir -p "$work"/{home,config,data,cache,state,runtime,profiles}
 chmod 700 "$work/runtime"
+profile=$work/config/$(basename "$prog_game").INI
 
 # -noreset: the server keeps its state between our clients. -br: a black root, so
 # a window not yet painted is one flat colour.
@@ -98,11 +128,27 @@ run_env=(env -i PATH="$PATH" DISPLAY="$display" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
 
 field() { awk -v k="$1" '$1 == k { print $2; exit }' "$2"; }
 
-# One run of a program: prints "map_ms paint_ms settled_ms vmhwm_kb pss_kb capture_us changes".
+# A profile of about the given size: the recent-file list first, then filler
+# entries of another section, as a profile that other programs wrote into would be.
+make_profile() {
+  local size=$1 out=$work/profiles/$1.INI
+  [[ -f $out ]] && return
+  {
+    printf '[Recent File List]\r\n'
+    for n in 1 2 3 4; do printf 'File%d=%s/game%d.tvx\r\n' "$n" "$work/home" "$n"; done
+  } >"$out"
+  if ((size > 0)); then
+    printf '[Filler]\r\n' >>"$out"
+    awk -v size="$size" 'BEGIN { n = 0; while (total < size) { line = sprintf("Entry%07d=%s\r", n++, "a filler value of some length"); print line; total += length(line) + 1 } }' >>"$out"
+    truncate -s "$size" "$out"
+  fi
+}
+
+# One run of a program: prints "map_ms paint_ms settled_ms vmhwm_kb pss_kb pss_anon_kb capture_us changes".
 run_one() {
-  local prog=$1 out=$work/run.out pid= ok=
+  local out=$work/run.out pid= ok=
   : >"$out"
-  "${run_env[@]}" "$xwatch" -t 30 -s "$settle_ms" $xwatch_args -- "$prog" >"$out" 2>"$work/run.err" &
+  "${run_env[@]}" "$xwatch" -t 30 -s "$settle_ms" $xwatch_args -- "$@" >"$out" 2>"$work/run.err" &
   local watch_pid=$!
   for _ in $(seq 1000); do
     grep -q '^ready$\|^exited' "$out" && { ok=1; break; }
@@ -110,45 +156,71 @@ run_one() {
     sleep 0.04
   done
   pid=$(field pid "$out")
-  local map paint settled hwm=NA pss=NA
+  local map paint settled hwm=NA pss=NA anon=NA
   map=$(field map_ms "$out"); paint=$(field paint_ms "$out"); settled=$(field settled_ms "$out")
   if [[ -n $ok && -n $pid ]] && ! grep -q '^exited' "$out"; then
     sleep "$idle_s"
     hwm=$(awk '$1 == "VmHWM:" { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
     pss=$(awk '$1 == "Pss:" { print $2 }' "/proc/$pid/smaps_rollup" 2>/dev/null || true)
+    anon=$(awk '$1 == "Pss_Anon:" { print $2 }' "/proc/$pid/smaps_rollup" 2>/dev/null || true)
   fi
   kill -TERM "$watch_pid" 2>/dev/null || true
   wait "$watch_pid" 2>/dev/null || true
   local capture changes
   capture=$(field capture_us "$out")
   changes=$(awk '$1 == "settled_ms" { print $4; exit }' "$out")
-  echo "${map:-NA} ${paint:-NA} ${settled:-NA} ${hwm:-NA} ${pss:-NA} ${capture:-NA} ${changes:-NA}"
+  echo "${map:-NA} ${paint:-NA} ${settled:-NA} ${hwm:-NA} ${pss:-NA} ${anon:-NA} ${capture:-NA} ${changes:-NA}"
+}
+
+# One run of the program a label names, with the profile set beforehand.
+run_label() {
+  case $1 in
+    logo) rm -f "$profile"; run_one "$prog_game" ;;
+    board) rm -f "$profile"; run_one "$prog_game" "$gamefile" ;;
+    bare) run_one "$prog_bare" ;;
+    shape) run_one "$prog_shape" ;;
+    profile-*) cp "$work/profiles/${1#profile-}.INI" "$profile"; run_one "$prog_game" ;;
+  esac
+}
+
+failed=0
+printf 'prog\trun\tmap_ms\tpaint_ms\tsettled_ms\tvmhwm_kb\tpss_kb\tpss_anon_kb\tcapture_us\tchanges\n' >"$raw"
+# Runs every label once a round, in turn, for the given number of rounds.
+series() {
+  local n=$1; shift
+  local label
+  for ((i = 0; i < warmups; ++i)); do for label in "$@"; do run_label "$label" >/dev/null; done; done
+  for ((i = 1; i <= n; ++i)); do
+    for label in "$@"; do
+      read -r map paint settled hwm pss anon capture changes < <(run_label "$label")
+      printf '%s\t%d\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$label" "$i" "$map" "$paint" "$settled" \
+        "$hwm" "$pss" "$anon" "$capture" "$changes" >>"$raw"
+      [[ $map == NA || $paint == NA || $hwm == NA || $pss == NA ]] && failed=$((failed + 1))
+    done
+    [[ -t 2 ]] && printf '  round %2d/%d done\r' "$i" "$n" >&2
+  done
+  [[ -t 2 ]] && echo >&2
+  return 0
 }
 
 echo "Start-up benchmark under Xvfb $display (1280x1024x24, no window manager)"
-echo "  A: $prog_a"
-echo "  B: $prog_b"
-echo "  $warmups warm-up and $runs measured runs of each, in turn A B A B ..."
+echo "  logo:  $prog_game"
+echo "  board: $prog_game $gamefile"
+echo "  bare:  $prog_bare"
+echo "  shape: $prog_shape"
+echo "  $warmups warm-up and $runs measured runs of each, in turn logo bare board shape ..."
 ((runs >= 11)) || echo "  (fewer than 11 runs: the figures only show that the benchmark works)"
-for ((i = 0; i < warmups; ++i)); do run_one "$prog_a" >/dev/null; run_one "$prog_b" >/dev/null; done
+series "$runs" logo bare board shape
+profile_labels=()
+for size in $profile_sizes; do make_profile "$size"; profile_labels+=("profile-$size"); done
+if ((${#profile_labels[@]} > 0)); then
+  echo "  profile series: Tolvex (logo) with profiles of ${profile_sizes// /, } bytes, $profile_runs runs each, in turn"
+  series "$profile_runs" "${profile_labels[@]}"
+fi
 
-printf 'prog\trun\tmap_ms\tpaint_ms\tsettled_ms\tvmhwm_kb\tpss_kb\tcapture_us\tchanges\n' >"$raw"
-failed=0
-for ((i = 1; i <= runs; ++i)); do
-  for side in A B; do
-    if [[ $side == A ]]; then prog=$prog_a; else prog=$prog_b; fi
-    read -r map paint settled hwm pss capture changes < <(run_one "$prog")
-    printf '%s\t%d\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$side" "$i" "$map" "$paint" "$settled" \
-      "$hwm" "$pss" "$capture" "$changes" >>"$raw"
-    [[ $map == NA || $paint == NA || $hwm == NA || $pss == NA ]] && failed=$((failed + 1))
-  done
-  [[ -t 2 ]] && printf '  run %2d/%d done\r' "$i" "$runs" >&2
-done
-[[ -t 2 ]] && echo >&2
-
-# Medians with min and max, the ratios of the medians, and the targets.
-awk -F'\t' -v a="$prog_a" -v b="$prog_b" -v runs="$runs" -v failed="$failed" \
-  -v display="$display" -v summary="$summary" -v raw="$raw" '
+# Medians with min and max, the ratios of the medians to the yardstick's, and the targets.
+awk -F'\t' -v runs="$runs" -v failed="$failed" -v display="$display" -v summary="$summary" \
+  -v raw="$raw" -v sizes="$profile_sizes" '
 function sortn(arr, n,   i, j, t) {
   for (i = 2; i <= n; ++i) { t = arr[i]; for (j = i - 1; j >= 1 && arr[j] > t; --j) arr[j + 1] = arr[j]; arr[j + 1] = t }
 }
@@ -158,39 +230,59 @@ function stats(side, col,   n, i, v) {
   if (n == 0) { MED = MIN = MAX = "NA"; return }
   sortn(v, n)
   MED = (n % 2) ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
-  MIN = v[1]; MAX = v[n]; N = n
+  MIN = v[1]; MAX = v[n]
+}
+function fig(m, lo, hi, c) {
+  return (m == "NA") ? "NA" : sprintf("%.1f [%.1f - %.1f] %s", m / scale[c], lo / scale[c], hi / scale[c], unit[c])
+}
+# One line: program a against program b in column c, with the target t ("" for none).
+function line(label, a, b, c, t,   am, an, ax, bm, ratio, verdict, key) {
+  stats(a, c); am = MED; an = MIN; ax = MAX
+  stats(b, c); bm = MED
+  ratio = (am != "NA" && bm != "NA" && bm > 0) ? am / bm : "NA"
+  if (t == "") verdict = "none (for information)"
+  else if (ratio == "NA") verdict = "<= " t "  not measured"
+  else verdict = sprintf("<= %.2f  %s", t, ratio <= t ? "met" : "MISSED")
+  printf "%-40s %-27s %7s  %s\n", label, fig(am, an, ax, c), (ratio == "NA") ? "NA" : sprintf("%.3f", ratio), verdict
+  key = COL[c] "." a
+  print key ".median=" am > summary; print key ".min=" an > summary; print key ".max=" ax > summary
+  print key ".ratio=" ((ratio == "NA") ? "NA" : sprintf("%.4f", ratio)) > summary
+  if (t != "") { print key ".target=" t > summary; print key ".met=" ((ratio != "NA" && ratio <= t) ? "yes" : "no") > summary }
 }
 NR == 1 { for (c = 3; c <= NF; ++c) COL[c] = $c; next }
 { ++rows; S[rows] = $1; for (c = 3; c <= NF; ++c) V[rows, c] = $c }
 END {
-  split("3 4 6 7", cols, " ")
-  name[3] = "first window mapped";    unit[3] = "ms";  scale[3] = 1;    target[3] = ""
-  name[4] = "first painted frame";    unit[4] = "ms";  scale[4] = 1;    target[4] = 1.15
-  name[6] = "peak resident (VmHWM)";  unit[6] = "MiB"; scale[6] = 1024; target[6] = 1.15
-  name[7] = "PSS after 1.5 s idle";   unit[7] = "MiB"; scale[7] = 1024; target[7] = ""
-  printf "\n%-22s %-27s %-27s %6s  %s\n", "", "A median [min - max]", "B median [min - max]", "A/B", "target"
-  print "runs=" runs > summary
-  print "failed_runs=" failed > summary
-  print "display=" display > summary
-  print "a=" a > summary
-  print "b=" b > summary
-  print "raw=" raw > summary
-  for (k = 1; k <= 4; ++k) {
-    c = cols[k]; key = COL[c]
-    stats("A", c); am = MED; an = MIN; ax = MAX
-    stats("B", c); bm = MED; bn = MIN; bx = MAX
-    ratio = (am != "NA" && bm != "NA" && bm > 0) ? am / bm : "NA"
-    if (target[c] == "") { verdict = "none (for information)"; met = "" }
-    else if (ratio == "NA") { verdict = "<= " target[c] "  not measured"; met = "no" }
-    else { met = (ratio <= target[c]) ? "yes" : "no"; verdict = sprintf("<= %.2f  %s", target[c], met == "yes" ? "met" : "MISSED") }
-    fa = (am == "NA") ? "NA" : sprintf("%.1f [%.1f - %.1f] %s", am / scale[c], an / scale[c], ax / scale[c], unit[c])
-    fb = (bm == "NA") ? "NA" : sprintf("%.1f [%.1f - %.1f] %s", bm / scale[c], bn / scale[c], bx / scale[c], unit[c])
-    printf "%-22s %-27s %-27s %6s  %s\n", name[c], fa, fb, (ratio == "NA") ? "NA" : sprintf("%.3f", ratio), verdict
-    split("median min max", what, " ")
-    print key ".a.median=" am > summary; print key ".a.min=" an > summary; print key ".a.max=" ax > summary
-    print key ".b.median=" bm > summary; print key ".b.min=" bn > summary; print key ".b.max=" bx > summary
-    print key ".ratio=" ((ratio == "NA") ? "NA" : sprintf("%.4f", ratio)) > summary
-    if (target[c] != "") { print key ".target=" target[c] > summary; print key ".met=" met > summary }
+  unit[3] = unit[4] = "ms"; scale[3] = scale[4] = 1
+  unit[6] = unit[7] = unit[8] = "MiB"; scale[6] = scale[7] = scale[8] = 1024
+  print "runs=" runs > summary; print "failed_runs=" failed > summary
+  print "display=" display > summary; print "raw=" raw > summary
+  printf "\n%-40s %-27s %7s  %s\n", "figure (ratio: to the bare window)", "median [min - max]", "ratio", "target"
+  line("first window mapped, logo", "logo", "bare", 3, "")
+  line("first window mapped, board", "board", "bare", 3, "")
+  line("first painted frame, logo", "logo", "bare", 4, 1.05)
+  line("first painted frame, board", "board", "bare", 4, 1.05)
+  line("first painted frame, game shape", "shape", "bare", 4, "")
+  line("first painted frame, bare window", "bare", "bare", 4, "")
+  line("peak resident (VmHWM), logo", "logo", "bare", 6, 1.05)
+  line("peak resident (VmHWM), board", "board", "bare", 6, 1.05)
+  line("peak resident (VmHWM), bare", "bare", "bare", 6, "")
+  line("own anonymous (Pss_Anon), logo", "logo", "bare", 8, 1.15)
+  line("own anonymous (Pss_Anon), board", "board", "bare", 8, 1.15)
+  line("own anonymous (Pss_Anon), bare", "bare", "bare", 8, "")
+  line("PSS after 1.5 s idle, logo", "logo", "bare", 7, "")
+  line("PSS after 1.5 s idle, board", "board", "bare", 7, "")
+  n = split(sizes, sz, " ")
+  if (n > 0) {
+    printf "\n%-40s %-27s %7s  %s\n", "profile series (ratio: to no profile)", "median [min - max]", "ratio", "target"
+    for (k = 1; k <= n; ++k) {
+      line(sprintf("first painted frame, %d B profile", sz[k]), "profile-" sz[k], "profile-" sz[1], 4, 1.05)
+    }
+    for (k = 1; k <= n; ++k) {
+      line(sprintf("VmHWM, %d B profile", sz[k]), "profile-" sz[k], "profile-" sz[1], 6, 1.05)
+    }
+    for (k = 1; k <= n; ++k) {
+      line(sprintf("Pss_Anon, %d B profile", sz[k]), "profile-" sz[k], "profile-" sz[1], 8, 1.05)
+    }
   }
 }' "$raw"
 echo
