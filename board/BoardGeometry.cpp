@@ -1,6 +1,7 @@
 #include "board/BoardGeometry.h"
 
 #include "model/Piece.h"
+#include "res/WindowIds.h"
 
 CBoardGeometry InitialBoardGeometry(int nOuterWidth, int nOuterHeight) {
     CBoardGeometry g;
@@ -33,13 +34,13 @@ std::array<CBorderLine, BOARD_BORDER_LINES> BoardBorderLines(const CBoardGeometr
     // The gap in the top edge runs from X + c to X + 3c, over columns 1 and 2;
     // the posts reach from the top of the client area down to the board.
     return {
-        line(1014, X + c - 2, 0, 2, Y),
-        line(1015, X - 2, Y - 2, c, 2),
-        line(1016, X - 2, Y - 2, 2, 5 * r + 4),
-        line(1017, X - 2, Y + 5 * r, 4 * c + 4, 2),
-        line(1018, X + 4 * c, Y - 2, 2, 5 * r + 4),
-        line(1019, X + 3 * c, Y - 2, c + 2, 2),
-        line(1020, X + 3 * c, 0, 2, Y),
+        line(IDC_LINE_LEFT_POST, X + c - 2, 0, 2, Y),
+        line(IDC_LINE_TOP_LEFT, X - 2, Y - 2, c, 2),
+        line(IDC_LINE_LEFT, X - 2, Y - 2, 2, 5 * r + 4),
+        line(IDC_LINE_BOTTOM, X - 2, Y + 5 * r, 4 * c + 4, 2),
+        line(IDC_LINE_RIGHT, X + 4 * c, Y - 2, 2, 5 * r + 4),
+        line(IDC_LINE_TOP_RIGHT, X + 3 * c, Y - 2, c + 2, 2),
+        line(IDC_LINE_RIGHT_POST, X + 3 * c, 0, 2, Y),
     };
 }
 

@@ -10,16 +10,6 @@
 // Lets the board view choose the direction itself (a double click).
 inline constexpr int DIR_AUTO = 5;
 
-constexpr int OppositeDirection(int nDir) {
-    switch (nDir) {
-    case DIR_LEFT: return DIR_RIGHT;
-    case DIR_RIGHT: return DIR_LEFT;
-    case DIR_UP: return DIR_DOWN;
-    case DIR_DOWN: return DIR_UP;
-    default: return 0;
-    }
-}
-
 // The drag vector of a piece button's report: dx in the low 16 bits, dy in the
 // high 16 bits, each the low half of a signed number.
 constexpr LPARAM PackDragVector(int dx, int dy) {

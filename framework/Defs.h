@@ -122,8 +122,24 @@ inline constexpr UINT ID_HELP = 0xE145;              // 57669
 inline constexpr UINT ID_HELP_FINDER = 0xE146;       // 57670
 inline constexpr UINT ID_VIEW_TOOLBAR = 0xE800;      // 59392
 inline constexpr UINT ID_VIEW_STATUS_BAR = 0xE801;   // 59393
-inline constexpr UINT AFX_IDS_APP_TITLE = 0xE000;    // 57344
-inline constexpr UINT AFX_IDS_IDLEMESSAGE = 0xE001;  // 57345, "Ready"
+
+// The framework's own texts (framework/FrameworkStrings.h has a built-in text
+// for each but the title; the game's string table may carry them too).
+inline constexpr UINT AFX_IDS_APP_TITLE = 0xE000;                 // 57344
+inline constexpr UINT AFX_IDS_IDLEMESSAGE = 0xE001;               // 57345, "Ready"
+inline constexpr UINT AFX_IDS_UNTITLED = 0xF000;                  // 61440, "Untitled"
+inline constexpr UINT AFX_IDP_INVALID_FILENAME = 0xF100;          // 61696
+inline constexpr UINT AFX_IDP_FAILED_TO_OPEN_DOC = 0xF101;        // 61697
+inline constexpr UINT AFX_IDP_FAILED_TO_SAVE_DOC = 0xF102;        // 61698
+inline constexpr UINT AFX_IDP_ASK_TO_SAVE = 0xF103;               // 61699
+inline constexpr UINT AFX_IDP_FAILED_TO_CREATE_DOC = 0xF104;      // 61700
+inline constexpr UINT AFX_IDP_FAILED_INVALID_FORMAT = 0xF120;     // 61728
+inline constexpr UINT AFX_IDP_FAILED_INVALID_PATH = 0xF121;       // 61729
+inline constexpr UINT AFX_IDP_FAILED_DISK_FULL = 0xF122;          // 61730
+inline constexpr UINT AFX_IDP_FAILED_ACCESS_READ = 0xF123;        // 61731
+inline constexpr UINT AFX_IDP_FAILED_ACCESS_WRITE = 0xF124;       // 61732
+inline constexpr UINT AFX_IDP_FAILED_IO_ERROR_READ = 0xF125;      // 61733
+inline constexpr UINT AFX_IDP_FAILED_IO_ERROR_WRITE = 0xF126;     // 61734
 
 // Command notification codes (message-map entries for WM_COMMAND).
 inline constexpr UINT CN_COMMAND = 0;
@@ -160,7 +176,14 @@ inline constexpr int R2_NOT = 6;
 inline constexpr int R2_COPYPEN = 13;
 inline constexpr DWORD SRCCOPY = 0x00CC0020;
 inline constexpr int PS_SOLID = 0;
+// System colour indices (GetSysColor).
+inline constexpr int COLOR_WINDOW = 5;
+inline constexpr int COLOR_WINDOWFRAME = 6;
+inline constexpr int COLOR_WINDOWTEXT = 8;
 inline constexpr int COLOR_BTNFACE = 15;
+inline constexpr int COLOR_BTNSHADOW = 16;
+inline constexpr int COLOR_BTNTEXT = 18;
+inline constexpr int COLOR_BTNHIGHLIGHT = 20;
 inline constexpr int NULL_BRUSH = 5;
 inline constexpr int BLACK_PEN = 7;
 inline constexpr int WHITE_BRUSH = 0;

@@ -8,16 +8,6 @@ IMPLEMENT_SERIAL(CUndoRedoItem, CObject, 1)
 
 namespace {
 
-constexpr int OppositeDirection(int nDirection) {
-    switch (nDirection) {
-    case DIR_LEFT: return DIR_RIGHT;
-    case DIR_RIGHT: return DIR_LEFT;
-    case DIR_UP: return DIR_DOWN;
-    case DIR_DOWN: return DIR_UP;
-    default: return 0;  // no move to take back
-    }
-}
-
 struct CFreeRecord {
     CFreeRecord* pNext;
 };

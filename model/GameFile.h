@@ -13,7 +13,6 @@
 
 inline constexpr UINT GAME_FILE_SIZE = 210;
 inline constexpr UINT GAME_LAYOUT_SIZE = 200;  // pieces and grid, before the trailer
-inline constexpr int LAYOUT_PIECES = 10;
 
 // A piece as read, with the size of the kind at its list place.
 struct CPieceImage {

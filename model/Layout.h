@@ -39,5 +39,5 @@ public:
 
 private:
     // The members in list order: the ten places of m_pieceList.
-    std::array<CPiece*, 10> Places();
+    std::array<CPiece*, LAYOUT_PIECES> Places();
 };

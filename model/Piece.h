@@ -10,6 +10,17 @@ inline constexpr int DIR_RIGHT = 2;
 inline constexpr int DIR_UP = 3;  // towards the top edge with the exit gap
 inline constexpr int DIR_DOWN = 4;
 
+// The direction that takes a move back (0 for a code that is no move).
+constexpr int OppositeDirection(int nDir) {
+    switch (nDir) {
+    case DIR_LEFT: return DIR_RIGHT;
+    case DIR_RIGHT: return DIR_LEFT;
+    case DIR_UP: return DIR_DOWN;
+    case DIR_DOWN: return DIR_UP;
+    default: return 0;
+    }
+}
+
 // The board: 4 columns by 5 rows. Cell (x, y) is element 5 x + y of the grid.
 inline constexpr int BOARD_WIDTH = 4;
 inline constexpr int BOARD_HEIGHT = 5;
@@ -20,6 +31,8 @@ constexpr int CellIndex(int x, int y) { return BOARD_HEIGHT * x + y; }
 inline constexpr int PIECE_ID_FIRST = 1000;
 inline constexpr int PIECE_ID_LAST = 1009;
 inline constexpr int PIECE_ID_BIGSQURE = 1005;
+// The ten pieces of a layout, one per id.
+inline constexpr int LAYOUT_PIECES = PIECE_ID_LAST - PIECE_ID_FIRST + 1;
 
 class CPiece : public CObject {
     DECLARE_SERIAL(CPiece)

@@ -1,5 +1,5 @@
 // Ids of the game's resources: string table entries, commands and panes.
-// The framework's own command and window ids are in framework/Defs.h.
+// The framework's own command, window and text ids are in framework/Defs.h.
 #pragma once
 
 #include "framework/Defs.h"
@@ -25,16 +25,3 @@ inline constexpr UINT ID_INDICATOR_TIME = 59143;
 
 // The question before another game replaces the one in play.
 inline constexpr UINT IDP_SAVE_CURRENT_GAME = 61204;
-
-// The framework's messages for a game file that cannot be opened or saved.
-inline constexpr UINT AFX_IDP_INVALID_FILENAME = 61696;
-inline constexpr UINT AFX_IDP_FAILED_TO_OPEN_DOC = 61697;
-inline constexpr UINT AFX_IDP_FAILED_TO_SAVE_DOC = 61698;
-inline constexpr UINT AFX_IDP_FAILED_TO_CREATE_DOC = 61700;
-inline constexpr UINT AFX_IDP_FAILED_INVALID_FORMAT = 61728;
-inline constexpr UINT AFX_IDP_FAILED_INVALID_PATH = 61729;
-inline constexpr UINT AFX_IDP_FAILED_DISK_FULL = 61730;
-inline constexpr UINT AFX_IDP_FAILED_ACCESS_READ = 61731;
-inline constexpr UINT AFX_IDP_FAILED_ACCESS_WRITE = 61732;
-inline constexpr UINT AFX_IDP_FAILED_IO_ERROR_READ = 61733;
-inline constexpr UINT AFX_IDP_FAILED_IO_ERROR_WRITE = 61734;

@@ -84,7 +84,7 @@ bool AfxToolBarWidget::eventFilter(QObject* watched, QEvent* e) {
             pFrame->SetMessageText(action->data().toUInt());
         return false;
     case QEvent::Leave:
-        if ((dwBarStyle & CBRS_FLYBY) != 0 && pFrame != nullptr) pFrame->SetMessageText(afxres::IDS_IDLEMESSAGE);
+        if ((dwBarStyle & CBRS_FLYBY) != 0 && pFrame != nullptr) pFrame->SetMessageText(AFX_IDS_IDLEMESSAGE);
         return false;
     default:
         return false;

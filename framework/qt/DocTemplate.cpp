@@ -86,7 +86,7 @@ void CDocTemplate::InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDoc, BOOL b
 
 void CDocTemplate::SetDefaultTitle(CDocument* pDocument) {
     CString strName;
-    if (!GetDocString(strName, docName) || strName.IsEmpty()) strName = AfxLoadFrameworkString(afxres::IDS_UNTITLED);
+    if (!GetDocString(strName, docName) || strName.IsEmpty()) strName = AfxLoadFrameworkString(AFX_IDS_UNTITLED);
     pDocument->SetTitle(strName);
 }
 
@@ -119,7 +119,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* lpszPathName, BOOL b
     } else {
         pDoc = CreateNewDocument();
         if (pDoc == nullptr) {
-            AfxMessageBox(afxres::IDP_FAILED_TO_CREATE_DOC);
+            AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
             return nullptr;
         }
         m_pOnlyDoc = pDoc;
@@ -132,7 +132,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* lpszPathName, BOOL b
         pFrame = CreateNewFrame(pDoc, nullptr);
         pDoc->m_bAutoDelete = bAutoDelete;
         if (pFrame == nullptr) {
-            AfxMessageBox(afxres::IDP_FAILED_TO_CREATE_DOC);
+            AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
             if (bCreated) delete pDoc;
             return nullptr;
         }

@@ -98,7 +98,7 @@ BOOL CDocument::OnOpenDocument(const char* lpszPathName) {
     CFile file;
     CFileException fe;
     if (!file.Open(lpszPathName, CFile::modeRead | CFile::shareDenyWrite, &fe)) {
-        ReportSaveLoadException(lpszPathName, &fe, FALSE, afxres::IDP_FAILED_TO_OPEN_DOC);
+        ReportSaveLoadException(lpszPathName, &fe, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
         return FALSE;
     }
     DeleteContents();
@@ -107,7 +107,7 @@ BOOL CDocument::OnOpenDocument(const char* lpszPathName) {
     auto fail = [&](CException* e) {
         file.Abort();
         DeleteContents();
-        ReportSaveLoadException(lpszPathName, e, FALSE, afxres::IDP_FAILED_TO_OPEN_DOC);
+        ReportSaveLoadException(lpszPathName, e, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
         return FALSE;
     };
     try {
@@ -130,7 +130,7 @@ BOOL CDocument::OnSaveDocument(const char* lpszPathName) {
     CAtomicFile file;
     CFileException fe;
     if (!file.Open(lpszPathName, CFile::modeCreate | CFile::modeWrite, &fe)) {
-        ReportSaveLoadException(lpszPathName, &fe, TRUE, afxres::IDP_INVALID_FILENAME);
+        ReportSaveLoadException(lpszPathName, &fe, TRUE, AFX_IDP_INVALID_FILENAME);
         return FALSE;
     }
     try {
@@ -140,11 +140,11 @@ BOOL CDocument::OnSaveDocument(const char* lpszPathName) {
         file.Commit();
     } catch (CException& e) {
         file.Abort();
-        ReportSaveLoadException(lpszPathName, &e, TRUE, afxres::IDP_FAILED_TO_SAVE_DOC);
+        ReportSaveLoadException(lpszPathName, &e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
         return FALSE;
     } catch (const std::exception&) {
         file.Abort();
-        ReportSaveLoadException(lpszPathName, nullptr, TRUE, afxres::IDP_FAILED_TO_SAVE_DOC);
+        ReportSaveLoadException(lpszPathName, nullptr, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
         return FALSE;
     }
     SetModifiedFlag(FALSE);
@@ -168,9 +168,9 @@ void CDocument::OnCloseDocument() {
 
 BOOL CDocument::SaveModified() {
     if (!IsModified()) return TRUE;
-    CString prompt = AfxLoadFrameworkString(afxres::IDP_ASK_TO_SAVE);
+    CString prompt = AfxLoadFrameworkString(AFX_IDP_ASK_TO_SAVE);
     prompt.Replace("%1", m_strPathName.IsEmpty() ? m_strTitle : m_strPathName);
-    switch (AfxMessageBox(prompt, MB_YESNOCANCEL, afxres::IDP_ASK_TO_SAVE)) {
+    switch (AfxMessageBox(prompt, MB_YESNOCANCEL, AFX_IDP_ASK_TO_SAVE)) {
     case IDCANCEL:
         return FALSE;
     case IDYES:
@@ -226,13 +226,13 @@ void CDocument::ReportSaveLoadException(const char* lpszPathName, CException* e,
         switch (pFile->m_cause) {
         case CFileException::fileNotFound:
         case CFileException::badPath:
-            nIDP = afxres::IDP_FAILED_INVALID_PATH;
+            nIDP = AFX_IDP_FAILED_INVALID_PATH;
             break;
         case CFileException::accessDenied:
-            nIDP = bSaving ? afxres::IDP_FAILED_ACCESS_WRITE : afxres::IDP_FAILED_ACCESS_READ;
+            nIDP = bSaving ? AFX_IDP_FAILED_ACCESS_WRITE : AFX_IDP_FAILED_ACCESS_READ;
             break;
         case CFileException::diskFull:
-            nIDP = afxres::IDP_FAILED_DISK_FULL;
+            nIDP = AFX_IDP_FAILED_DISK_FULL;
             break;
         case CFileException::genericException:
         case CFileException::tooManyOpenFiles:
@@ -240,7 +240,7 @@ void CDocument::ReportSaveLoadException(const char* lpszPathName, CException* e,
         case CFileException::directoryFull:
         case CFileException::badSeek:
         case CFileException::hardIO:
-            nIDP = bSaving ? afxres::IDP_FAILED_IO_ERROR_WRITE : afxres::IDP_FAILED_IO_ERROR_READ;
+            nIDP = bSaving ? AFX_IDP_FAILED_IO_ERROR_WRITE : AFX_IDP_FAILED_IO_ERROR_READ;
             break;
         default:
             break;
@@ -251,7 +251,7 @@ void CDocument::ReportSaveLoadException(const char* lpszPathName, CException* e,
         case CArchiveException::badIndex:
         case CArchiveException::badClass:
         case CArchiveException::badSchema:
-            nIDP = afxres::IDP_FAILED_INVALID_FORMAT;
+            nIDP = AFX_IDP_FAILED_INVALID_FORMAT;
             break;
         default:
             break;

@@ -151,7 +151,7 @@ void BuildMenu(CFrameWnd* pFrame, AfxFrameWidget* f, UINT nIDResource) {
             });
             QObject::connect(menu, &QMenu::aboutToHide, f, [f] {
                 if (f->pWnd != nullptr && !f->bDestroyed)
-                    static_cast<CFrameWnd*>(f->pWnd)->SetMessageText(afxres::IDS_IDLEMESSAGE);
+                    static_cast<CFrameWnd*>(f->pWnd)->SetMessageText(AFX_IDS_IDLEMESSAGE);
             });
             stack.push_back(menu);
             break;
@@ -180,7 +180,7 @@ void BuildMenu(CFrameWnd* pFrame, AfxFrameWidget* f, UINT nIDResource) {
     QObject::connect(bar, &QMenuBar::hovered, f, [f](QAction* action) {
         const UINT nID = action->data().toUInt();
         if (f->pWnd != nullptr && !f->bDestroyed && action->menu() == nullptr)
-            static_cast<CFrameWnd*>(f->pWnd)->SetMessageText(nID != 0 ? nID : afxres::IDS_IDLEMESSAGE);
+            static_cast<CFrameWnd*>(f->pWnd)->SetMessageText(nID != 0 ? nID : AFX_IDS_IDLEMESSAGE);
     });
     (void)pFrame;
 }

@@ -63,7 +63,7 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
         if (pane.nID == ID_SEPARATOR) {
             // The message pane stretches and has no border.
             pane.nStyle = SBPS_NOBORDERS | SBPS_STRETCH;
-            pane.text = AfxFrameworkString(afxres::IDS_IDLEMESSAGE);
+            pane.text = AfxFrameworkString(AFX_IDS_IDLEMESSAGE);
             sb->addWidget(pane.label, 1);
         } else {
             const char* psz = AfxFindString(pane.nID);

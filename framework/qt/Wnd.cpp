@@ -400,18 +400,18 @@ HCURSOR GetCursor() { return CurrentCursor() != nullptr ? CurrentCursor() : AfxA
 
 COLORREF GetSysColor(int nIndex) {
     switch (nIndex) {
-    case 5:   // COLOR_WINDOW
-    case 20:  // COLOR_BTNHIGHLIGHT
+    case COLOR_WINDOW:
+    case COLOR_BTNHIGHLIGHT:
         return RGB(255, 255, 255);
-    case 6:   // COLOR_WINDOWFRAME
-    case 8:   // COLOR_WINDOWTEXT
-    case 18:  // COLOR_BTNTEXT
+    case COLOR_WINDOWFRAME:
+    case COLOR_WINDOWTEXT:
+    case COLOR_BTNTEXT:
         return RGB(0, 0, 0);
-    case 16:  // COLOR_BTNSHADOW
+    case COLOR_BTNSHADOW:
         return RGB(128, 128, 128);
     case COLOR_BTNFACE:
     default:
-        return RGB(192, 192, 192);
+        return RGB(qRed(AfxButtonFace), qGreen(AfxButtonFace), qBlue(AfxButtonFace));
     }
 }
 
