@@ -3,7 +3,7 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
-"$ROOT/tools/install-deps.sh"
+"$ROOT/tools/install-deps.sh" run
 cmake -S "$ROOT" -B "$ROOT/build" ${TOLVEX_CMAKE_ARGS:-}
 if grep -q '^TOLVEX_WITH_GUI:BOOL=OFF' "$ROOT/build/CMakeCache.txt"; then
   echo "Tolvex: this build has no window layer (TOLVEX_WITH_GUI=OFF), so there is no game to start."

@@ -7,10 +7,10 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$ROOT"
 JOBS="${TOLVEX_JOBS:-$(nproc)}"  # TOLVEX_JOBS caps parallel builds and tests
 
-tools/install-deps.sh
+tools/install-deps.sh test
 
 # Extra configure options may come from TOLVEX_CMAKE_ARGS (e.g. -DTOLVEX_WITH_GUI=OFF).
-cmake -S . -B build ${TOLVEX_CMAKE_ARGS:-}
+cmake -S . -B build -DTOLVEX_TESTS=ON -DTOLVEX_TESTS_REQUIRED=ON ${TOLVEX_CMAKE_ARGS:-}
 cmake --build build -j"$JOBS"
 
 # Tests write only below a temporary folder of their own.

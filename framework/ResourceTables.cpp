@@ -29,6 +29,11 @@ std::map<std::pair<int, UINT>, Image>& Images() {
     return s_map;
 }
 
+std::map<UINT, std::vector<std::string>>& IconFiles() {
+    static std::map<UINT, std::vector<std::string>> s_map;
+    return s_map;
+}
+
 }  // namespace
 
 void AfxRegisterMenu(UINT nID, const AfxMenuItem* pItems, std::size_t nCount) {
@@ -43,6 +48,10 @@ void AfxRegisterDialog(UINT nID, const AfxDialogTemplate& tmpl) { Dialogs()[nID]
 
 void AfxRegisterImage(AfxImageKind kind, UINT nID, const char* pszPath, int xHotSpot, int yHotSpot) {
     Images()[{int(kind), nID}] = Image{pszPath != nullptr ? pszPath : "", xHotSpot, yHotSpot};
+}
+
+void AfxRegisterIconFile(UINT nID, const char* pszPath) {
+    if (pszPath != nullptr) IconFiles()[nID].emplace_back(pszPath);
 }
 
 const AfxMenuItem* AfxFindMenu(UINT nID, std::size_t* pnCount) {
@@ -68,4 +77,10 @@ const char* AfxFindImage(AfxImageKind kind, UINT nID, int* pxHotSpot, int* pyHot
     if (pxHotSpot != nullptr) *pxHotSpot = it->second.x;
     if (pyHotSpot != nullptr) *pyHotSpot = it->second.y;
     return it->second.strPath.c_str();
+}
+
+const std::vector<std::string>& AfxFindIconFiles(UINT nID) {
+    static const std::vector<std::string> s_none;
+    auto it = IconFiles().find(nID);
+    return it != IconFiles().end() ? it->second : s_none;
 }

@@ -7,6 +7,8 @@
 #include "framework/Types.h"
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 enum class AfxMenuKind { popup, item, separator, endPopup };
 inline constexpr UINT MF_GRAYED = 0x0001;
@@ -53,6 +55,9 @@ void AfxRegisterDialog(UINT nID, const AfxDialogTemplate& tmpl);
 enum class AfxImageKind { bitmap, cursor, icon };
 // pszPath is a Qt resource path such as ":/tolvex/label_bs.bmp"; a cursor has a hot spot.
 void AfxRegisterImage(AfxImageKind kind, UINT nID, const char* pszPath, int xHotSpot = 0, int yHotSpot = 0);
+// More pictures of an icon for window icons: its other sizes and a scalable one
+// (".svg"). The icon control of a dialog keeps the picture registered above.
+void AfxRegisterIconFile(UINT nID, const char* pszPath);
 
 struct AfxVersionString {
     const char* pszName;
@@ -71,3 +76,4 @@ const AfxMenuItem* AfxFindMenu(UINT nID, std::size_t* pnCount);
 const AfxAccelerator* AfxFindAccelerators(UINT nID, std::size_t* pnCount);
 const AfxDialogTemplate* AfxFindDialog(UINT nID);
 const char* AfxFindImage(AfxImageKind kind, UINT nID, int* pxHotSpot = nullptr, int* pyHotSpot = nullptr);
+const std::vector<std::string>& AfxFindIconFiles(UINT nID);

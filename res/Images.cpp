@@ -12,5 +12,8 @@ void TolvexRegisterImages() {
     AfxRegisterImage(AfxImageKind::bitmap, IDB_LOGO, ":/tolvex/logo.bmp");
     // The hand points with its finger tip at the top-left corner.
     AfxRegisterImage(AfxImageKind::cursor, IDC_HAND, ":/tolvex/hand.png", 0, 0);
-    AfxRegisterImage(AfxImageKind::icon, IDI_MAINFRAME, ":/tolvex/icon.png");
+    AfxRegisterImage(AfxImageKind::icon, IDI_MAINFRAME, ":/tolvex/icon-32.png");
+    for (const char* pszFile : {":/tolvex/icon-16.png", ":/tolvex/icon-48.png", ":/tolvex/icon-64.png",
+                                ":/tolvex/icon-128.png", ":/tolvex/icon-256.png", ":/tolvex/icon.svg"})
+        AfxRegisterIconFile(IDI_MAINFRAME, pszFile);
 }

@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+// TOLVEX_FILE_VERSION comes from the project's version (res/CMakeLists.txt).
 namespace {
 
 // US English, Unicode code page: the sub-blocks are "\StringFileInfo\040904b0\...".
@@ -12,12 +13,12 @@ constexpr WORD kCodePage = 0x04B0;
 constexpr AfxVersionString kStrings[] = {
     {"CompanyName", "The Tolvex developers"},
     {"FileDescription", "Tolvex Puzzle"},
-    {"FileVersion", "1.00.001"},
+    {"FileVersion", TOLVEX_FILE_VERSION},
     {"InternalName", "tolvex"},
     {"LegalCopyright", "(C) 2026 Tolvex developers"},
     {"OriginalFilename", "tolvex"},
     {"ProductName", "Tolvex"},
-    {"ProductVersion", "1.00.001"},
+    {"ProductVersion", TOLVEX_FILE_VERSION},
 };
 
 }  // namespace

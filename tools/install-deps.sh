@@ -1,19 +1,39 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, testing and running Tolvex
-# need, when they are missing. Uses sudo when not run as root.
+# Installs the Debian 12 packages that Tolvex needs, when they are missing:
+#   tools/install-deps.sh run    building and running the game (./run.sh)
+#   tools/install-deps.sh test   that and everything the tests use (./test.sh)
+# Uses sudo when not run as root. Without root and without sudo it names the
+# missing packages and exits with status 1.
 set -euo pipefail
 
-PACKAGES=(
+RUN_PACKAGES=(
   build-essential cmake g++
+  qt6-base-dev libgl1-mesa-dev                  # the window layer
+  qt6-wayland                                   # running natively on a Wayland desktop
+  libqt6svg6                                    # the scalable window icon
+  fonts-dejavu-core
+)
+TEST_PACKAGES=(
   clang libclang-rt-14-dev                      # fuzzer and sanitizers
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  qt6-base-dev libgl1-mesa-dev                  # the window layer
   xvfb xauth xdotool x11-utils imagemagick      # end-to-end tests under X
+  openbox                                       # a window manager for them
+  weston                                        # a headless Wayland compositor
   python3 libx11-dev                            # end-to-end driver, start-up watcher
   libxtst-dev libxdamage-dev                    # input latency through the X server (bench)
   desktop-file-utils shared-mime-info appstream # shell integration checks
-  fonts-dejavu-core valgrind
+  lintian                                       # the Debian package check
+  valgrind
 )
+
+case "${1:-test}" in
+  run) PACKAGES=("${RUN_PACKAGES[@]}") ;;
+  test) PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do
@@ -25,11 +45,17 @@ if [ "${#missing[@]}" -eq 0 ]; then
   exit 0
 fi
 
-echo "install-deps: installing ${missing[*]}"
 SUDO=()
 if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "install-deps: these packages are missing: ${missing[*]}" >&2
+    echo "install-deps: there is no sudo here; as root, run:" >&2
+    echo "  apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
   SUDO=(sudo)
 fi
+echo "install-deps: installing ${missing[*]}"
 APT=("${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -q -y)
 "${APT[@]}" update
 "${APT[@]}" install "${missing[@]}"

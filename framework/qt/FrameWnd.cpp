@@ -11,10 +11,12 @@
 #include "framework/ToolBar.h"
 #include "framework/View.h"
 #include "framework/WinApp.h"
+#include "framework/qt/AfxIcon.h"
 #include "framework/qt/AfxString.h"
 #include "framework/qt/AfxWidgets.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QIcon>
 #include <QMenu>
@@ -325,7 +327,11 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     if (f == nullptr) return FALSE;
     BuildMenu(this, f, nIDResource);
     BuildAccelerators(f, nIDResource);
-    if (const char* pszIcon = AfxFindImage(AfxImageKind::icon, nIDResource)) f->setWindowIcon(QIcon(AfxQ(pszIcon)));
+    if (const QIcon icon = AfxLoadIcon(nIDResource); !icon.isNull()) {
+        f->setWindowIcon(icon);
+        // The application's other windows (help, dialogs, messages) show it too.
+        if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(icon);
+    }
     AfxSyncFrameLayout(f);
     RecalcLayout(TRUE);
     OnUpdateFrameTitle(TRUE);

@@ -216,3 +216,51 @@ def large_icon(size):
             fill(img, px, py, w - bevel, h - bevel, light)
         fill(img, px + bevel, py + bevel, w - 2 * bevel, h - 2 * bevel, rgb[LIME])
     return img
+
+
+# --- the scalable icon -----------------------------------------------------
+
+def svg_icon():
+    """The 256-pixel design as SVG: the same board in rectangles, the name in
+    DejaVu Sans Bold (any bold sans where that is missing)."""
+    size = 256
+    t = 4
+    text_h = round(size * 0.30)
+    top = text_h + round(size * 0.03)
+    frame = 2 * t
+    cell = (size - top - 1 - 2 * frame - 6 * t) // 5
+    bw, bh = 4 * cell + 5 * t, 5 * cell + 6 * t
+    x0, y0 = (size - bw) // 2, top + frame
+    bevel = round(cell / 10)
+    gap, gap_w = x0 + cell + 2 * t, 2 * cell + t
+
+    def hexrgb(k):
+        return '#%02x%02x%02x' % PALETTE16[k]
+
+    def rect(x, y, w, h, colour):
+        return ('  <rect x="%d" y="%d" width="%d" height="%d" fill="%s"/>'
+                % (x, y, w, h, colour))
+
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" '
+           'viewBox="0 0 %d %d">' % (size, size, size, size),
+           '  <title>Tolvex</title>',
+           '  <text x="%d" y="%d" text-anchor="middle" font-family="DejaVu Sans, sans-serif" '
+           'font-weight="bold" font-size="%d" fill="#ff0000" stroke="#800000" '
+           'stroke-width="3" paint-order="stroke">Tolvex</text>'
+           % (size // 2, text_h - 14, text_h - 12),
+           # the frame, open above the two middle columns (the exit)
+           rect(x0 - frame, y0, bw + 2 * frame, bh + frame, hexrgb(GREEN)),
+           rect(x0 - frame, y0 - frame, gap - (x0 - frame), frame, hexrgb(GREEN)),
+           rect(gap + gap_w, y0 - frame, x0 + bw + frame - gap - gap_w, frame, hexrgb(GREEN)),
+           rect(x0, y0, bw, bh, hexrgb(BLACK))]
+    for (c, r, pw, ph) in PIECES:
+        px = x0 + t + c * (cell + t)
+        py = y0 + t + r * (cell + t)
+        w = pw * (cell + t) - t
+        h = ph * (cell + t) - t
+        out.append(rect(px, py, w, h, '#006000'))
+        out.append(rect(px, py, w - bevel, h - bevel, '#a0ffa0'))
+        out.append(rect(px + bevel, py + bevel, w - 2 * bevel, h - 2 * bevel, hexrgb(LIME)))
+    out.append('</svg>')
+    return '\n'.join(out) + '\n'

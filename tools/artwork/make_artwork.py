@@ -48,10 +48,12 @@ def build(out):
         bmp(name, img)
     bmp('logo.bmp', logo.logo())
 
-    png('icon.png', icon.icon32())
+    png('icon-32.png', icon.icon32())
     png('icon-16.png', icon.icon16())
     for size in (48, 64, 128, 256):
         png_rgba('icon-%d.png' % size, icon.large_icon(size))
+    with open(os.path.join(out, 'icon.svg'), 'w') as f:
+        f.write(icon.svg_icon())
 
     png('hand.png', hand.hand())
     with open(os.path.join(out, 'hand.txt'), 'w') as f:
