@@ -6,30 +6,20 @@ set -euo pipefail
 SCRIPT="$1"
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/tolvex-deps-XXXXXX")"
 trap 'rm -rf "$WORK"' EXIT
-chmod 755 "$WORK"
 
-# A PATH of its own: every package reads as missing, apt-get leaves a trace.
-mkdir "$WORK/bin"
-for tool in bash id grep; do ln -s "$(command -v "$tool")" "$WORK/bin/$tool"; done
-printf '#!%s\necho "unknown ok not-installed"\n' "$(command -v bash)" >"$WORK/bin/dpkg-query"
-mkdir -m 777 "$WORK/trace"  # writable for the unprivileged id
-printf '#!%s\necho "$0 $*" >>"%s/trace/called"\n' "$(command -v bash)" "$WORK" >"$WORK/bin/apt-get"
-chmod 755 "$WORK/bin/dpkg-query" "$WORK/bin/apt-get"
+# A PATH of its own, without sudo: the user is not root (id -u says 1000), every
+# package reads as missing, and apt-get leaves a trace if it is called.
+mkdir "$WORK/bin" "$WORK/trace"
+for tool in bash grep; do ln -s "$(command -v "$tool")" "$WORK/bin/$tool"; done
+BASH_PATH="$(command -v bash)"
+printf '#!%s\necho 1000\n' "$BASH_PATH" >"$WORK/bin/id"
+printf '#!%s\necho "unknown ok not-installed"\n' "$BASH_PATH" >"$WORK/bin/dpkg-query"
+printf '#!%s\necho "$0 $*" >>"%s/trace/called"\n' "$BASH_PATH" "$WORK" >"$WORK/bin/apt-get"
+chmod 755 "$WORK/bin/id" "$WORK/bin/dpkg-query" "$WORK/bin/apt-get"
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-run_as_user() {
-  # As root the script runs under an unprivileged id; otherwise as we are.
-  if [ "$(id -u)" -eq 0 ]; then
-    setpriv --reuid=65534 --regid=65534 --clear-groups env -i PATH="$WORK/bin" bash "$SCRIPT" "$@"
-  else
-    env -i PATH="$WORK/bin" bash "$SCRIPT" "$@"
-  fi
-}
-
-cp "$SCRIPT" "$WORK/install-deps.sh"
-SCRIPT="$WORK/install-deps.sh"
-chmod 644 "$SCRIPT"
+run_as_user() { env -i PATH="$WORK/bin" "$BASH_PATH" "$SCRIPT" "$@"; }
 
 for mode in run test; do
   set +e
