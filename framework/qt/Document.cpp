@@ -17,8 +17,6 @@
 #include <filesystem>
 #include <vector>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
@@ -210,10 +208,9 @@ BOOL CDocument::DoSave(const char* lpszPathName, BOOL bReplace) {
 }
 
 BOOL CDocument::DoFileSave() {
-    struct stat st {};
-    const bool bWritable = !m_strPathName.IsEmpty() && ::stat(m_strPathName, &st) == 0 && S_ISREG(st.st_mode) &&
-                           ::access(m_strPathName, W_OK) == 0;
-    return DoSave(bWritable ? m_strPathName.GetString() : nullptr);
+    // The same test as the save's own: a file it would refuse as read-only
+    // asks for a name first.
+    return DoSave(CAtomicFile::IsWritableFile(m_strPathName) ? m_strPathName.GetString() : nullptr);
 }
 
 BOOL CDocument::OnCmdMsg(UINT nID, UINT nCode, CCmdUI* pCmdUI) { return CCmdTarget::OnCmdMsg(nID, nCode, pCmdUI); }

@@ -6,11 +6,23 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -157,6 +169,307 @@ TEST_F(AtomicFileTest, ReplacesTheFileBehindASymbolicLink) {
     file.Commit();
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(Contents(m_target), "new");
+}
+
+// Links that name nothing yet, or name the file through other links and
+// relative paths: the file they end at is written, every link stays.
+TEST_F(AtomicFileTest, ALinkIsNeverReplacedWhereverItPoints) {
+    fs::create_directory(m_dir / "real");
+    fs::create_directory(m_dir / "links");
+    struct Row {
+        const char* pszName;
+        std::vector<std::pair<std::string, std::string>> links;  // link, what it names
+        std::string strSaved;                                    // the link saved through
+        std::string strFile;                                     // the file that gets the bytes
+    };
+    const Row rows[] = {
+        {"dangling", {{"links/new.tvx", "../real/new.tvx"}}, "links/new.tvx", "real/new.tvx"},
+        {"chain", {{"links/b.tvx", "a.tvx"}, {"links/a.tvx", "../real/chain.tvx"}}, "links/b.tvx", "real/chain.tvx"},
+        {"absolute", {{"links/abs.tvx", (m_dir / "real/abs.tvx").string()}}, "links/abs.tvx", "real/abs.tvx"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        for (const auto& [link, target] : row.links) fs::create_symlink(target, m_dir / link);
+        CAtomicFile file;
+        ASSERT_TRUE(file.Open((m_dir / row.strSaved).c_str()));
+        file.Write("saved", 5);
+        file.Commit();
+        EXPECT_EQ(Contents(m_dir / row.strFile), "saved");
+        for (const auto& [link, target] : row.links) {
+            EXPECT_TRUE(fs::is_symlink(m_dir / link)) << link;
+            EXPECT_EQ(fs::read_symlink(m_dir / link).string(), target);
+        }
+    }
+    // A loop of links is refused, nothing written.
+    fs::create_symlink("loop2.tvx", m_dir / "links/loop1.tvx");
+    fs::create_symlink("loop1.tvx", m_dir / "links/loop2.tvx");
+    CAtomicFile loop;
+    CFileException e;
+    EXPECT_FALSE(loop.Open((m_dir / "links/loop1.tvx").c_str(), CFile::modeCreate | CFile::modeWrite, &e));
+    EXPECT_EQ(e.m_cause, CFileException::badPath);
+}
+
+// A save writes a regular file or creates one, and nothing else: a device,
+// a FIFO, a socket or a folder stays what it is, named directly or through a
+// link, and no temporary is left beside it. (Only private nodes of this
+// test's own folder; a device node needs root.)
+TEST_F(AtomicFileTest, WritesOverNothingButARegularFile) {
+    struct Kind {
+        const char* pszName;
+        std::function<bool(const fs::path&)> make;
+    };
+    const Kind kinds[] = {
+        {"device", [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; }},
+        {"fifo", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0666) == 0; }},
+        {"socket",
+         [](const fs::path& p) {
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un addr{};
+             addr.sun_family = AF_UNIX;
+             if (fd < 0 || p.string().size() >= sizeof addr.sun_path) return false;
+             std::strcpy(addr.sun_path, p.c_str());
+             const bool bBound = ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+             ::close(fd);
+             return bBound;
+         }},
+        {"folder", [](const fs::path& p) { return fs::create_directory(p); }},
+    };
+    int nTried = 0;
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.pszName);
+        const fs::path node = m_dir / kind.pszName;
+        if (!kind.make(node)) {
+            EXPECT_TRUE(std::string(kind.pszName) == "device" && ::geteuid() != 0) << "cannot make the node";
+            continue;
+        }
+        ++nTried;
+        struct stat before {};
+        ASSERT_EQ(::lstat(node.c_str(), &before), 0);
+        const fs::path link = m_dir / (std::string(kind.pszName) + "-link");
+        fs::create_symlink(node.filename(), link);
+        for (const fs::path& path : {node, link}) {
+            SCOPED_TRACE(path.filename());
+            CAtomicFile file;
+            CFileException e;
+            EXPECT_FALSE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite, &e));
+            EXPECT_EQ(e.m_cause, CFileException::invalidFile);
+            EXPECT_FALSE(CAtomicFile::IsWritableFile(path.c_str()));
+        }
+        struct stat after {};
+        ASSERT_EQ(::lstat(node.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_rdev, before.st_rdev);
+        EXPECT_TRUE(fs::is_symlink(link));
+    }
+    EXPECT_GE(nTried, 3);
+    for (const std::string& name : Names()) EXPECT_EQ(name.find(".saving-"), std::string::npos) << name;
+}
+
+// The decision to save without asking for a name and the save itself agree:
+// what IsWritableFile calls writable opens, what it refuses is refused.
+TEST_F(AtomicFileTest, TheWritableTestAndTheSaveAgree) {
+    struct Row {
+        const char* pszName;
+        unsigned nMode;
+        bool bWritable;
+    };
+    const Row rows[] = {
+        {"owner may write", 0644, true},
+        {"group may write", 0464, ::geteuid() == 0},  // root may write what any write bit allows
+        {"nobody may write", 0444, false},            // also for root
+        {"no bits at all", 0000, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        WriteTarget("old", fs::perms(row.nMode));
+        EXPECT_EQ(bool(CAtomicFile::IsWritableFile(m_target.c_str())), row.bWritable);
+        CAtomicFile file;
+        CFileException e;
+        EXPECT_EQ(bool(file.Open(m_target.c_str(), CFile::modeCreate | CFile::modeWrite, &e)), row.bWritable);
+        if (!row.bWritable) {
+            EXPECT_EQ(e.m_cause, CFileException::accessDenied);
+        }
+        file.Abort();
+        fs::permissions(m_target, fs::perms(0644));
+        EXPECT_EQ(Contents(m_target), "old");
+    }
+}
+
+TEST_F(AtomicFileTest, AFileWithOtherHardLinksIsWrittenInPlace) {
+    WriteTarget("old contents, longer than the new", fs::perms(0640));
+    const fs::path other = m_dir / "other-name.tvx";
+    fs::create_hard_link(m_target, other);
+    struct stat before {};
+    ::stat(m_target.c_str(), &before);
+    {
+        CAtomicFile file;
+        ASSERT_TRUE(file.Open(m_target.c_str()));
+        EXPECT_TRUE(file.IsInPlace());
+        file.Write("new", 3);
+        EXPECT_EQ(Contents(m_target), "old contents, longer than the new");  // nothing before the commit
+        file.Commit();
+    }
+    struct stat after {};
+    ::stat(m_target.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_nlink, 2u);
+    EXPECT_EQ(Contents(other), "new");
+    EXPECT_EQ(Mode(m_target), 0640u);
+
+    // An aborted or failed save in place leaves the file as it was.
+    {
+        CAtomicFile file;
+        ASSERT_TRUE(file.Open(m_target.c_str()));
+        file.Write("lost", 4);
+    }
+    CFile::SetFaultInjection(CFile::Fault::commit, EIO);
+    CAtomicFile failing;
+    ASSERT_TRUE(failing.Open(m_target.c_str()));
+    failing.Write("lost", 4);
+    EXPECT_THROW(failing.Commit(), CFileException);
+    EXPECT_EQ(Contents(other), "new");
+    EXPECT_EQ((std::vector<std::string>{"game.tvx", "other-name.tvx"}), Names());
+}
+
+// Runs body in a child process in folder dir with another user's ids (root
+// only), so that the body reaches the folder without passing those above it;
+// true when the body returned true there.
+bool RunAsUser(const fs::path& dir, uid_t uid, gid_t gid, const std::function<bool()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::chdir(dir.c_str()) != 0 || ::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 ||
+            ::setresuid(uid, uid, uid) != 0)
+            ::_exit(2);
+        ::_exit(body() ? 0 : 1);
+    }
+    int nStatus = 0;
+    ::waitpid(pid, &nStatus, 0);
+    return WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0;
+}
+
+constexpr uid_t kOtherUser = 54321;
+constexpr gid_t kOtherGroup = 54322;
+
+// A writable game file in a folder that takes no new file (a shared folder)
+// is written in place rather than refused.
+TEST_F(AtomicFileTest, AFolderThatTakesNoNewFileStillHasItsFileRewritten) {
+    WriteTarget("old", fs::perms(0644));
+    auto save = [] {
+        CAtomicFile file;
+        if (!file.Open("game.tvx") || !file.IsInPlace()) return false;
+        file.Write("new", 3);
+        file.Commit();
+        return true;
+    };
+    if (::geteuid() == 0) {
+        // Root writes into any folder: a user of no account saves instead.
+        ASSERT_EQ(::chown(m_target.c_str(), kOtherUser, kOtherGroup), 0);
+        fs::permissions(m_dir, fs::perms(0755));
+        EXPECT_TRUE(RunAsUser(m_dir, kOtherUser, kOtherGroup, save));
+    } else {
+        fs::permissions(m_dir, fs::perms(0555));
+        const fs::path cwd = fs::current_path();
+        fs::current_path(m_dir);
+        EXPECT_TRUE(save());
+        fs::current_path(cwd);
+        fs::permissions(m_dir, fs::perms(0755));
+    }
+    EXPECT_EQ(Contents(m_target), "new");
+    EXPECT_EQ(Names(), std::vector<std::string>{"game.tvx"});
+}
+
+// Saved by root, another user's file stays that user's, with its group and
+// mode; where the owner cannot be kept by a new file, the old one is
+// rewritten.
+TEST_F(AtomicFileTest, AReplacedFileKeepsItsOwnerGroupAndMode) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+    WriteTarget("old", fs::perms(0640));
+    ASSERT_EQ(::chown(m_target.c_str(), kOtherUser, kOtherGroup), 0);
+    struct stat before {};
+    ::stat(m_target.c_str(), &before);
+    {
+        CAtomicFile file;
+        ASSERT_TRUE(file.Open(m_target.c_str()));
+        EXPECT_FALSE(file.IsInPlace());
+        file.Write("by root", 7);
+        file.Commit();
+    }
+    struct stat after {};
+    ::stat(m_target.c_str(), &after);
+    EXPECT_NE(after.st_ino, before.st_ino);  // replaced, not rewritten
+    EXPECT_EQ(after.st_uid, kOtherUser);
+    EXPECT_EQ(after.st_gid, kOtherGroup);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_EQ(Contents(m_target), "by root");
+
+    // A user who may write the file and its folder but cannot give a new file
+    // the owner: the file is rewritten and keeps its owner.
+    fs::permissions(m_target, fs::perms(0666));
+    fs::permissions(m_dir, fs::perms(0777));
+    EXPECT_TRUE(RunAsUser(m_dir, kOtherUser + 10, kOtherGroup + 10, [] {
+        CAtomicFile file;
+        if (!file.Open("game.tvx") || !file.IsInPlace()) return false;
+        file.Write("by another", 10);
+        file.Commit();
+        return true;
+    }));
+    ::stat(m_target.c_str(), &after);
+    EXPECT_EQ(after.st_uid, kOtherUser);
+    EXPECT_EQ(after.st_gid, kOtherGroup);
+    EXPECT_EQ(after.st_mode & 07777, 0666u);
+    EXPECT_EQ(Contents(m_target), "by another");
+    EXPECT_EQ(Names(), std::vector<std::string>{"game.tvx"});
+}
+
+// A save killed before its commit leaves its temporary; the next save of the
+// same file removes it, and only such leftovers: not another file's, not
+// names that merely look alike, not the temporary of a save still running.
+TEST_F(AtomicFileTest, TheNextSaveRemovesAKilledSavesTemporary) {
+    WriteTarget("old");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        CAtomicFile file;
+        if (file.Open(m_target.c_str())) file.Write("half", 4);
+        ::raise(SIGKILL);
+        ::_exit(0);
+    }
+    int nStatus = 0;
+    ::waitpid(pid, &nStatus, 0);
+    ASSERT_TRUE(WIFSIGNALED(nStatus));
+    std::vector<std::string> names = Names();
+    ASSERT_EQ(names.size(), 2u);
+    const std::string leftover = names[0];
+    EXPECT_EQ(leftover.rfind(".game.tvx.saving-", 0), 0u) << leftover;
+    EXPECT_EQ(Contents(m_target), "old");
+
+    const std::vector<std::string> kept = {
+        ".game.tvx.saving-abc12",    // one letter short
+        ".game.tvx.saving-abc12!",   // not a letter
+        ".game.tvx.XyZ123",          // another program's naming
+        ".other.tvx.saving-AbC123",  // another file's
+        "game.tvx.saving-AbC123",    // not hidden
+    };
+    for (const std::string& name : kept) std::ofstream(m_dir / name) << "keep";
+    fs::create_symlink("game.tvx", m_dir / ".game.tvx.saving-Link00");
+
+    CAtomicFile running;  // a save in progress holds its temporary
+    ASSERT_TRUE(running.Open(m_target.c_str()));
+    const std::string strRunning = fs::path(running.GetTempPath().GetString()).filename();
+
+    CAtomicFile file;
+    ASSERT_TRUE(file.Open(m_target.c_str()));
+    file.Write("new", 3);
+    file.Commit();
+    EXPECT_EQ(Contents(m_target), "new");
+    names = Names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), leftover), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), strRunning), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), ".game.tvx.saving-Link00"), 1);
+    for (const std::string& name : kept) EXPECT_EQ(std::count(names.begin(), names.end(), name), 1) << name;
+    running.Write("last", 4);
+    running.Commit();
+    EXPECT_EQ(Contents(m_target), "last");
 }
 
 }  // namespace
