@@ -40,3 +40,5 @@ DWORD GetModuleFileNameA(void*, char* pszBuf, DWORD nSize) {
     pszBuf[nSize - 1] = '\0';
     return nSize;
 }
+
+CString AfxGetModuleFileName() { return CString(ProgramPath()); }

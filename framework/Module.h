@@ -1,6 +1,7 @@
 // The running program's own file.
 #pragma once
 
+#include "framework/String.h"
 #include "framework/Types.h"
 
 // Copies the full, resolved path of the running program into pszBuf and
@@ -9,3 +10,7 @@
 // nSize of 0 writes nothing and returns 0). hModule is ignored: the program
 // is the only module.
 DWORD GetModuleFileNameA(void* hModule, char* pszBuf, DWORD nSize);
+
+// The full, resolved path of the running program, of any length; empty when
+// the system cannot tell it.
+CString AfxGetModuleFileName();

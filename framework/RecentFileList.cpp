@@ -1,5 +1,6 @@
 #include "framework/RecentFileList.h"
 
+#include "framework/IniFile.h"
 #include "framework/WinApp.h"
 
 #include <algorithm>
@@ -9,7 +10,8 @@ CRecentFileList::CRecentFileList(const char* lpszSection, const char* lpszEntryF
     : m_strSectionName(lpszSection), m_strEntryFormat(lpszEntryFormat), m_nSize(nSize), m_nMaxDisplayLength(nMaxDispLen) {}
 
 void CRecentFileList::Add(const char* lpszPathName) {
-    if (lpszPathName == nullptr || *lpszPathName == '\0') return;
+    // A name the profile cannot hold exactly (a line break in it) stays out.
+    if (lpszPathName == nullptr || *lpszPathName == '\0' || !CIniFile::CanHold(lpszPathName)) return;
     const CString strPath(lpszPathName);
     // Exact comparison: Linux file names are case-sensitive.
     m_arrNames.erase(std::remove(m_arrNames.begin(), m_arrNames.end(), strPath), m_arrNames.end());
@@ -38,7 +40,8 @@ void CRecentFileList::ReadList() {
         CString strEntry;
         strEntry.Format(m_strEntryFormat, i + 1);
         const CString strPath = pApp->GetProfileString(m_strSectionName, strEntry, "");
-        if (!strPath.IsEmpty() && std::find(m_arrNames.begin(), m_arrNames.end(), strPath) == m_arrNames.end())
+        if (!strPath.IsEmpty() && CIniFile::CanHold(strPath) &&
+            std::find(m_arrNames.begin(), m_arrNames.end(), strPath) == m_arrNames.end())
             m_arrNames.push_back(strPath);
     }
 }
@@ -46,11 +49,12 @@ void CRecentFileList::ReadList() {
 void CRecentFileList::WriteList() {
     CWinApp* pApp = AfxGetApp();
     if (pApp == nullptr) return;
-    pApp->WriteProfileString(m_strSectionName, nullptr, nullptr);
-    for (int i = 0; i < GetCount(); ++i) {
+    // Entry by entry, so that a list read and left alone writes nothing.
+    for (int i = 0; i < m_nSize; ++i) {
         CString strEntry;
         strEntry.Format(m_strEntryFormat, i + 1);
-        pApp->WriteProfileString(m_strSectionName, strEntry, m_arrNames[std::size_t(i)]);
+        const char* pszPath = i < GetCount() ? m_arrNames[std::size_t(i)].GetString() : nullptr;
+        pApp->WriteProfileString(m_strSectionName, strEntry, pszPath);
     }
 }
 

@@ -10,7 +10,9 @@
 class CRecentFileList {
 public:
     CRecentFileList(const char* lpszSection, const char* lpszEntryFormat, int nSize, int nMaxDispLen = 30);
-    void Add(const char* lpszPathName);  // to the top; an entry already there moves up
+    // To the top; an entry already there moves up. A name with a control
+    // character, which the profile cannot hold, is not added.
+    void Add(const char* lpszPathName);
     void Remove(int nIndex);
     int GetSize() const { return m_nSize; }
     int GetCount() const { return static_cast<int>(m_arrNames.size()); }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "framework/CmdTarget.h"
+#include "framework/IniFile.h"
 #include "framework/String.h"
 #include "framework/Wnd.h"
 
@@ -30,7 +31,9 @@ public:
     const char* m_lpCmdLine = "";
     int m_nCmdShow = SW_SHOWNORMAL;
     CWnd* m_pMainWnd = nullptr;
-    CString m_strProfileName;   // $XDG_CONFIG_HOME/<program file name>.INI
+    // $XDG_CONFIG_HOME/<program file name>.INI; empty when the user has no
+    // folder for settings (nothing is read or written then).
+    CString m_strProfileName;
     CString m_strHelpFilePath;  // <program path without extension>.HLP
     CRecentFileList* m_pRecentFileList = nullptr;
 
@@ -55,6 +58,10 @@ public:
     // desktop entry under $XDG_DATA_HOME); the first failing write ends it silently.
     void RegisterShellFileTypes(BOOL bCompat = FALSE);
 
+    // The profile is read once, at start-up; reads come from memory. A write
+    // that changes it writes the file at once (the recent-file list at the end
+    // writes it once for the whole list). A profile that is not a regular file,
+    // cannot be read or is too large to read whole is never written over.
     CString GetProfileString(const char* lpszSection, const char* lpszEntry, const char* lpszDefault = nullptr);
     BOOL WriteProfileString(const char* lpszSection, const char* lpszEntry, const char* lpszValue);
 
@@ -81,6 +88,13 @@ public:
 
 protected:
     std::vector<CDocTemplate*> m_templates;
+
+private:
+    BOOL SaveProfile();
+
+    CIniFile m_profile;
+    BOOL m_bHoldProfile = FALSE;     // changes wait for SaveProfile
+    BOOL m_bProfileChanged = FALSE;  // since it was last written
 
     DECLARE_MESSAGE_MAP()
 };

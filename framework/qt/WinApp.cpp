@@ -1,5 +1,6 @@
 #include "framework/WinApp.h"
 
+#include "framework/Diagnostic.h"
 #include "framework/DocTemplate.h"
 #include "framework/Document.h"
 #include "framework/FileDialog.h"
@@ -7,6 +8,7 @@
 #include "framework/Module.h"
 #include "framework/RecentFileList.h"
 #include "framework/ResourceTables.h"
+#include "framework/UserFolders.h"
 #include "framework/View.h"
 #include "framework/qt/AfxDC.h"
 #include "framework/Resources.h"
@@ -15,15 +17,9 @@
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
-#include <QSaveFile>
-#include <QStandardPaths>
-#include <QTextStream>
 
 #include <filesystem>
 #include <map>
@@ -41,103 +37,6 @@ namespace {
 CWinApp* s_pApp = nullptr;
 bool s_bRunning = false;
 QPointer<QAbstractEventDispatcher> s_pIdleDispatcher;
-
-QString ProgramPath() {
-    char buf[4096];
-    GetModuleFileNameA(nullptr, buf, sizeof buf);
-    return QString::fromUtf8(buf);
-}
-
-// --- The profile: an INI file ---------------------------------------
-
-struct IniLine {
-    QString text;
-};
-
-QStringList ReadLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-    QStringList lines;
-    QTextStream in(&file);
-    while (!in.atEnd()) lines << in.readLine();
-    return lines;
-}
-
-bool IsSection(const QString& line, QString* pName) {
-    const QString t = line.trimmed();
-    if (!t.startsWith('[') || !t.endsWith(']')) return false;
-    if (pName != nullptr) *pName = t.mid(1, t.size() - 2).trimmed();
-    return true;
-}
-
-QString ReadProfile(const QString& path, const QString& section, const QString& entry, const QString& def) {
-    bool bIn = false;
-    for (const QString& line : ReadLines(path)) {
-        QString name;
-        if (IsSection(line, &name)) {
-            bIn = name.compare(section, Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        if (!bIn) continue;
-        const int eq = line.indexOf('=');
-        if (eq > 0 && line.left(eq).trimmed().compare(entry, Qt::CaseInsensitive) == 0) return line.mid(eq + 1).trimmed();
-    }
-    return def;
-}
-
-// A null entry removes the section, a null value the entry.
-bool WriteProfile(const QString& path, const QString& section, const char* pszEntry, const char* pszValue) {
-    QStringList lines = ReadLines(path);
-    const QStringList before = lines;
-    int nStart = -1, nEnd = int(lines.size());
-    for (int i = 0; i < int(lines.size()); ++i) {
-        QString name;
-        if (IsSection(lines[i], &name)) {
-            if (nStart >= 0) {
-                nEnd = i;
-                break;
-            }
-            if (name.compare(section, Qt::CaseInsensitive) == 0) nStart = i;
-        }
-    }
-    if (pszEntry == nullptr) {
-        if (nStart >= 0) lines.erase(lines.begin() + nStart, lines.begin() + nEnd);
-    } else {
-        const QString entry = AfxQ(pszEntry);
-        if (nStart < 0) {
-            if (pszValue == nullptr) return true;
-            if (!lines.isEmpty() && !lines.back().trimmed().isEmpty()) lines << QString();
-            lines << "[" + section + "]";
-            nStart = int(lines.size()) - 1;
-            nEnd = int(lines.size());
-        }
-        int nAt = -1;
-        for (int i = nStart + 1; i < nEnd; ++i) {
-            const int eq = lines[i].indexOf('=');
-            if (eq > 0 && lines[i].left(eq).trimmed().compare(entry, Qt::CaseInsensitive) == 0) {
-                nAt = i;
-                break;
-            }
-        }
-        if (pszValue == nullptr) {
-            if (nAt >= 0) lines.removeAt(nAt);
-        } else if (nAt >= 0) {
-            lines[nAt] = entry + "=" + AfxQ(pszValue);
-        } else {
-            int nInsert = nEnd;
-            while (nInsert > nStart + 1 && lines[nInsert - 1].trimmed().isEmpty()) --nInsert;
-            lines.insert(nInsert, entry + "=" + AfxQ(pszValue));
-        }
-    }
-    if (lines == before && QFileInfo::exists(path)) return true;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
-    QTextStream out(&file);
-    for (const QString& line : lines) out << line << "\n";
-    out.flush();
-    return file.commit();
-}
 
 }  // namespace
 
@@ -182,7 +81,12 @@ int CWinApp::Run() {
 }
 
 int CWinApp::ExitInstance() {
-    if (m_pRecentFileList != nullptr) m_pRecentFileList->WriteList();
+    if (m_pRecentFileList != nullptr) {
+        m_bHoldProfile = TRUE;  // one write for the whole list
+        m_pRecentFileList->WriteList();
+        m_bHoldProfile = FALSE;
+        if (m_bProfileChanged) SaveProfile();
+    }
     return 0;
 }
 
@@ -225,12 +129,41 @@ void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
 }
 
 CString CWinApp::GetProfileString(const char* lpszSection, const char* lpszEntry, const char* lpszDefault) {
-    return AfxC(ReadProfile(AfxQ(m_strProfileName), AfxQ(lpszSection), AfxQ(lpszEntry), AfxQ(lpszDefault)));
+    CString strValue;
+    if (!m_profile.GetValue(lpszSection, lpszEntry, strValue)) strValue = lpszDefault;
+    return strValue;
 }
 
 BOOL CWinApp::WriteProfileString(const char* lpszSection, const char* lpszEntry, const char* lpszValue) {
     if (m_strProfileName.IsEmpty() || lpszSection == nullptr) return FALSE;
-    return WriteProfile(AfxQ(m_strProfileName), AfxQ(lpszSection), lpszEntry, lpszValue) ? TRUE : FALSE;
+    switch (m_profile.SetValue(lpszSection, lpszEntry, lpszValue)) {
+    case CIniFile::Edit::refused:
+        return FALSE;
+    case CIniFile::Edit::unchanged:
+        return m_profile.CanSave();
+    case CIniFile::Edit::changed:
+        break;
+    }
+    m_bProfileChanged = TRUE;
+    return m_bHoldProfile ? m_profile.CanSave() : SaveProfile();
+}
+
+BOOL CWinApp::SaveProfile() {
+    m_bProfileChanged = FALSE;
+    switch (m_profile.GetState()) {
+    case CIniFile::State::tooLarge:
+        AfxPrintDiagnosticOnce(CString("the settings file ") + m_strProfileName +
+                               " is too large to read whole and is left as it is: the recent-file list is not saved");
+        return FALSE;
+    case CIniFile::State::unreadable:
+        AfxPrintDiagnosticOnce(CString("the settings file ") + m_strProfileName +
+                               " cannot be read and is left as it is: the recent-file list is not saved");
+        return FALSE;
+    case CIniFile::State::notRegular:
+        return FALSE;  // a profile masked by a link to a device, say: left alone on purpose
+    default:
+        return m_profile.Save(m_strProfileName);
+    }
 }
 
 HCURSOR CWinApp::LoadCursor(UINT nIDResource) const {
@@ -351,11 +284,17 @@ BOOL AfxWinInit(CWinApp* pApp, const char* lpszCmdLine) {
     s_pApp = pApp;
     pApp->m_strCmdLine = lpszCmdLine != nullptr ? lpszCmdLine : "";
     pApp->m_lpCmdLine = pApp->m_strCmdLine;
-    const QFileInfo program(ProgramPath());
-    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (config.isEmpty()) config = QDir::homePath() + "/.config";
-    pApp->m_strProfileName = AfxC(config + "/" + program.completeBaseName() + ".INI");
-    pApp->m_strHelpFilePath = AfxC(program.absolutePath() + "/" + program.completeBaseName() + ".HLP");
+    // Both are named after the program's file: its name up to the last dot.
+    const CString strProgram = AfxGetModuleFileName();
+    const int nSlash = strProgram.ReverseFind('/');
+    CString strBase = strProgram.Mid(nSlash + 1);
+    if (const int nDot = strBase.ReverseFind('.'); nDot > 0) strBase = strBase.Left(nDot);
+    const CString strConfig = AfxUserConfigFolder();
+    pApp->m_strProfileName = strConfig.IsEmpty() ? CString() : strConfig + "/" + strBase + ".INI";
+    pApp->m_strHelpFilePath = strProgram.Left(nSlash + 1) + strBase + ".HLP";
+    // Read once, here; a profile that is not there reads as empty.
+    pApp->m_profile.Load(pApp->m_strProfileName.IsEmpty() ? nullptr : pApp->m_strProfileName.GetString());
+    pApp->m_bProfileChanged = FALSE;
     AfxGetAppName();
     return pApp->InitInstance();
 }

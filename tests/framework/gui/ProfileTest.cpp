@@ -1,0 +1,154 @@
+// The application's profile as the recent-file list uses it: read once at
+// start-up, written at the end, and never a way for a file name or a
+// masked profile to hang the start, inject settings or replace what is not a
+// regular file.
+#include "framework/RecentFileList.h"
+#include "tests/framework/gui/FrameworkFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+using ProfileTest = FrameworkTest;
+
+std::vector<std::string> RecentFiles(const CWinApp& app) {
+    std::vector<std::string> names;
+    for (int i = 0; i < app.m_pRecentFileList->GetCount(); ++i) names.push_back((*app.m_pRecentFileList)[i].str());
+    return names;
+}
+
+// In place of the profile: a FIFO, a link to one, a link to a private device
+// node (root only), a folder. The start does not wait on any of them, and the
+// end writes over none of them.
+TEST_F(ProfileTest, AProfileThatIsNoRegularFileNeitherHoldsTheStartNorIsWrittenOver) {
+    const fs::path profile = App().m_strProfileName.str();
+    const fs::path game = m_dir / "game.tst";
+    std::ofstream(game) << "1234";
+    struct Row {
+        const char* pszName;
+        std::function<bool(const fs::path& node)> make;
+        bool bLink;
+    };
+    const Row rows[] = {
+        {"fifo", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; }, false},
+        {"link to a fifo", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; }, true},
+        {"link to a device", [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+         true},
+        {"folder", [](const fs::path& p) { return fs::create_directory(p); }, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        fs::remove_all(profile);
+        const fs::path node = row.bLink ? m_dir / (std::string(row.pszName) + " node") : profile;
+        if (!row.make(node)) {
+            EXPECT_NE(::geteuid(), 0u) << "cannot make the node";
+            continue;
+        }
+        if (row.bLink) fs::create_symlink(node, profile);
+        struct stat before {};
+        ASSERT_EQ(::stat(node.c_str(), &before), 0);
+
+        ::alarm(30);  // a start that waits on the profile ends the test here
+        Restart();
+        ::alarm(0);
+        EXPECT_TRUE(RecentFiles(App()).empty());
+        ASSERT_NE(App().OpenDocumentFile(game.c_str()), nullptr);
+        EXPECT_EQ(RecentFiles(App()), std::vector<std::string>{game.string()});
+        Restart();  // the end would write the list
+
+        struct stat after {};
+        ASSERT_EQ(::stat(node.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_rdev, before.st_rdev);
+        EXPECT_EQ(fs::is_symlink(profile), row.bLink);
+        fs::remove_all(profile);
+        fs::remove(node);
+    }
+}
+
+// Every name the profile can hold comes back exactly, trailing spaces and
+// bytes that are not UTF-8 included; a name with a line break stays out of
+// the list, so it cannot cut an entry or add a section.
+TEST_F(ProfileTest, RecentFileNamesComeBackExactlyOrStayOut) {
+    const std::string names[] = {
+        "line\n[Injected]\nFile1=break.tst",
+        " spaces around ",
+        "\"quoted\"",
+        "lat\xe9.tst",
+    };
+    for (const std::string& name : names) {
+        const fs::path path = m_dir / name;
+        std::ofstream(path) << "abcd";
+        ASSERT_NE(App().OpenDocumentFile(path.c_str()), nullptr) << name;
+    }
+    const std::vector<std::string> expected = {
+        (m_dir / names[3]).string(), (m_dir / names[2]).string(), (m_dir / names[1]).string()};
+    EXPECT_EQ(RecentFiles(App()), expected);
+    Restart();
+    EXPECT_EQ(RecentFiles(App()), expected);
+    const std::string ini = ReadAll(App().m_strProfileName.str());
+    EXPECT_EQ(ini.find("Injected"), std::string::npos) << ini;
+    EXPECT_EQ(std::count(ini.begin(), ini.end(), '['), 1) << ini;
+    Restart();  // and again, unchanged
+    EXPECT_EQ(RecentFiles(App()), expected);
+    EXPECT_EQ(ReadAll(App().m_strProfileName.str()), ini);
+}
+
+// A profile damaged or far too large: its first entries are used, and the
+// file is left as it is rather than cut down to what was read.
+TEST_F(ProfileTest, AHugeProfileIsReadInPartAndLeftAsItIs) {
+    const fs::path profile = App().m_strProfileName.str();
+    {
+        std::ofstream out(profile, std::ios::binary);
+        out << "[Recent File List]\nFile1=" << (m_dir / "first.tst").string() << "\n";
+        for (int i = 0; i < 20000; ++i) out << "garbage \x01\xff line " << i << "\n";
+    }
+    const std::string before = ReadAll(profile);
+    Restart();
+    EXPECT_EQ(RecentFiles(App()), std::vector<std::string>{(m_dir / "first.tst").string()});
+    const fs::path game = m_dir / "game.tst";
+    std::ofstream(game) << "1234";
+    ASSERT_NE(App().OpenDocumentFile(game.c_str()), nullptr);
+    Restart();
+    EXPECT_EQ(ReadAll(profile), before);
+}
+
+// A relative XDG_CONFIG_HOME is not a base folder: the profile stays in the
+// home folder's .config, not below the current folder.
+TEST_F(ProfileTest, ARelativeConfigHomeIsIgnored) {
+    const std::string saved = std::getenv("XDG_CONFIG_HOME");
+    const fs::path cwd = fs::current_path();
+    fs::current_path(m_dir);
+    ::setenv("XDG_CONFIG_HOME", "relative-config", 1);
+    Restart();
+    const fs::path game = m_dir / "game.tst";
+    std::ofstream(game) << "1234";
+    ASSERT_NE(App().OpenDocumentFile(game.c_str()), nullptr);
+    const std::string profile = App().m_strProfileName.str();
+    Restart();
+    ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    fs::current_path(cwd);
+    EXPECT_EQ(fs::path(profile).parent_path(), fs::path(std::getenv("HOME")) / ".config");
+    EXPECT_TRUE(fs::is_regular_file(profile));
+    EXPECT_FALSE(fs::exists(m_dir / "relative-config"));
+    fs::remove(profile);
+}
+
+}  // namespace
