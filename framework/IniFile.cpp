@@ -1,14 +1,8 @@
 #include "framework/IniFile.h"
 
-#include "framework/AtomicFile.h"
-#include "framework/Exception.h"
-#include "framework/UserFolders.h"
+#include "framework/RegularFile.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -75,37 +69,25 @@ BOOL CIniFile::CanHold(const char* pszValue) {
 
 CIniFile::State CIniFile::Load(const char* pszPath) {
     m_lines.clear();
-    struct stat st {};
-    // Looked at before it is opened: opening a device may do something.
     if (pszPath == nullptr) return m_state = State::absent;
-    if (::stat(pszPath, &st) != 0) return m_state = errno == ENOENT ? State::absent : State::unreadable;
-    if (!S_ISREG(st.st_mode)) return m_state = State::notRegular;
-    const int fd = ::open(pszPath, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return m_state = errno == ENOENT ? State::absent : State::unreadable;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    std::string text;
+    switch (AfxReadRegularFile(pszPath, kMaxBytes, text)) {
+    case AfxReadResult::absent:
+        return m_state = State::absent;
+    case AfxReadResult::notRegular:
         return m_state = State::notRegular;
-    }
-    std::string text(kMaxBytes + 1, '\0');
-    std::size_t nRead = 0;
-    while (nRead < text.size()) {
-        const ssize_t n = ::read(fd, text.data() + nRead, text.size() - nRead);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return m_state = State::unreadable;
-        }
-        if (n == 0) break;
-        nRead += std::size_t(n);
-    }
-    ::close(fd);
-    text.resize(nRead);
-    m_state = State::read;
-    if (nRead > kMaxBytes) {
-        // The lines that end within the first kMaxBytes.
-        const std::size_t nEnd = text.rfind('\n', kMaxBytes - 1);
+    case AfxReadResult::failed:
+        return m_state = State::unreadable;
+    case AfxReadResult::tooLarge: {
+        // The lines that end within the bytes read.
+        const std::size_t nEnd = text.rfind('\n');
         text.resize(nEnd == std::string::npos ? 0 : nEnd + 1);
         m_state = State::tooLarge;
+        break;
+    }
+    case AfxReadResult::read:
+        m_state = State::read;
+        break;
     }
     SetText(text);
     return m_state;
@@ -202,19 +184,4 @@ CIniFile::Edit CIniFile::SetValue(const char* pszSection, const char* pszEntry, 
     return Edit::changed;
 }
 
-BOOL CIniFile::Save(const char* pszPath) const {
-    if (pszPath == nullptr || *pszPath == '\0') return FALSE;
-    const CString strPath(pszPath);
-    const int nSlash = strPath.ReverseFind('/');
-    if (nSlash > 0 && !AfxCreateFolders(strPath.Left(nSlash))) return FALSE;
-    const std::string text = GetText();
-    try {
-        CAtomicFile file;
-        if (!file.Open(pszPath)) return FALSE;
-        file.Write(text.data(), UINT(text.size()));
-        file.Commit();
-    } catch (const CFileException&) {
-        return FALSE;
-    }
-    return TRUE;
-}
+BOOL CIniFile::Save(const char* pszPath) const { return AfxWriteRegularFile(pszPath, GetText()) ? TRUE : FALSE; }

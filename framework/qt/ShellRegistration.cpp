@@ -2,35 +2,35 @@
 // and a desktop entry that opens the file with this program, under
 // $XDG_DATA_HOME. Files are rewritten only when their content changes, and the
 // desktop's MIME and application caches are refreshed only then; the first
-// write that fails ends the registration without a word.
+// write that fails ends the registration without a word. Only regular files
+// are read and written: a registration file masked by a link to a device,
+// say, stays masked. A program path that no launcher would take registers
+// nothing, and standard error says so once.
 #include "framework/DesktopEntry.h"
+#include "framework/Diagnostic.h"
 #include "framework/DocTemplate.h"
 #include "framework/Module.h"
+#include "framework/RegularFile.h"
+#include "framework/UserFolders.h"
 #include "framework/WinApp.h"
 #include "framework/qt/AfxString.h"
 #include "framework/qt/AfxWindow.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
 
 enum class Written { unchanged, changed, failed };
 
-Written WriteIfChanged(const QString& path, const QByteArray& content) {
-    QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == content) return Written::unchanged;
-    existing.close();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return Written::failed;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return Written::failed;
-    file.write(content);
-    return file.commit() ? Written::changed : Written::failed;
+// The path as the system's bytes, whatever they are.
+Written WriteIfChanged(const CString& strPath, const QByteArray& content) {
+    std::string existing;
+    if (AfxReadRegularFile(strPath, std::size_t(content.size()), existing) == AfxReadResult::read &&
+        existing == content.toStdString())
+        return Written::unchanged;
+    return AfxWriteRegularFile(strPath, content.toStdString()) ? Written::changed : Written::failed;
 }
 
 // Runs a desktop cache tool on a folder, when the tool is installed; start-up
@@ -51,10 +51,15 @@ void CWinApp::RegisterShellFileTypes(BOOL) {
     pTemplate->GetDocString(strExt, CDocTemplate::filterExt);
     if (strTypeId.IsEmpty()) return;
 
-    char szProgram[4096];
-    GetModuleFileNameA(nullptr, szProgram, sizeof szProgram);
-    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    if (dataHome.isEmpty()) dataHome = QDir::homePath() + "/.local/share";
+    const CString strDataHome = AfxUserDataFolder();
+    if (strDataHome.IsEmpty()) return;  // no home: said once already
+    // The program's path goes into Exec as one quoted, escaped word.
+    const std::optional<std::string> program = AfxDesktopExecArgument(AfxGetModuleFileName().str());
+    if (!program) {
+        AfxPrintDiagnosticOnce("the program's path holds '%' or bytes that are not UTF-8, which no desktop "
+                               "launcher takes: the game file type is not registered");
+        return;
+    }
 
     const QString typeId = AfxQ(strTypeId);
     const QString mime = "application/x-" + typeId.toLower().replace('.', '-');
@@ -72,20 +77,16 @@ void CWinApp::RegisterShellFileTypes(BOOL) {
     xml += "    <comment>" + AfxQ(strTypeName).toHtmlEscaped().toUtf8() + "</comment>\n";
     if (bGlob) xml += "    <glob pattern=\"*" + ext.toHtmlEscaped().toUtf8() + "\"/>\n";
     xml += "  </mime-type>\n</mime-info>\n";
-    const Written mimeWritten = WriteIfChanged(dataHome + "/mime/packages/" + typeId + ".xml", xml);
+    const Written mimeWritten = WriteIfChanged(strDataHome + "/mime/packages/" + strTypeId + ".xml", xml);
     if (mimeWritten == Written::failed) return;
-    if (mimeWritten == Written::changed) Refresh("update-mime-database", dataHome + "/mime");
+    if (mimeWritten == Written::changed) Refresh("update-mime-database", AfxQ(strDataHome + "/mime"));
 
-    // The program's path goes into Exec as one quoted, escaped word; a path that
-    // cannot be written so is not registered.
-    const std::optional<std::string> program = AfxDesktopExecArgument(szProgram);
-    if (!program) return;
     QByteArray desktop = "[Desktop Entry]\nType=Application\n";
     desktop += "Name=" + QByteArray(AfxGetAppName()) + "\n";
     desktop += "Exec=" + QByteArray::fromStdString(*program) + " %f\n";
     desktop += "MimeType=" + mime.toUtf8() + ";\n";
     desktop += "NoDisplay=true\n";  // the menu entry is the installed one; this one opens files
     desktop += "Terminal=false\n";
-    if (WriteIfChanged(dataHome + "/applications/" + typeId + ".desktop", desktop) == Written::changed)
-        Refresh("update-desktop-database", dataHome + "/applications");
+    if (WriteIfChanged(strDataHome + "/applications/" + strTypeId + ".desktop", desktop) == Written::changed)
+        Refresh("update-desktop-database", AfxQ(strDataHome + "/applications"));
 }

@@ -51,8 +51,8 @@ TEST(DesktopEntry, EveryPathStaysOneWordThatReadsBackUnchanged) {
         "/tmp/`reboot`/tolvex",
         "/tmp/$(rm -rf ~)/tolvex",
         "/tmp/back\\slash/tolvex",
-        "/tmp/100%/tolvex %f",
         "/tmp/semi;colon & amp/tolvex",
+        "/home/\xc3\xa9l\xc3\xa8ve/\xe6\xb8\xb8\xe6\x88\x8f/\xf0\x9f\x8e\xb2/tolvex",
     };
     for (const char* path : paths) {
         const std::optional<std::string> arg = AfxDesktopExecArgument(path);
@@ -61,10 +61,23 @@ TEST(DesktopEntry, EveryPathStaysOneWordThatReadsBackUnchanged) {
     }
 }
 
-TEST(DesktopEntry, APathWithALineBreakOrControlCharacterIsRefused) {
-    EXPECT_EQ(AfxDesktopExecArgument("/tmp/a\nExec=evil/tolvex"), std::nullopt);
-    EXPECT_EQ(AfxDesktopExecArgument("/tmp/tab\there/tolvex"), std::nullopt);
-    EXPECT_EQ(AfxDesktopExecArgument("/tmp/del\x7F/tolvex"), std::nullopt);
+// What no standard launcher takes: control characters, bytes that are not
+// UTF-8 (the entry is UTF-8 text), and '%', whose "%%" launchers do not undo
+// before they look for the program.
+TEST(DesktopEntry, APathNoLauncherWouldTakeIsRefused) {
+    const char* const paths[] = {
+        "/tmp/a\nExec=evil/tolvex",
+        "/tmp/tab\there/tolvex",
+        "/tmp/del\x7F/tolvex",
+        "/tmp/100%/tolvex %f",
+        "/tmp/lat\xe9/tolvex",        // Latin-1
+        "/tmp/cut\xc3/tolvex",        // a sequence cut short
+        "/tmp/over\xc0\xaf/tolvex",   // an overlong '/'
+        "/tmp/sur\xed\xa0\x80/tolvex",  // a surrogate
+        "/tmp/big\xf4\x90\x80\x80/tolvex",  // above U+10FFFF
+        "/tmp/end\xe6\xb8",            // cut at the end
+    };
+    for (const char* path : paths) EXPECT_EQ(AfxDesktopExecArgument(path), std::nullopt) << path;
 }
 
 }  // namespace
