@@ -104,6 +104,11 @@ template <UINT nID, auto Fn> constexpr AFX_MSGMAP_ENTRY OnUpdateCommand() {
 template <UINT nFirst, UINT nLast, auto Fn> constexpr AFX_MSGMAP_ENTRY OnUpdateCommandRange() {
     return {WM_COMMAND, CN_UPDATE_COMMAND_UI, nFirst, nLast, &ThunkUpdate<Fn>};
 }
+// void Class::Handler() for the notification nCode of child control nID (the
+// high word of WM_COMMAND's wParam, e.g. LVN_ITEMCHANGED from a list).
+template <UINT nCode, UINT nID, auto Fn> constexpr AFX_MSGMAP_ENTRY OnNotify() {
+    return {WM_COMMAND, nCode, nID, nID, &ThunkCommand<Fn>};
+}
 // LRESULT Class::Handler(WPARAM, LPARAM), for private messages (WM_USER + n).
 template <UINT nMsg, auto Fn> constexpr AFX_MSGMAP_ENTRY OnMessage() {
     return {nMsg, 0, 0, 0, &ThunkMessage<Fn>};

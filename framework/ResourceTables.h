@@ -29,7 +29,7 @@ struct AfxAccelerator {
 };
 void AfxRegisterAccelerators(UINT nID, const AfxAccelerator* pEntries, std::size_t nCount);
 
-enum class AfxControlClass { button, staticText, staticIcon, staticFrame };
+enum class AfxControlClass { button, staticText, staticIcon, staticFrame, listView };
 
 // One control of a dialog template, in dialog units.
 struct AfxDialogItem {

@@ -10,9 +10,12 @@
 #include "framework/Module.h"
 #include "framework/View.h"
 #include "game/MoveHint.h"
+#include "game/PuzzleRecord.h"
 #include "game/UndoRedoArray.h"
 #include "game/UndoRedoItem.h"
 #include "model/GameFile.h"
+#include "model/Position.h"
+#include "model/Puzzles.h"
 #include "res/ResourceIds.h"
 
 IMPLEMENT_DYNCREATE(CTolvexDoc, CDocument)
@@ -79,18 +82,28 @@ BOOL CTolvexDoc::OnNewDocument() {
 BOOL CTolvexDoc::OnOpenDocument(const char* lpszPathName) {
     // The path may point into a string that the save below replaces.
     const CString strPath(lpszPathName);
-    if (m_bGameLoaded && AfxMessageBox(IDP_SAVE_CURRENT_GAME, MB_YESNO, IDP_SAVE_CURRENT_GAME) == IDYES)
-        OnFileSaveGame();  // saved, failed or cancelled: the open goes on
+    AskToSaveCurrentGame();
 
     if (!CDocument::OnOpenDocument(strPath))
         return FALSE;
     SetPathName(strPath, TRUE);
+    m_pPuzzle = nullptr;  // a game from a file; New Game names its own
 
     CString strDefault;
     strDefault.LoadString(IDS_DEFAULT_GAME_FILE);
     if (strPath.Right(strDefault.GetLength()) == strDefault)  // case-sensitive
         SetTitle("New");
 
+    ShowLoadedGame();
+    return TRUE;
+}
+
+void CTolvexDoc::AskToSaveCurrentGame() {
+    if (m_bGameLoaded && AfxMessageBox(IDP_SAVE_CURRENT_GAME, MB_YESNO, IDP_SAVE_CURRENT_GAME) == IDYES)
+        OnFileSaveGame();  // saved, failed or cancelled: the caller goes on
+}
+
+void CTolvexDoc::ShowLoadedGame() {
     if (m_pStatusBar == nullptr) {
         POSITION pos = GetFirstViewPosition();
         CView* pView = GetNextView(pos);
@@ -101,7 +114,36 @@ BOOL CTolvexDoc::OnOpenDocument(const char* lpszPathName) {
     m_pStatusBar->SetTime(m_wHours, m_wMinutes, m_wSeconds);
 
     UpdateAllViews(nullptr, 0, nullptr);
-    return TRUE;
+}
+
+void CTolvexDoc::StartPuzzle(const CPuzzle& puzzle) {
+    CPosition pos;
+    if (!CPosition::FromRows(puzzle.pszRows, pos))
+        return;  // every entry of the collection is a position (its test reads them all)
+    StopTimer();
+    AskToSaveCurrentGame();
+
+    DeleteContents();
+    pos.ToLayout(m_layout);
+    m_nSteps = 0;
+    m_wHours = m_wMinutes = m_wSeconds = 0;
+    m_bGameLoaded = TRUE;
+    SetModifiedFlag(FALSE);  // a whole game is loaded, as after a successful open
+    ClearPathName();
+    SetTitle(puzzle.pszName);
+    m_pPuzzle = &puzzle;
+    WriteNextPuzzle(puzzle);
+    ShowLoadedGame();
+}
+
+void CTolvexDoc::RecordPuzzleWin() {
+    const CPuzzle* pPuzzle = m_pPuzzle;
+    m_pPuzzle = nullptr;  // the game is over: one win, one record
+    if (pPuzzle == nullptr)
+        return;
+    RecordWin(*pPuzzle, CBestScore{m_nSteps, m_wHours, m_wMinutes, m_wSeconds});
+    if (const CPuzzle* pNext = NextHarderPuzzle(*pPuzzle))
+        WriteNextPuzzle(*pNext);
 }
 
 BOOL CTolvexDoc::MovePiece(int nPieceID, int nDirection) {
@@ -117,6 +159,7 @@ BOOL CTolvexDoc::MovePiece(int nPieceID, int nDirection) {
 
     if (m_layout.m_bWon) {
         StopTimer();
+        RecordPuzzleWin();
         CString strScore;
         strScore.Format(" Congratulation!\r\n Your score is:\r\nSteps: %d\r\nTime: %02d:%02d:%02d", m_nSteps,
                         unsigned(m_wHours), unsigned(m_wMinutes), unsigned(m_wSeconds));
@@ -181,7 +224,12 @@ void CTolvexDoc::OnFileNewGame() {
     const CString strPath = strModule.Left(strModule.ReverseFind('/') + 1) + strName;
 
     StopTimer();
-    OnOpenDocument(strPath);  // failures are reported there; the clock stays stopped
+    // Failures are reported there; the clock stays stopped.
+    if (!OnOpenDocument(strPath))
+        return;
+    // The starting position's wins are kept like a puzzle's.
+    if (CPosition::FromLayout(m_layout).Key() == CPosition().Key())
+        m_pPuzzle = &StartingPuzzle();
 }
 
 void CTolvexDoc::OnFileOpenGame() {

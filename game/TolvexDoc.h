@@ -8,6 +8,7 @@
 class CCmdUI;
 class CTolvexStatusBar;
 class CUndoRedoArray;
+struct CPuzzle;
 
 class CTolvexDoc : public CDocument {
     DECLARE_DYNCREATE(CTolvexDoc)
@@ -37,6 +38,12 @@ public:
     void OnUpdateFileSaveGame(CCmdUI* pCmdUI);
     void OnFileExit();
 
+    // Starts a puzzle of the collection as New Game starts the starting
+    // position: the save question first, then the puzzle's position with the
+    // step counter and the clock at zero and the history empty. The game has
+    // no file of its own (Ctrl+S asks for one); its title is the puzzle's name.
+    void StartPuzzle(const CPuzzle& puzzle);
+
     CLayout m_layout;
     WORD m_wHours = 0;  // the clock as last copied from or to the status bar
     WORD m_wMinutes = 0;
@@ -46,6 +53,20 @@ public:
     BOOL m_bClockRunning = FALSE;
     BOOL m_bGameLoaded = FALSE;  // read from or written to a file since the logo state
     CUndoRedoArray* m_pHistory;  // owned
+    // The puzzle being played, whose win is kept as a best score: the one
+    // started from the collection, or New Game's starting position; nullptr
+    // for a game opened from a file.
+    const CPuzzle* m_pPuzzle = nullptr;
+
+private:
+    // Asks "Do you want to save current game?" while a game is loaded; Yes
+    // runs Save Game. Whatever comes of it, the caller goes on.
+    void AskToSaveCurrentGame();
+    // Shows the game just loaded: its steps and time in the status bar, its
+    // position on the board.
+    void ShowLoadedGame();
+    // The win of the puzzle being played goes into the player's record.
+    void RecordPuzzleWin();
 
 protected:
     DECLARE_MESSAGE_MAP()

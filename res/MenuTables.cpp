@@ -15,6 +15,7 @@ using K = AfxMenuKind;
 constexpr AfxMenuItem kMenu[] = {
     {K::popup, "&File", 0, 0},
     {K::item, "&New Game\tCtrl+N", ID_FILE_NEWGAME, 0},
+    {K::item, "&Puzzles...", ID_FILE_PUZZLES, 0},
     {K::item, "&Open...\tCtrl+O", ID_FILE_OPENGAME, 0},
     {K::item, "&Save\tCtrl+S", ID_FILE_SAVEGAME, 0},
     {K::separator, nullptr, 0, 0},

@@ -18,6 +18,7 @@ constexpr AfxStringEntry kStrings[] = {
     {ID_FILE_NEWGAME, "Start a New Game\nNew Game"},
     {ID_FILE_OPENGAME, "Open an Existing Game File\nOpen Game"},
     {ID_FILE_SAVEGAME, "Save Current Game to Disk\nSave Game"},
+    {ID_FILE_PUZZLES, "Choose a puzzle rated by its least number of steps\nPuzzles"},
     {ID_FILE_QUITGAME, "Quit the Game:Prompt User to Save Game\nQuit Game"},
     {ID_EDIT_UNDO, "Undo the last action\nUndo"},
     {ID_EDIT_REDO, "Redo the previously undone action\nRedo"},
@@ -26,6 +27,13 @@ constexpr AfxStringEntry kStrings[] = {
     {ID_INDICATOR_TIME, "00:00:00"},
 
     {IDP_SAVE_CURRENT_GAME, "Do you want to save current game?"},
+
+    {IDS_PUZZLES_COLUMN_NAME, "Puzzle"},
+    {IDS_PUZZLES_COLUMN_LEAST, "Least steps"},
+    {IDS_PUZZLES_COLUMN_BEST, "Your best"},
+    {IDS_PUZZLES_BEST, "%d steps in %s"},
+    {IDS_PUZZLES_BEST_PERFECT, "%d steps in %s, perfect"},
+    {IDS_PUZZLES_NEW_GAME, "New Game"},
 
     {AFX_IDP_INVALID_FILENAME, "Invalid filename."},
     {AFX_IDP_FAILED_TO_OPEN_DOC, "Failed to open document."},

@@ -8,6 +8,7 @@
 inline constexpr UINT IDD_ABOUTBOX = 100;
 inline constexpr UINT IDD_TOLVEX_FORM = 130;  // the board
 inline constexpr UINT IDD_LOGO_FORM = 132;
+inline constexpr UINT IDD_PUZZLES = 140;
 
 // Pictures. The icon, the toolbar strip and the template string share 128.
 inline constexpr UINT IDB_TOOLBAR = 128;
@@ -42,4 +43,7 @@ inline constexpr UINT IDC_LINE_RIGHT_POST = 1020;
 inline constexpr UINT IDC_LEGAL_COPYRIGHT = 1011;
 inline constexpr UINT IDC_FILE_DESCRIPTION = 1012;
 inline constexpr UINT IDC_PRODUCT_VERSION = 1013;
+// Puzzles dialog: the list and the drawing of the highlighted puzzle.
+inline constexpr UINT IDC_PUZZLE_LIST = 1021;
+inline constexpr UINT IDC_PUZZLE_PREVIEW = 1022;
 inline constexpr UINT IDC_STATIC = 0xFFFF;  // a control nobody looks up

@@ -4,13 +4,16 @@
 #include "frame/MainFrame.h"
 #include "framework/DocTemplate.h"
 #include "game/TolvexDoc.h"
+#include "model/Puzzles.h"
 #include "res/ResourceIds.h"
 #include "shell/AboutDlg.h"
+#include "shell/PuzzlesDlg.h"
 
 IMPLEMENT_DYNAMIC(CTolvexApp, CWinApp)
 
 BEGIN_MESSAGE_MAP(CTolvexApp, CWinApp)
     afx::OnCommand<ID_APP_ABOUT, &CTolvexApp::OnAppAbout>(),
+    afx::OnCommand<ID_FILE_PUZZLES, &CTolvexApp::OnFilePuzzles>(),
     // Only the accelerator Ctrl+N sends it: a new, empty document (the logo
     // state), not a new game.
     afx::OnCommand<ID_FILE_NEW, &CWinApp::OnFileNew>(),
@@ -46,4 +49,20 @@ BOOL CTolvexApp::InitInstance() {
 void CTolvexApp::OnAppAbout() {
     CAboutDlg aboutDlg;
     aboutDlg.DoModal();
+}
+
+void CTolvexApp::OnFilePuzzles() {
+    auto* pFrame = static_cast<CFrameWnd*>(m_pMainWnd);
+    auto* pDoc = pFrame != nullptr ? static_cast<CTolvexDoc*>(pFrame->GetActiveDocument()) : nullptr;
+    if (pDoc == nullptr) return;
+
+    const BOOL bWasRunning = pDoc->m_bClockRunning;
+    if (bWasRunning) pDoc->StopTimer();
+    CPuzzlesDlg dlg;
+    if (dlg.DoModal() != IDOK || dlg.m_pChosen == nullptr) {
+        if (bWasRunning) pDoc->StartTimer();
+        return;
+    }
+    if (dlg.m_pChosen == &StartingPuzzle()) pDoc->OnFileNewGame();
+    else pDoc->StartPuzzle(*dlg.m_pChosen);
 }

@@ -13,6 +13,10 @@ public:
     BOOL InitInstance() override;
 
     void OnAppAbout();
+    // File > Puzzles...: the dialog, then the chosen puzzle starts (the
+    // starting position's row runs New Game). The clock pauses while the
+    // dialog is up and goes on when it is cancelled.
+    void OnFilePuzzles();
 
     DECLARE_MESSAGE_MAP()
 };

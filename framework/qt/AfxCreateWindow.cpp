@@ -45,6 +45,9 @@ AfxWindow* AfxCreateWindow(CWnd* pWnd, AfxKind kind, CWnd* pParent, DWORD dwStyl
     case AfxKind::dialog:
         w = new AfxDialogWidget(qparent);
         break;
+    case AfxKind::listView:
+        w = AfxCreateListWidget(qparent);
+        break;
     case AfxKind::staticFrame:
     case AfxKind::generic:
         w = new AfxWidget<QWidget>(qparent);

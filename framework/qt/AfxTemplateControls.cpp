@@ -2,6 +2,7 @@
 
 #include "framework/Button.h"
 #include "framework/DialogUnits.h"
+#include "framework/ListCtrl.h"
 #include "framework/ResourceTables.h"
 #include "framework/Resources.h"
 #include "framework/Static.h"
@@ -24,6 +25,10 @@ void AfxBuildTemplateControls(CWnd* pParent, UINT nIDTemplate) {
             auto* pButton = new CButton;
             if (pButton->Create(item.pszText, dwStyle, rc, pParent, item.nID)) pControl = pButton;
             else delete pButton;
+        } else if (item.cls == AfxControlClass::listView) {
+            auto* pList = new CListCtrl;
+            if (pList->Create(dwStyle, rc, pParent, item.nID)) pControl = pList;
+            else delete pList;
         } else {
             DWORD dwType = SS_LEFT;
             if (item.cls == AfxControlClass::staticIcon) dwType = SS_ICON;

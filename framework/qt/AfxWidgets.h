@@ -296,6 +296,9 @@ class CFrameWnd;
 class CRecentFileList;
 class QMenu;
 
+// A report list (framework/ListCtrl.h).
+AfxWindow* AfxCreateListWidget(QWidget* parent);
+
 // The enabled and checked state of a menu item or toolbar button.
 class AfxActionCmdUI : public CCmdUI {
 public:

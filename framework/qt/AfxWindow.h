@@ -22,7 +22,7 @@
 class QEvent;
 class QMouseEvent;
 
-enum class AfxKind { generic, button, ownerDrawButton, staticText, staticIcon, staticFrame, frame, toolBar, statusBar, dialog };
+enum class AfxKind { generic, button, ownerDrawButton, staticText, staticIcon, staticFrame, listView, frame, toolBar, statusBar, dialog };
 
 // The face of buttons and forms, and what a retained image holds before its
 // first paint.

@@ -4,6 +4,7 @@
 #include "framework/CmdUI.h"
 #include "framework/Dialog.h"
 #include "framework/FrameWnd.h"
+#include "framework/ListCtrl.h"
 #include "framework/Static.h"
 #include "framework/StatusBar.h"
 #include "framework/ToolBar.h"
@@ -45,6 +46,7 @@ AfxKind KindFor(const CWnd* pWnd, const char* lpszClassName, DWORD dwStyle) {
     if (pWnd->IsKindOf(RUNTIME_CLASS(CDialog))) return AfxKind::dialog;
     if (pWnd->IsKindOf(RUNTIME_CLASS(CButton)) || bButtonClass)
         return (dwStyle & 0x0F) == BS_OWNERDRAW ? AfxKind::ownerDrawButton : AfxKind::button;
+    if (pWnd->IsKindOf(RUNTIME_CLASS(CListCtrl))) return AfxKind::listView;
     if (pWnd->IsKindOf(RUNTIME_CLASS(CStatic)) || bStaticClass) {
         if ((dwStyle & 0x1F) == SS_ICON) return AfxKind::staticIcon;
         if ((dwStyle & 0x1F) == SS_BLACKFRAME) return AfxKind::staticFrame;

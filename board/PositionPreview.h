@@ -1,0 +1,27 @@
+// A small drawing of a position: the board with its exit gap and the ten
+// pieces as filled rectangles, the big square in its own colour. It shows a
+// puzzle before it is played and takes no input.
+#pragma once
+
+#include "framework/Wnd.h"
+#include "model/Position.h"
+
+class CPositionPreview : public CWnd {
+    DECLARE_DYNAMIC(CPositionPreview)
+public:
+    using CWnd::Create;  // the general form stays callable
+    CPositionPreview();
+    ~CPositionPreview() override;
+
+    // A child window filling rect of pParentWnd.
+    BOOL Create(const CRect& rect, CWnd* pParentWnd, UINT nID);
+    void SetPosition(const CPosition& pos);
+    const CPosition& GetPosition() const { return m_position; }
+
+protected:
+    void OnPaint();
+
+    CPosition m_position;
+
+    DECLARE_MESSAGE_MAP()
+};
