@@ -17,6 +17,10 @@ public:
     BOOL Create(const CRect& rect, CWnd* pParentWnd, UINT nID);
     void SetPosition(const CPosition& pos);
     const CPosition& GetPosition() const { return m_position; }
+    // The rectangle of board cell (x, y) in the client area; the cells are
+    // square, as large as fit with half a cell of room above the board for
+    // the exit gap, and the board stands centred.
+    CRect CellRect(int x, int y) const;
 
 protected:
     void OnPaint();

@@ -47,23 +47,6 @@ struct Choice {
 
 int BigSquareRow(const CPosition& pos) { return pos.m_pieces[0].nY; }
 
-// The same position seen in a mirror standing beside the board.
-int MirrorIndex(const CSolver& solver, int nIndex) {
-    const std::string rows = solver.GetPosition(nIndex).Rows();
-    std::string mirrored;
-    for (std::size_t nStart = 0; nStart < rows.size(); nStart += 5) {
-        std::string row = rows.substr(nStart, 4);
-        std::reverse(row.begin(), row.end());
-        // A horizontal rectangle and a big square read the same both ways;
-        // the two cells of a piece only swap places.
-        if (!mirrored.empty()) mirrored += ' ';
-        mirrored += row;
-    }
-    CPosition pos;
-    if (!CPosition::FromRows(mirrored, pos)) throw std::logic_error("a mirrored position is no position");
-    return solver.IndexOf(pos);
-}
-
 class Chooser {
 public:
     explicit Chooser(const CSolver& solver) : m_solver(solver) {
@@ -161,6 +144,22 @@ std::string Entry(const char* pszName, const std::string& rows, int nDistance) {
 }
 
 }  // namespace
+
+int MirrorIndex(const CSolver& solver, int nIndex) {
+    const std::string rows = solver.GetPosition(nIndex).Rows();
+    std::string mirrored;
+    for (std::size_t nStart = 0; nStart < rows.size(); nStart += 5) {
+        std::string row = rows.substr(nStart, 4);
+        std::reverse(row.begin(), row.end());
+        // A horizontal rectangle and a big square read the same both ways;
+        // the two cells of a piece only swap places.
+        if (!mirrored.empty()) mirrored += ' ';
+        mirrored += row;
+    }
+    CPosition pos;
+    if (!CPosition::FromRows(mirrored, pos)) throw std::logic_error("a mirrored position is no position");
+    return solver.IndexOf(pos);
+}
 
 std::string MakePuzzleTable(const CSolver& solver) {
     const std::vector<Choice> chosen = Chooser(solver).Choose();

@@ -8,3 +8,6 @@
 class CSolver;
 
 std::string MakePuzzleTable(const CSolver& solver);
+
+// The index of the position seen in a mirror standing beside the board.
+int MirrorIndex(const CSolver& solver, int nIndex);

@@ -1,0 +1,382 @@
+// File > Puzzles...: the dialog worked with its keys, a chosen puzzle started
+// as New Game starts a game, and the best scores the profile keeps.
+#include "board/BoardGeometry.h"
+#include "framework/ListCtrl.h"
+#include "framework/WinApp.h"
+#include "framework/qt/WidgetAccess.h"
+#include "game/PuzzleRecord.h"
+#include "model/Position.h"
+#include "model/Puzzles.h"
+#include "model/Solver.h"
+#include "res/ResourceIds.h"
+#include "res/WindowIds.h"
+#include "shell/PuzzlesDlg.h"
+#include "tests/support/GameSession.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace {
+
+using tolvex::test::ChooseFile;
+using tolvex::test::ClickBoxButton;
+using tolvex::test::ModalAnswerer;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+const CPuzzle& Puzzle(const char* pszName) {
+    const CPuzzle* pPuzzle = FindPuzzle(pszName);
+    EXPECT_NE(pPuzzle, nullptr) << pszName;
+    return pPuzzle != nullptr ? *pPuzzle : PuzzleCollection().front();
+}
+
+int RowOf(QTreeWidget* list, const QString& name) {
+    const auto items = list->findItems(name, Qt::MatchExactly, 0);
+    return items.size() == 1 ? list->indexOfTopLevelItem(items.front()) : -1;
+}
+
+class PuzzlesTest : public ::testing::Test, protected tolvex::test::CGameSession {
+protected:
+    void SetUp() override {
+        Start();
+        // Every test begins with no record, also when they share a process.
+        std::filesystem::remove(m_app.m_strProfileName.str());
+    }
+    void TearDown() override { Stop(); }
+
+    // File > Puzzles... through the frame's command path; answer works the
+    // dialog's own widgets; further boxes (the save question) follow in order.
+    void WithPuzzlesDialog(const std::function<void(QWidget* dialog, QTreeWidget* list)>& answer,
+                           ModalAnswerer& answers) {
+        answers.Expect([answer](QWidget* dialog) {
+            auto* list = dialog->findChild<QTreeWidget*>();
+            ASSERT_NE(list, nullptr);
+            ASSERT_TRUE(list->hasFocus()) << "the list takes the keys at once";
+            answer(dialog, list);
+        });
+        ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_FILE_PUZZLES));
+        AfxPumpMessages();
+        m_pView = dynamic_cast<CTolvexView*>(m_pFrame->GetActiveView());
+        m_pDoc = m_pView != nullptr ? m_pView->GetDocument() : nullptr;
+    }
+
+    // Home, Down to the row named, Return: the keys a player uses.
+    static void ChooseRowByKeys(QTreeWidget* list, const QString& name) {
+        const int nRow = RowOf(list, name);
+        ASSERT_GE(nRow, 0) << name.toStdString();
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int i = 0; i < nRow; ++i) QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_EQ(list->currentItem()->text(0), name);
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+
+    // Starts the puzzle through the dialog; with a game loaded the save
+    // question comes after it, answered No.
+    void StartByKeys(const QString& name) {
+        ModalAnswerer answers;
+        const bool bLoaded = m_pDoc != nullptr && m_pDoc->m_bGameLoaded;
+        answers.Expect([&](QWidget* dialog) {
+            auto* list = dialog->findChild<QTreeWidget*>();
+            ASSERT_NE(list, nullptr);
+            ChooseRowByKeys(list, name);
+        });
+        if (bLoaded) answers.Expect(AnswerNoToTheSaveQuestion);
+        ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_FILE_PUZZLES));
+        AfxPumpMessages();
+        EXPECT_TRUE(answers.AllAnswered());
+        EXPECT_EQ(answers.Unexpected(), 0);
+        m_pView = dynamic_cast<CTolvexView*>(m_pFrame->GetActiveView());
+        ASSERT_NE(m_pView, nullptr) << "the board shows the puzzle";
+        m_pDoc = m_pView->GetDocument();
+    }
+
+    static void AnswerNoToTheSaveQuestion(QWidget* box) {
+        EXPECT_EQ(tolvex::test::BoxText(box), "Do you want to save current game?");
+        ClickBoxButton(box, QMessageBox::No);
+    }
+
+    // The texts of one row of the dialog, read when it is up, then Escape.
+    QStringList RowTexts(const QString& name) {
+        QStringList texts;
+        ModalAnswerer answers;
+        WithPuzzlesDialog(
+            [&](QWidget* dialog, QTreeWidget* list) {
+                const int nRow = RowOf(list, name);
+                if (nRow >= 0)
+                    for (int c = 0; c < list->columnCount(); ++c) texts << list->topLevelItem(nRow)->text(c);
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            },
+            answers);
+        EXPECT_TRUE(answers.AllAnswered());
+        return texts;
+    }
+
+    QString Highlighted() {
+        QString name;
+        ModalAnswerer answers;
+        WithPuzzlesDialog(
+            [&](QWidget* dialog, QTreeWidget* list) {
+                if (list->selectedItems().size() == 1) name = list->selectedItems().front()->text(0);
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            },
+            answers);
+        return name;
+    }
+
+    // Plays the way out: nDetour times a move and its undoing move first, then
+    // a shortest way, as the board view does (the clock started before each
+    // move). The score box is answered OK and the save question No.
+    void Win(int nDetour = 0) {
+        ASSERT_NE(m_pDoc, nullptr);
+        std::vector<CSolverMove> way;
+        const CPosition start = CPosition::FromLayout(m_pDoc->m_layout);
+        const std::vector<CSolverMove> shortest = CSolver::Get().GetShortestWay(start);
+        ASSERT_FALSE(shortest.empty());
+        for (int i = 0; i < nDetour; ++i) {
+            const CSolverMove there = shortest.front();
+            const int nBack = there.nDir == DIR_LEFT ? DIR_RIGHT : there.nDir == DIR_RIGHT ? DIR_LEFT
+                              : there.nDir == DIR_UP ? DIR_DOWN : DIR_UP;
+            way.push_back(there);
+            way.push_back({there.nID, nBack});
+        }
+        way.insert(way.end(), shortest.begin(), shortest.end());
+
+        ModalAnswerer answers;
+        QString score;
+        answers.Expect([&](QWidget* box) {
+            score = tolvex::test::BoxText(box);
+            ClickBoxButton(box, QMessageBox::Ok);
+        });
+        answers.Expect(AnswerNoToTheSaveQuestion);
+        for (const CSolverMove& move : way) {
+            m_pDoc->StartTimer();
+            ASSERT_TRUE(m_pDoc->MovePiece(move.nID, move.nDir));
+        }
+        AfxPumpMessages();
+        EXPECT_TRUE(answers.AllAnswered());
+        EXPECT_TRUE(score.contains(QString("Steps: %1").arg(way.size()))) << score.toStdString();
+        EXPECT_EQ(m_pDoc->GetTitle(), "New") << "the game goes on with New Game";
+    }
+
+    std::string Profile() const { return ReadFile(m_app.m_strProfileName.str()); }
+};
+
+TEST_F(PuzzlesTest, AChosenPuzzleStartsWithExactlyItsPositionTheCounterAndClockAtZero) {
+    // A game in play: a move made, the clock running.
+    NewGame();
+    m_pDoc->StartTimer();
+    ASSERT_TRUE(m_pDoc->MovePiece(IDC_VR0, DIR_UP));
+    ASSERT_TRUE(m_pDoc->CanUndo());
+
+    const CPuzzle& puzzle = Puzzle("Orchard");
+    StartByKeys(puzzle.pszName);  // the dialog, then the save question
+
+    CPosition expected;
+    ASSERT_TRUE(CPosition::FromRows(puzzle.pszRows, expected));
+    EXPECT_EQ(CPosition::FromLayout(m_pDoc->m_layout), expected);
+    // The grid agrees with the pieces: exactly the free cells of the puzzle.
+    for (int x = 0; x < BOARD_WIDTH; ++x)
+        for (int y = 0; y < BOARD_HEIGHT; ++y) {
+            const char cell = puzzle.pszRows[5 * y + x];
+            EXPECT_EQ(CLayout::m_grid[CellIndex(x, y)] != 0, cell == '.') << x << "," << y;
+        }
+    // Each button stands on its piece's cells.
+    const CBoardGeometry g{m_pView->m_nOriginX, m_pView->m_nOriginY, m_pView->m_nCellWidth, m_pView->m_nCellHeight};
+    for (const CPiecePlace& piece : expected.m_pieces) {
+        CRect rc;
+        m_pView->GetDlgItem(piece.nID)->GetWindowRect(&rc);
+        m_pView->ScreenToClient(&rc);
+        EXPECT_EQ(rc, PieceButtonRect(g, piece.nX, piece.nY, piece.nWidth, piece.nHeight)) << piece.nID;
+    }
+    EXPECT_EQ(m_pDoc->m_nSteps, 0);
+    EXPECT_EQ(m_pDoc->m_wHours + m_pDoc->m_wMinutes + m_pDoc->m_wSeconds, 0);
+    EXPECT_FALSE(m_pDoc->m_bClockRunning);
+    EXPECT_FALSE(m_pDoc->CanUndo());
+    EXPECT_FALSE(m_pDoc->CanRedo());
+    EXPECT_TRUE(m_pDoc->m_bGameLoaded);
+    EXPECT_EQ(m_pDoc->GetTitle(), puzzle.pszName);
+    EXPECT_EQ(m_pFrame->GetWindowText(), CString(puzzle.pszName) + " - Tolvex");
+    EXPECT_TRUE(m_pDoc->GetPathName().IsEmpty()) << "a puzzle has no file of its own";
+    CTolvexStatusBar& bar = m_pFrame->m_wndStatusBar;
+    EXPECT_EQ(bar.GetPaneText(bar.CommandToIndex(ID_INDICATOR_STEPS)), "Steps: 0");
+    EXPECT_EQ(bar.GetPaneText(bar.CommandToIndex(ID_INDICATOR_TIME)), "00:00:00");
+}
+
+TEST_F(PuzzlesTest, CtrlSAfterAPuzzleAsksForAFileNameAndWritesOnlyThere) {
+    NewGame();
+    const std::string defaultPath = m_pDoc->GetPathName().str();
+    const std::string defaultBytes = ReadFile(defaultPath);
+    ASSERT_EQ(defaultBytes.size(), 210u);
+    StartByKeys("Brook");
+    m_pDoc->StartTimer();
+    const CSolverMove first = CSolver::Get().GetShortestWay(CPosition::FromLayout(m_pDoc->m_layout)).front();
+    ASSERT_TRUE(m_pDoc->MovePiece(first.nID, first.nDir));
+
+    const std::string target = tolvex::test::MakeTempDir("puzzle") + "/brook.tvx";
+    ModalAnswerer answers;
+    answers.Expect([&](QWidget* dialog) { ChooseFile(dialog, QString::fromStdString(target)); });
+    ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_FILE_SAVE));
+    AfxPumpMessages();
+    EXPECT_TRUE(answers.AllAnswered()) << "Ctrl+S asked for a name";
+    EXPECT_EQ(answers.Unexpected(), 0);
+    const std::string saved = ReadFile(target);
+    ASSERT_EQ(saved.size(), 210u);
+    EXPECT_EQ(saved[206], 1) << "one step saved";
+    EXPECT_EQ(ReadFile(defaultPath), defaultBytes) << "the starting position is untouched";
+}
+
+TEST_F(PuzzlesTest, AWinKeepsTheBestAndOnlyABetterWinReplacesIt) {
+    const CPuzzle& puzzle = Puzzle("Meadow");
+    StartByKeys(puzzle.pszName);
+    Win(1);  // two steps more than the least
+    EXPECT_NE(Profile().find("[Best Scores]"), std::string::npos);
+    EXPECT_NE(Profile().find(std::string("Meadow=") + std::to_string(puzzle.nLeastSteps + 2) + " 00:00:0"),
+              std::string::npos)
+        << Profile();
+    QStringList row = RowTexts(puzzle.pszName);
+    ASSERT_EQ(row.size(), 3);
+    EXPECT_EQ(row[1], QString::number(puzzle.nLeastSteps));
+    EXPECT_TRUE(row[2].startsWith(QString("%1 steps in 00:00:0").arg(puzzle.nLeastSteps + 2))) << row[2].toStdString();
+    EXPECT_FALSE(row[2].contains("perfect"));
+
+    StartByKeys(puzzle.pszName);
+    Win(2);  // worse: kept as it was
+    EXPECT_TRUE(RowTexts(puzzle.pszName)[2].startsWith(QString("%1 steps").arg(puzzle.nLeastSteps + 2)));
+
+    StartByKeys(puzzle.pszName);
+    Win(0);  // the least number of steps: better, and perfect
+    row = RowTexts(puzzle.pszName);
+    EXPECT_TRUE(row[2].startsWith(QString("%1 steps in 00:00:0").arg(puzzle.nLeastSteps))) << row[2].toStdString();
+    EXPECT_TRUE(row[2].endsWith(", perfect")) << row[2].toStdString();
+    // Another puzzle's best stays blank.
+    EXPECT_EQ(RowTexts("Brook")[2], "");
+}
+
+TEST_F(PuzzlesTest, NewGamesStartingPositionKeepsItsBestToo) {
+    NewGame();
+    Win(0);
+    const QStringList row = RowTexts("New Game");
+    ASSERT_EQ(row.size(), 3);
+    EXPECT_EQ(row[1], "83");
+    EXPECT_TRUE(row[2].startsWith("83 steps in ")) << row[2].toStdString();
+    EXPECT_TRUE(row[2].endsWith(", perfect"));
+    EXPECT_NE(Profile().find("Start=83 "), std::string::npos) << Profile();
+
+    // Its row runs New Game itself.
+    StartByKeys("New Game");
+    EXPECT_EQ(m_pDoc->GetTitle(), "New");
+}
+
+TEST_F(PuzzlesTest, TheBestSurvivesARestart) {
+    StartByKeys("Meadow");
+    Win(0);
+    Stop();
+    EXPECT_NE(Profile().find("Meadow=10 "), std::string::npos) << Profile();
+    Start();
+    const QStringList row = RowTexts("Meadow");
+    ASSERT_EQ(row.size(), 3);
+    EXPECT_TRUE(row[2].startsWith("10 steps in ")) << row[2].toStdString();
+}
+
+TEST_F(PuzzlesTest, ADamagedOrImpossibleEntryIsIgnoredAndTheNextWinReplacesIt) {
+    const std::string profile = m_app.m_strProfileName.str();
+    Stop();
+    {
+        std::ofstream out(profile, std::ios::binary | std::ios::app);
+        out << "[Best Scores]\n"
+               "Meadow=5 00:00:01\n"      // below the least number of steps: impossible
+               "Brook=twelve 00:00:01\n"  // damaged
+               "Orchard=13 00:01:00\n"    // sound, and perfect
+               "Hedge=17 00:61:00\n"      // no such time
+               "[Puzzles]\n"
+               "Next=Nowhere\n";          // no such puzzle
+    }
+    Start();
+    EXPECT_EQ(RowTexts("Meadow")[2], "");
+    EXPECT_EQ(RowTexts("Brook")[2], "");
+    EXPECT_EQ(RowTexts("Orchard")[2], "13 steps in 00:01:00, perfect");
+    EXPECT_EQ(RowTexts("Hedge")[2], "");
+    EXPECT_EQ(Highlighted(), "Meadow") << "the first puzzle without a best that can be trusted";
+
+    StartByKeys("Meadow");
+    Win(1);
+    EXPECT_TRUE(RowTexts("Meadow")[2].startsWith("12 steps in ")) << "the impossible 5 is gone";
+    EXPECT_EQ(Profile().find("Meadow=5 "), std::string::npos) << Profile();
+}
+
+TEST_F(PuzzlesTest, AfterAWinTheDialogHighlightsTheNextHarderPuzzle) {
+    EXPECT_EQ(Highlighted(), PuzzleCollection().front().pszName);
+    StartByKeys("Brook");
+    EXPECT_EQ(Highlighted(), "Brook") << "the last puzzle started, not yet won";
+    Win(0);
+    const CPuzzle* pNext = NextHarderPuzzle(Puzzle("Brook"));
+    ASSERT_NE(pNext, nullptr);
+    EXPECT_EQ(Highlighted(), pNext->pszName);
+    // After the hardest the hardest stays.
+    EXPECT_EQ(NextHarderPuzzle(PuzzleCollection().back()), &PuzzleCollection().back());
+}
+
+TEST_F(PuzzlesTest, TheListIsSortedByDifficultyAndTheDrawingFollowsTheArrowKeys) {
+    CPuzzlesDlg dlg;
+    ModalAnswerer answers;
+    int nChecked = 0;
+    answers.Expect([&](QWidget* dialog) {
+        const std::vector<const CPuzzle*>& rows = dlg.GetRows();
+        ASSERT_EQ(rows.size(), PuzzleCollection().size() + 1) << "the puzzles and New Game";
+        CListCtrl* pList = dlg.GetList();
+        ASSERT_NE(pList, nullptr);
+        ASSERT_EQ(pList->GetItemCount(), int(rows.size()));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (i > 0) {
+                EXPECT_LE(rows[i - 1]->nLeastSteps, rows[i]->nLeastSteps);
+            }
+            EXPECT_EQ(pList->GetItemText(int(i), 1), std::to_string(rows[i]->nLeastSteps));
+            EXPECT_EQ(pList->GetItemText(int(i), 0),
+                      rows[i] == &StartingPuzzle() ? CString("New Game") : CString(rows[i]->pszName));
+        }
+        QWidget* list = AfxWidgetOf(pList->GetSafeHwnd());
+        QTest::keyClick(list, Qt::Key_Home);
+        // Down through a few rows: the drawing shows each highlighted position,
+        // cell by cell.
+        for (int nRow = 0; nRow < 4; ++nRow) {
+            if (nRow > 0) QTest::keyClick(list, Qt::Key_Down);
+            ASSERT_EQ(dlg.GetHighlighted(), nRow);
+            const CPositionPreview& preview = dlg.GetPreview();
+            const QImage shown = AfxWidgetOf(preview.GetSafeHwnd())->grab().toImage();
+            const char* pszRows = rows[std::size_t(nRow)]->pszRows;
+            for (int y = 0; y < BOARD_HEIGHT; ++y)
+                for (int x = 0; x < BOARD_WIDTH; ++x) {
+                    const CRect rc = preview.CellRect(x, y);
+                    const QColor colour = shown.pixelColor(rc.CenterPoint().x, rc.CenterPoint().y);
+                    const char cell = pszRows[5 * y + x];
+                    const QColor expected = cell == 'B'   ? QColor(160, 0, 0)
+                                            : cell == '.' ? QColor(255, 255, 255)
+                                                          : QColor(128, 128, 128);
+                    EXPECT_EQ(colour, expected) << "row " << nRow << " cell " << x << "," << y << " " << cell;
+                    ++nChecked;
+                }
+        }
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(nChecked, 4 * BOARD_CELLS);
+    EXPECT_EQ(dlg.m_pChosen, nullptr);
+}
+
+}  // namespace
