@@ -6,6 +6,7 @@ captions and regions of the screen).
 """
 
 import os
+import re
 import shutil
 import sys
 import time
@@ -164,6 +165,75 @@ class Files(GameTestCase):
         self.x.settle(0.5)
         board = Board.find(self.x, main)
         self.assertEqual(board.free_cells(), {(0, 0), (3, 2)})
+
+
+def puzzle_rows():
+    """The rows of the Puzzles dialog as the game lists them: the collection
+    (model/PuzzleTable.cpp) and New Game's starting position, the easiest first."""
+    source = os.path.join(os.path.dirname(__file__), "..", "..", "model", "PuzzleTable.cpp")
+    with open(source, encoding="utf-8") as f:
+        text = f.read()
+    entries = re.findall(r'\{"(\w+)", "([.BHSVv ]+)", (\d+)\}', text)
+    rows = [(name, cells, int(steps)) for name, cells, steps in entries]
+    start = next(row for row in rows if row[0] == "Start")
+    rows = [row for row in rows if row[0] != "Start"] + [("New Game",) + start[1:]]
+    return sorted(rows, key=lambda row: row[2])  # stable: the starting position after its equals
+
+
+def free_cells_of(cells):
+    rows = cells.split(" ")
+    return {(x, y) for y, row in enumerate(rows) for x, cell in enumerate(row) if cell == "."}
+
+
+class Puzzles(GameTestCase):
+    def test_a_puzzle_chosen_with_the_keyboard_shows_its_name_and_position(self):
+        main = self.x.start()
+        self.x.focus(main)
+        self.x.key("alt+f")
+        self.x.settle(0.3)
+        self.x.key("p")                  # File > Puzzles...
+        dialog = self.x.wait_window("^Puzzles$")
+        self.x.focus(dialog)
+        self.x.settle(0.3)
+        # The list has the keys: the first puzzle is highlighted, Down twice
+        # goes to the third, Return plays it.
+        self.x.key("Down")
+        self.x.key("Down")
+        self.x.key("Return")
+        self.x.wait_window("^Puzzles$", gone=True)
+        name, cells, _ = puzzle_rows()[2]
+        self.x.wait_window("^%s - Tolvex$" % name)
+        self.x.settle(0.5)
+        board = Board.find(self.x, main)
+        free = free_cells_of(cells)
+        self.assertEqual(board.free_cells(), free)
+        # The mouse still moves pieces: a small square next to a free cell.
+        grid = cells.split(" ")
+        for (fx, fy) in sorted(free):
+            moves = [(fx - dx, fy - dy, dx, dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))
+                     if 0 <= fx - dx < 4 and 0 <= fy - dy < 5 and grid[fy - dy][fx - dx] == "S"]
+            if moves:
+                sx, sy, dx, dy = moves[0]
+                break
+        else:
+            self.fail("no small square beside a free cell in " + cells)
+        board.drag_cells(sx, sy, dx, dy)
+        self.x.settle()
+        board.refresh()
+        self.assertEqual(board.free_cells(), (free - {(sx + dx, sy + dy)}) | {(sx, sy)})
+
+    def test_the_dialog_cancelled_with_escape_leaves_the_logo(self):
+        main = self.x.start()
+        self.x.focus(main)
+        self.x.key("alt+f")
+        self.x.settle(0.3)
+        self.x.key("p")
+        dialog = self.x.wait_window("^Puzzles$")
+        self.x.focus(dialog)
+        self.x.settle(0.3)
+        self.x.key("Escape")
+        self.x.wait_window("^Puzzles$", gone=True)
+        self.assertEqual(self.x.window_name(main), "Logo - Tolvex")
 
 
 if __name__ == "__main__":
