@@ -186,15 +186,20 @@ def free_cells_of(cells):
 
 
 class Puzzles(GameTestCase):
-    def test_a_puzzle_chosen_with_the_keyboard_shows_its_name_and_position(self):
-        main = self.x.start()
+    def open_puzzles(self, main):
+        """File > Puzzles... with the keyboard (Alt+F, P); the dialog has the focus."""
         self.x.focus(main)
         self.x.key("alt+f")
         self.x.settle(0.3)
-        self.x.key("p")                  # File > Puzzles...
+        self.x.key("p")
         dialog = self.x.wait_window("^Puzzles$")
         self.x.focus(dialog)
         self.x.settle(0.3)
+        return dialog
+
+    def test_a_puzzle_chosen_with_the_keyboard_shows_its_name_and_position(self):
+        main = self.x.start()
+        self.open_puzzles(main)
         # The list has the keys: the first puzzle is highlighted, Down twice
         # goes to the third, Return plays it.
         self.x.key("Down")
@@ -224,13 +229,7 @@ class Puzzles(GameTestCase):
 
     def test_the_dialog_cancelled_with_escape_leaves_the_logo(self):
         main = self.x.start()
-        self.x.focus(main)
-        self.x.key("alt+f")
-        self.x.settle(0.3)
-        self.x.key("p")
-        dialog = self.x.wait_window("^Puzzles$")
-        self.x.focus(dialog)
-        self.x.settle(0.3)
+        self.open_puzzles(main)
         self.x.key("Escape")
         self.x.wait_window("^Puzzles$", gone=True)
         self.assertEqual(self.x.window_name(main), "Logo - Tolvex")
