@@ -149,10 +149,8 @@ protected:
         ASSERT_FALSE(shortest.empty());
         for (int i = 0; i < nDetour; ++i) {
             const CSolverMove there = shortest.front();
-            const int nBack = there.nDir == DIR_LEFT ? DIR_RIGHT : there.nDir == DIR_RIGHT ? DIR_LEFT
-                              : there.nDir == DIR_UP ? DIR_DOWN : DIR_UP;
             way.push_back(there);
-            way.push_back({there.nID, nBack});
+            way.push_back({there.nID, OppositeDirection(there.nDir)});
         }
         way.insert(way.end(), shortest.begin(), shortest.end());
 
