@@ -53,9 +53,13 @@ int RowOf(QTreeWidget* list, const QString& name) {
 class PuzzlesTest : public ::testing::Test, protected tolvex::test::CGameSession {
 protected:
     void SetUp() override {
+        // Every test begins with no record, also when they share a process:
+        // the profile is read at start-up.
         Start();
-        // Every test begins with no record, also when they share a process.
-        std::filesystem::remove(m_app.m_strProfileName.str());
+        const std::string profile = m_app.m_strProfileName.str();
+        Stop();
+        std::filesystem::remove(profile);
+        Start();
     }
     void TearDown() override { Stop(); }
 
