@@ -73,19 +73,38 @@ int QtKeyFor(UINT key) {
 }
 
 // Context-help mode: the next click on a window of the frame shows its topic.
+//
+// Qt hands a mouse event first to the top-level window, which passes it on to
+// the widget under the mouse (or to the one pressed on). The rest of the click
+// that chose the topic (moves and the release) is kept from every widget, but
+// the top-level window still sees it, so that it lets go of the widget it
+// pressed on; the mode ends once that release has been through. A press that
+// comes while the release is still awaited (its release went elsewhere) ends
+// the mode at once and is handled as usual.
 class AfxContextHelpFilter : public QObject {
 public:
     explicit AfxContextHelpFilter(CFrameWnd* pFrame) : m_pFrame(pFrame) {}
     bool eventFilter(QObject* watched, QEvent* e) override {
+        const bool bWidget = qobject_cast<QWidget*>(watched) != nullptr;
         if (m_bEatRelease) {
-            // The click that asked for help ends here, unseen by the window.
-            if (e->type() == QEvent::MouseButtonRelease && qobject_cast<QWidget*>(watched) != nullptr) End();
-            return e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::MouseMove;
+            switch (e->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                End();
+                return false;
+            case QEvent::MouseButtonRelease:
+                EndAfterThisEvent();
+                return bWidget;
+            case QEvent::MouseMove:
+                return bWidget;
+            default:
+                return false;
+            }
         }
-        if (e->type() == QEvent::MouseButtonPress) {
-            auto* widget = qobject_cast<QWidget*>(watched);
+        if (e->type() == QEvent::MouseButtonPress && bWidget) {
+            auto* widget = static_cast<QWidget*>(watched);
             // Menu items and toolbar buttons show the topic of their command.
-            if (widget == nullptr || qobject_cast<QMenu*>(widget) != nullptr || qobject_cast<QMenuBar*>(widget) != nullptr ||
+            if (qobject_cast<QMenu*>(widget) != nullptr || qobject_cast<QMenuBar*>(widget) != nullptr ||
                 qobject_cast<QToolButton*>(widget) != nullptr)
                 return false;
             AfxWindow* w = AfxWindowOf(widget);
@@ -110,13 +129,21 @@ public:
     }
     void End() {
         Leave();
+        m_bEatRelease = false;
         qApp->removeEventFilter(this);
         deleteLater();
     }
 
 private:
+    void EndAfterThisEvent() {
+        if (m_bEnding) return;
+        m_bEnding = true;
+        QMetaObject::invokeMethod(this, [this] { End(); }, Qt::QueuedConnection);
+    }
+
     CFrameWnd* m_pFrame;
     bool m_bEatRelease = false;
+    bool m_bEnding = false;
     bool m_bLeft = false;
 };
 

@@ -132,6 +132,91 @@ class StartAndPlay(GameTestCase):
         self.x.wait_window("^New - Tolvex$")
 
 
+class ContextHelp(GameTestCase):
+    """The toolbar's context-help button: the next click shows a topic, and then
+    the mouse and the keys work as before."""
+
+    YELLOW = (255, 255, 0)
+
+    def context_help_button(self, main):
+        # The About button's question mark is the only yellow in the toolbar; the
+        # context-help picture (an arrow with a question mark, in black) is the
+        # next thing to its right.
+        wx, wy, ww, _ = self.x.geometry(main)
+        deadline = time.monotonic() + 10
+        while True:                            # the toolbar may not be painted yet
+            screen = self.x.screen()
+            yellow = [(px, py) for py in range(wy, wy + 120) for px in range(wx, wx + ww)
+                      if screen.pixel(px, py) == self.YELLOW]
+            if yellow or time.monotonic() > deadline:
+                break
+            self.x.settle()
+        self.assertTrue(yellow, "no About button on the toolbar")
+        top = min(py for _, py in yellow)
+        bottom = max(py for _, py in yellow)
+        right = max(px for px, _ in yellow)
+        black = [px for px in range(right + 1, wx + ww) for py in range(top, bottom + 1)
+                 if screen.pixel(px, py) == (0, 0, 0)]
+        self.assertTrue(black, "no context-help button right of About")
+        first = min(black)
+        picture = [px for px in black if px < first + 24]
+        return (min(picture) + max(picture)) // 2, (top + bottom) // 2
+
+    def enter_context_help(self, main):
+        self.x.click(*self.context_help_button(main))
+        self.x.settle()
+
+    def assert_the_board_plays(self, main, board):
+        self.assertEqual(board.free_cells(), {(0, 0), (3, 0)})
+        board.drag_cells(0, 1, 0, -1)          # VR0 up by one cell
+        self.x.settle()
+        board.refresh()
+        self.assertEqual(board.free_cells(), {(0, 2), (3, 0)})
+        board.double_click(3, 1)               # VR1: the only free way is up
+        self.x.settle()
+        board.refresh()
+        self.assertEqual(board.free_cells(), {(0, 2), (3, 2)})
+        self.x.focus(main)
+        self.x.key("ctrl+z")                   # and the keys still reach the game
+        self.x.settle()
+        board.refresh()
+        self.assertEqual(board.free_cells(), {(0, 2), (3, 0)})
+
+    def test_the_click_that_asks_shows_the_topic_and_then_the_board_plays(self):
+        main = self.x.start()
+        board = self.new_game(main)
+        self.enter_context_help(main)
+        self.x.click(*board.centre(1, 1))      # a click on SS0: help on the piece
+        help_window = self.x.wait_window("^Tolvex Help$")
+        self.x.xdotool("windowunmap", "--sync", help_window)     # out of the board's way
+        self.x.settle()
+        board.refresh()
+        self.assertEqual(board.free_cells(), {(0, 0), (3, 0)})  # nothing moved
+        self.assert_the_board_plays(main, board)
+
+    def test_a_click_on_the_logo_shows_the_topic_and_then_the_menu_works(self):
+        main = self.x.start()
+        self.enter_context_help(main)
+        wx, wy, ww, wh = self.x.geometry(main)
+        self.x.click(wx + ww // 2, wy + wh // 2)   # the logo
+        help_window = self.x.wait_window("^Tolvex Help$")
+        self.x.xdotool("windowunmap", "--sync", help_window)
+        board = self.new_game(main)
+        self.assert_the_board_plays(main, board)
+
+    def test_escape_ends_the_mode_without_a_topic(self):
+        main = self.x.start()
+        board = self.new_game(main)
+        self.enter_context_help(main)
+        self.x.focus(main)
+        self.x.key("Escape")
+        self.x.settle()
+        self.x.click(*board.centre(1, 1))      # an ordinary click now
+        self.x.settle(0.5)
+        self.assertEqual(self.x.windows("^Tolvex Help$"), [])
+        self.assert_the_board_plays(main, board)
+
+
 class Files(GameTestCase):
     def test_a_game_named_on_the_command_line_is_shown(self):
         pieces = gamefile.moved(gamefile.START, "VR0", 0, -1)

@@ -397,4 +397,53 @@ TEST_F(DocumentAppTest, HelpShowsTheHelpFileInAWindowAndContextHelpTakesTheNextC
     EXPECT_NE(HelpWindow(), nullptr);
 }
 
+// The button's centre in the coordinates of its top-level window.
+QPoint WindowPoint(const QWidget* w) {
+    return w->mapTo(w->window(), w->rect().center());
+}
+
+std::vector<UINT> ButtonMessages(const CTestButton& btn) {
+    std::vector<UINT> messages;
+    for (const auto& e : btn.m_events)
+        if (e.nMessage != WM_MOUSEMOVE) messages.push_back(e.nMessage);
+    return messages;
+}
+
+// Clicks as the window system delivers them: to the top-level window first,
+// which passes them on to the widget under the mouse.
+TEST_F(DocumentAppTest, ContextHelpEndsWithItsClickOrEscapeAndTheMouseWorksAfterwards) {
+    const auto help = m_dir / "tester.HLP";
+    WriteAll(help, "<html><body><h1>Index of the tester</h1></body></html>");
+    App().m_strHelpFilePath = help.string();
+    QWidget* frame = WidgetOf(Frame());
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    QWindow* window = frame->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint at = WindowPoint(WidgetOf(View().m_btn));
+    const std::vector<UINT> click = {WM_LBUTTONDOWN, WM_LBUTTONUP};
+
+    Frame().OnContextHelp();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    AfxPumpMessages();
+    EXPECT_NE(HelpWindow(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(ButtonMessages(View().m_btn).empty());  // the whole click went to help
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at, 100);
+    AfxPumpMessages();
+    EXPECT_EQ(ButtonMessages(View().m_btn), click);  // the next one reaches the button
+    App().WinHelp(0, HELP_QUIT);
+    AfxPumpMessages();
+
+    View().m_btn.m_events.clear();
+    Frame().OnContextHelp();
+    QTest::keyClick(window, Qt::Key_Escape);
+    AfxPumpMessages();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at, 100);
+    AfxPumpMessages();
+    EXPECT_EQ(ButtonMessages(View().m_btn), click);
+    EXPECT_EQ(HelpWindow(), nullptr);
+}
+
 }  // namespace
