@@ -22,9 +22,13 @@ AfxWindow* AfxCreateWindow(CWnd* pWnd, AfxKind kind, CWnd* pParent, DWORD dwStyl
     AfxWindow* w = nullptr;
     switch (kind) {
     case AfxKind::button:
-    case AfxKind::ownerDrawButton:
-        w = new AfxButtonWidget(qparent);
+    case AfxKind::ownerDrawButton: {
+        auto* button = new AfxButtonWidget(qparent);
+        // The default push button of a dialog: Return and keypad Enter press it.
+        if (kind == AfxKind::button && (dwStyle & 0x0F) == BS_DEFPUSHBUTTON) button->setDefault(true);
+        w = button;
         break;
+    }
     case AfxKind::staticText:
     case AfxKind::staticIcon: {
         auto* label = new AfxWidget<QLabel>(qparent);

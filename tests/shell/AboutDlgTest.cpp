@@ -36,6 +36,29 @@ TEST(AboutDlg, ShowsDescriptionVersionAndNotice) {
     EXPECT_EQ(notice, "(C) 2026 Tolvex developers");
 }
 
+// The OK button is the box's default button: both Enter keys press it, through
+// the window as the keyboard delivers them (to the button that has the focus).
+class AboutDlgKey : public ::testing::TestWithParam<Qt::KeyboardModifiers> {};
+
+TEST_P(AboutDlgKey, EnterPressesOK) {
+    tolvex::test::UseGameResources();
+    CAboutDlg dlg;
+    bool bStillOpen = false;
+    tolvex::test::ModalAnswerer answers;
+    answers.Expect([&](QWidget* box) {
+        const Qt::Key key = GetParam() & Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return;
+        QTest::keyClick(box->windowHandle(), key, GetParam());
+        bStillOpen = box->isVisible();
+        if (bStillOpen) dlg.EndDialog(IDCANCEL);  // the key did nothing
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_FALSE(bStillOpen);
+}
+
+INSTANTIATE_TEST_SUITE_P(About, AboutDlgKey, ::testing::Values(Qt::NoModifier, Qt::KeypadModifier),
+                         [](const auto& key) { return key.param & Qt::KeypadModifier ? "KeypadEnter" : "Return"; });
+
 TEST(AboutDlg, GameClockKeepsCountingWhileItIsOpen) {
     tolvex::test::TickClock clock(1000);
     tolvex::test::FrameHolder frame;
