@@ -18,12 +18,17 @@
 #include "model/Puzzles.h"
 #include "res/ResourceIds.h"
 
+#include <filesystem>
+#include <system_error>
+
 IMPLEMENT_DYNCREATE(CTolvexDoc, CDocument)
 
 BEGIN_MESSAGE_MAP(CTolvexDoc, CDocument)
     afx::OnCommand<ID_FILE_NEWGAME, &CTolvexDoc::OnFileNewGame>(),
     afx::OnCommand<ID_FILE_OPENGAME, &CTolvexDoc::OnFileOpenGame>(),
-    // Ctrl+O sends the framework's open command: it opens a game as File > Open does.
+    // Ctrl+N and Ctrl+O send the framework's new and open commands; the keys do
+    // what the menu items they are shown beside do.
+    afx::OnCommand<ID_FILE_NEW, &CTolvexDoc::OnFileNewGame>(),
     afx::OnCommand<ID_FILE_OPEN, &CTolvexDoc::OnFileOpenGame>(),
     afx::OnCommand<ID_FILE_SAVEGAME, &CTolvexDoc::OnFileSaveGame>(),
     afx::OnUpdateCommand<ID_FILE_SAVEGAME, &CTolvexDoc::OnUpdateFileSaveGame>(),
@@ -52,8 +57,13 @@ void CTolvexDoc::Serialize(CArchive& ar) {
     // even when the rest fails.
     m_bGameLoaded = TRUE;
     if (ar.IsStoring()) {
+        // The time written is the one the clock shows: while it runs, the
+        // clock fields still hold the time it was started from.
+        WORD wHours = m_wHours, wMinutes = m_wMinutes, wSeconds = m_wSeconds;
+        if (m_bClockRunning && m_pStatusBar != nullptr)
+            m_pStatusBar->GetTime(&wHours, &wMinutes, &wSeconds);
         m_layout.Serialize(ar);
-        ar << m_wHours << m_wMinutes << m_wSeconds << m_nSteps;
+        ar << wHours << wMinutes << wSeconds << m_nSteps;
         return;
     }
     // A short file is refused before anything is taken from it, and the layout
@@ -212,7 +222,7 @@ void CTolvexDoc::Redo() {
     UpdateAllViews(nullptr, 0, &hint);
 }
 
-void CTolvexDoc::OnFileNewGame() {
+CString CTolvexDoc::StartingPositionPath() {
     CString strName;
     strName.LoadString(IDS_DEFAULT_GAME_FILE);
 
@@ -221,8 +231,20 @@ void CTolvexDoc::OnFileNewGame() {
     char szModule[kModulePathSize];
     GetModuleFileNameA(nullptr, szModule, kModulePathSize);
     const CString strModule(szModule);
-    const CString strPath = strModule.Left(strModule.ReverseFind('/') + 1) + strName;
+    return strModule.Left(strModule.ReverseFind('/') + 1) + strName;
+}
 
+void CTolvexDoc::SetPathName(const char* lpszPathName, BOOL bAddToMRU) {
+    CDocument::SetPathName(lpszPathName, bAddToMRU);
+    // The starting position is no game's own file, however it was opened: a
+    // save of the game asks for a name instead of overwriting it.
+    std::error_code ec;
+    if (std::filesystem::equivalent(GetPathName().GetString(), StartingPositionPath().GetString(), ec))
+        ClearPathName();
+}
+
+void CTolvexDoc::OnFileNewGame() {
+    const CString strPath = StartingPositionPath();
     StopTimer();
     // Failures are reported there; the clock stays stopped.
     if (!OnOpenDocument(strPath))

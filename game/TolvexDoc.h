@@ -20,6 +20,11 @@ public:
     void DeleteContents() override;
     BOOL OnNewDocument() override;
     BOOL OnOpenDocument(const char* lpszPathName) override;
+    // Keeps no path for the starting position (see StartingPositionPath).
+    void SetPathName(const char* lpszPathName, BOOL bAddToMRU = TRUE) override;
+
+    // "default.int" in the program's folder: the file New Game reads.
+    static CString StartingPositionPath();
 
     // A player's move: nonzero when the piece moved one cell.
     BOOL MovePiece(int nPieceID, int nDirection);

@@ -14,8 +14,9 @@ IMPLEMENT_DYNAMIC(CTolvexApp, CWinApp)
 BEGIN_MESSAGE_MAP(CTolvexApp, CWinApp)
     afx::OnCommand<ID_APP_ABOUT, &CTolvexApp::OnAppAbout>(),
     afx::OnCommand<ID_FILE_PUZZLES, &CTolvexApp::OnFilePuzzles>(),
-    // Only the accelerator Ctrl+N sends it: a new, empty document (the logo
-    // state), not a new game.
+    // A new, empty document (the logo state). Ctrl+N sends this command, but
+    // the document takes it first and starts a new game, as the menu item that
+    // shows the key does; this handler serves it only when no document is there.
     afx::OnCommand<ID_FILE_NEW, &CWinApp::OnFileNew>(),
 END_MESSAGE_MAP()
 

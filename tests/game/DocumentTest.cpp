@@ -34,7 +34,7 @@ TEST_F(GameTest, NewGameFromTheLogoLoadsTheStartingFileBesideTheProgram) {
     Doc().OnFileNewGame();  // no question in the logo state
 
     EXPECT_STREQ(Doc().GetTitle(), "New");
-    EXPECT_EQ(Doc().GetPathName().str(), ModuleFolder() + "default.int");
+    EXPECT_TRUE(Doc().GetPathName().IsEmpty());  // the starting position is no file of the game's
     EXPECT_TRUE(Doc().m_bGameLoaded);
     EXPECT_TRUE(SaveGameEnabled(Doc()));
     EXPECT_FALSE(Doc().m_bClockRunning);
@@ -94,7 +94,7 @@ TEST_F(GameTest, MovesStepsHintsAndTheWin) {
     EXPECT_EQ(strQuestion.toStdString(), "Do you want to save current game?");
     EXPECT_EQ(TakeHints(), (std::vector<CHintRecord>{MoveHint(1005, DIR_UP), WholeHint()}));
     EXPECT_STREQ(Doc().GetTitle(), "New");
-    EXPECT_EQ(Doc().GetPathName().str(), ModuleFolder() + "default.int");
+    EXPECT_TRUE(Doc().GetPathName().IsEmpty());  // the starting position is no file of the game's
     EXPECT_STREQ(StepsPane(), "Steps: 0");
     EXPECT_STREQ(TimePane(), "00:00:00");
     EXPECT_FALSE(Doc().m_bClockRunning);

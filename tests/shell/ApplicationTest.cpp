@@ -157,14 +157,10 @@ TEST_F(ApplicationTest, CtrlSIsTheFrameworkSave) {
     EXPECT_EQ(filter, kFrameworkFilter);
 }
 
-TEST_F(ApplicationTest, CtrlNIsTheFrameworkNewAndOtherKeysDoNothing) {
+// Ctrl+N runs New Game (tests/game/CommandTest.cpp); these keys do nothing.
+TEST_F(ApplicationTest, CopyCutPasteAndPaneKeysDoNothing) {
     Start("");
-    CDocument* pDoc = Document();
-    pDoc->SetTitle("Changed");
-    ModalAnswerer answers;  // New Game would report the missing "default.int"
-    Press(Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(Document(), pDoc);
-    EXPECT_EQ(pDoc->GetTitle().str(), "Logo");
+    ModalAnswerer answers;
     for (Qt::Key key : {Qt::Key_C, Qt::Key_V, Qt::Key_X}) Press(key, Qt::ControlModifier);
     Press(Qt::Key_F6, Qt::NoModifier);
     Press(Qt::Key_F6, Qt::ShiftModifier);
