@@ -221,7 +221,7 @@ TEST_F(PuzzlesTest, AChosenPuzzleStartsWithExactlyItsPositionTheCounterAndClockA
 
 TEST_F(PuzzlesTest, CtrlSAfterAPuzzleAsksForAFileNameAndWritesOnlyThere) {
     NewGame();
-    const std::string defaultPath = m_pDoc->GetPathName().str();
+    const std::string defaultPath = CTolvexDoc::StartingPositionPath().str();
     const std::string defaultBytes = ReadFile(defaultPath);
     ASSERT_EQ(defaultBytes.size(), 210u);
     StartByKeys("Brook");
