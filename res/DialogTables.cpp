@@ -23,10 +23,10 @@ constexpr AfxDialogItem kAboutItems[] = {
 
 // Puzzles: the list of puzzles beside a drawing of the highlighted one.
 constexpr AfxDialogItem kPuzzlesItems[] = {
-    {C::listView, IDC_PUZZLE_LIST, 7, 7, 196, 166, kChild | WS_BORDER | WS_TABSTOP, nullptr, 0},
-    {C::staticFrame, IDC_PUZZLE_PREVIEW, 211, 7, 82, 117, kChild | SS_BLACKFRAME, nullptr, 0},
-    {C::button, IDOK, 211, 139, 82, 14, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, "Play", 0},
-    {C::button, IDCANCEL, 211, 159, 82, 14, kChild | WS_TABSTOP, "Cancel", 0},
+    {C::listView, IDC_PUZZLE_LIST, 7, 7, 236, 166, kChild | WS_BORDER | WS_TABSTOP, nullptr, 0},
+    {C::staticFrame, IDC_PUZZLE_PREVIEW, 251, 7, 82, 117, kChild | SS_BLACKFRAME, nullptr, 0},
+    {C::button, IDOK, 251, 139, 82, 14, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, "Play", 0},
+    {C::button, IDCANCEL, 251, 159, 82, 14, kChild | WS_TABSTOP, "Cancel", 0},
 };
 
 // The board: 6 x 7 cells of 40 units, the 4 x 5 board from (40, 40) to
@@ -64,7 +64,7 @@ void TolvexRegisterDialogs() {
                                                       "About tolvex", kFont, 8, kAboutItems, std::size(kAboutItems)});
     AfxRegisterDialog(IDD_TOLVEX_FORM,
                       AfxDialogTemplate{0, 0, 240, 280, kForm, nullptr, kFont, 8, kBoardItems, std::size(kBoardItems)});
-    AfxRegisterDialog(IDD_PUZZLES, AfxDialogTemplate{30, 20, 300, 180, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+    AfxRegisterDialog(IDD_PUZZLES, AfxDialogTemplate{30, 20, 340, 180, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
                                                      "Puzzles", kFont, 8, kPuzzlesItems, std::size(kPuzzlesItems)});
     AfxRegisterDialog(IDD_LOGO_FORM, AfxDialogTemplate{0, 0, 240, 280, kForm, nullptr, kFont, 8, nullptr, 0});
 }
