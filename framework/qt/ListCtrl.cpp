@@ -49,7 +49,8 @@ protected:
 };
 
 QTreeWidget* ListOf(const CListCtrl* pList) {
-    return pList->m_hWnd != nullptr ? static_cast<AfxListWidget*>(pList->m_hWnd) : nullptr;
+    AfxWindow* w = pList->m_hWnd;
+    return w != nullptr && !w->bDestroyed && w->kind == AfxKind::listView ? static_cast<AfxListWidget*>(w) : nullptr;
 }
 
 }  // namespace
