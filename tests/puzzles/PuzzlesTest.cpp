@@ -382,3 +382,29 @@ TEST_F(PuzzlesTest, TheListIsSortedByDifficultyAndTheDrawingFollowsTheArrowKeys)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PuzzlesTest, TheClockPausesWhileTheDialogIsUpAndGoesOnWhenItIsCancelled) {
+    NewGame();
+    m_pDoc->StartTimer();
+    ASSERT_TRUE(m_pDoc->MovePiece(IDC_VR0, DIR_UP));
+    ASSERT_TRUE(m_pDoc->m_bClockRunning);
+    CTolvexDoc* pDoc = m_pDoc;
+    bool bRanWhileUp = true;
+    ModalAnswerer answers;
+    WithPuzzlesDialog(
+        [&](QWidget* dialog, QTreeWidget*) {
+            bRanWhileUp = pDoc->m_bClockRunning != FALSE;
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        },
+        answers);
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_FALSE(bRanWhileUp);
+    EXPECT_TRUE(m_pDoc->m_bClockRunning) << "cancelled: the game goes on as it was";
+    EXPECT_EQ(m_pDoc->m_nSteps, 1);
+    EXPECT_TRUE(m_pDoc->CanUndo());
+    EXPECT_EQ(m_pDoc->GetTitle(), "New");
+}
+
+}  // namespace
