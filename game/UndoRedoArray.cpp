@@ -3,68 +3,64 @@
 #include "game/UndoRedoItem.h"
 #include "model/Layout.h"
 
-#include <memory>
-
 IMPLEMENT_SERIAL(CUndoRedoArray, CObArray, 1)
 
 namespace {
 
-// A record holds nothing but its piece and direction, and a game has only
-// forty of those. The history keeps one shared record for each and fills its
-// slots with those, so a move costs its slot alone rather than a heap object
-// of its own; a record of any other move is kept as it came.
-constexpr int kSharedDirections = DIR_DOWN;  // DIR_LEFT .. DIR_DOWN
-constexpr int kSharedPieces = PIECE_ID_LAST - PIECE_ID_FIRST + 1;
+constexpr int kDirections = DIR_DOWN - DIR_LEFT + 1;  // DIR_LEFT .. DIR_DOWN
+constexpr int kPieces = PIECE_ID_LAST - PIECE_ID_FIRST + 1;
+constexpr std::uint8_t kOtherMove = 0xFF;
+static_assert(kPieces * kDirections < kOtherMove);
 
-// Made once and never destroyed, so a history may outlive anything static.
-CUndoRedoItem* SharedRecords() {
-    static CUndoRedoItem* const s_pRecords = [] {
-        auto* p = new CUndoRedoItem[kSharedPieces * kSharedDirections];
-        for (int i = 0; i < kSharedPieces * kSharedDirections; ++i) {
-            std::destroy_at(&p[i]);
-            std::construct_at(&p[i], PIECE_ID_FIRST + i / kSharedDirections, DIR_LEFT + i % kSharedDirections);
-        }
-        return p;
-    }();
-    return s_pRecords;
-}
-
-CUndoRedoItem* SharedRecord(const CUndoRedoItem& item) {
+// The byte of a move of one of the pieces in one of the four directions whose
+// record takes it back the usual way, or kOtherMove.
+std::uint8_t CodeOf(const CUndoRedoItem& item) {
     const int nPiece = item.m_nPieceID - PIECE_ID_FIRST;
     const int nDir = item.m_nDirection - DIR_LEFT;
-    if (nPiece < 0 || nPiece >= kSharedPieces || nDir < 0 || nDir >= kSharedDirections)
-        return nullptr;
-    CUndoRedoItem* pShared = &SharedRecords()[nPiece * kSharedDirections + nDir];
-    return pShared->m_nUndoDirection == item.m_nUndoDirection ? pShared : nullptr;
-}
-
-bool IsShared(const CObject* pObject) {
-    const CUndoRedoItem* pFirst = SharedRecords();
-    const auto* p = static_cast<const CUndoRedoItem*>(pObject);
-    return p >= pFirst && p < pFirst + kSharedPieces * kSharedDirections;
-}
-
-// Destroys a record that the history owns; shared ones stay.
-void Release(CObject* pObject) {
-    if (pObject != nullptr && !IsShared(pObject))
-        delete pObject;
+    if (nPiece < 0 || nPiece >= kPieces || nDir < 0 || nDir >= kDirections)
+        return kOtherMove;
+    if (CUndoRedoItem(item.m_nPieceID, item.m_nDirection).m_nUndoDirection != item.m_nUndoDirection)
+        return kOtherMove;
+    return std::uint8_t(nPiece * kDirections + nDir);
 }
 
 }  // namespace
 
 CUndoRedoArray::~CUndoRedoArray() { Clear(); }
 
-void CUndoRedoArray::Add(CUndoRedoItem* pItem) {
-    // The history owns pItem from here: a move it has a shared record for is
-    // stored as that record and pItem is destroyed at once.
-    if (CUndoRedoItem* pShared = SharedRecord(*pItem)) {
-        delete pItem;
-        pItem = pShared;
+CUndoRedoArray::CMove CUndoRedoArray::MoveAt(int nIndex) const {
+    const std::uint8_t nCode = m_moves[std::size_t(nIndex)];
+    if (nCode == kOtherMove) {
+        const CUndoRedoItem* pItem = m_otherMoves.at(nIndex);
+        return {pItem->m_nPieceID, pItem->m_nDirection, pItem->m_nUndoDirection};
     }
-    // A slot at m_nCurrent can still hold a move undone before this one.
+    const CUndoRedoItem item(PIECE_ID_FIRST + nCode / kDirections, DIR_LEFT + nCode % kDirections);
+    return {item.m_nPieceID, item.m_nDirection, item.m_nUndoDirection};
+}
+
+void CUndoRedoArray::Release(int nIndex) {
+    if (m_moves[std::size_t(nIndex)] != kOtherMove)
+        return;
+    const auto it = m_otherMoves.find(nIndex);
+    delete it->second;
+    m_otherMoves.erase(it);
+}
+
+void CUndoRedoArray::Add(CUndoRedoItem* pItem) {
+    // The history owns pItem from here: a move it has a byte for is kept as
+    // that byte and pItem is destroyed at once.
+    const std::uint8_t nCode = CodeOf(*pItem);
+    // The place at m_nCurrent can still hold a move undone before this one.
     if (m_nCurrent < GetSize())
-        Release(GetAt(m_nCurrent));
-    SetAtGrow(m_nCurrent, pItem);  // geometric growth: amortized constant time
+        Release(m_nCurrent);
+    if (m_nCurrent == GetSize())
+        m_moves.push_back(nCode);  // geometric growth: amortized constant time
+    else
+        m_moves[std::size_t(m_nCurrent)] = nCode;
+    if (nCode == kOtherMove)
+        m_otherMoves[m_nCurrent] = pItem;
+    else
+        delete pItem;
     ++m_nCurrent;
     m_nTop = m_nCurrent;
 }
@@ -73,9 +69,9 @@ void CUndoRedoArray::Undo(int& nPieceID, int& nDirection) {
     if (m_nCurrent == 0)
         return;
     --m_nCurrent;
-    const auto* pItem = static_cast<const CUndoRedoItem*>(GetAt(m_nCurrent));
-    nPieceID = pItem->m_nPieceID;
-    nDirection = pItem->m_nUndoDirection;
+    const CMove move = MoveAt(m_nCurrent);
+    nPieceID = move.nPieceID;
+    nDirection = move.nUndoDirection;
     // Every recorded move was made on this position, so its opposite fits.
     m_pLayout->Move(nPieceID, nDirection);
 }
@@ -83,17 +79,18 @@ void CUndoRedoArray::Undo(int& nPieceID, int& nDirection) {
 void CUndoRedoArray::Redo(int& nPieceID, int& nDirection) {
     if (m_nCurrent >= m_nTop)
         return;
-    const auto* pItem = static_cast<const CUndoRedoItem*>(GetAt(m_nCurrent));
-    nPieceID = pItem->m_nPieceID;
-    nDirection = pItem->m_nDirection;
+    const CMove move = MoveAt(m_nCurrent);
+    nPieceID = move.nPieceID;
+    nDirection = move.nDirection;
     m_pLayout->Move(nPieceID, nDirection);
     ++m_nCurrent;
 }
 
 void CUndoRedoArray::Clear() {
-    for (INT_PTR i = 0; i < GetSize(); ++i)
-        Release(GetAt(i));  // empty slots hold nullptr
-    SetSize(0);             // releases the storage
+    for (const auto& [nIndex, pItem] : m_otherMoves)
+        delete pItem;
+    m_otherMoves.clear();
+    std::vector<std::uint8_t>().swap(m_moves);  // gives the storage back
     m_nCurrent = 0;
     m_nTop = 0;
 }

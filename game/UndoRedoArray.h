@@ -1,13 +1,17 @@
 // The undo and redo history of the current game: the moves made, in order.
-// Slots 0 .. m_nCurrent - 1 are applied, m_nCurrent .. m_nTop - 1 undone and
+// Moves 0 .. m_nCurrent - 1 are applied, m_nCurrent .. m_nTop - 1 undone and
 // still replayable. Undo and Redo replay a move through the layout, so the
-// history never stores a position. The slots hold shared records, one for
-// each piece and direction, so a move costs one slot (8 bytes, with the
-// array's growth a little more) and amortized constant time, however long
-// the game.
+// history never stores a position. A move of one of the ten pieces in one of
+// the four directions is kept as one byte (with the array's growth at most two),
+// so a game of any length costs amortized constant time and almost no memory;
+// a record of any other move is kept as it came.
 #pragma once
 
 #include "framework/ObArray.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
 
 class CLayout;
 class CUndoRedoItem;
@@ -29,11 +33,31 @@ public:
     // Destroys every record and gives the storage back.
     void Clear();
 
+    // Moves held (applied, undone, and discarded ones not yet overwritten), and
+    // how many fit without a reallocation.
+    INT_PTR GetSize() const { return INT_PTR(m_moves.size()); }
+    INT_PTR GetCapacity() const { return INT_PTR(m_moves.capacity()); }
+
     int m_nCurrent = 0;
     int m_nTop = 0;
     CLayout* m_pLayout = nullptr;
 
 private:
-    // The base's Add would bypass the bookkeeping; only the history's own is used.
+    // The base's slots are not used: the moves live in m_moves.
     using CObArray::Add;
+    using CObArray::GetAt;
+    using CObArray::SetAtGrow;
+
+    struct CMove {
+        int nPieceID;
+        int nDirection;
+        int nUndoDirection;
+    };
+    CMove MoveAt(int nIndex) const;
+    void Release(int nIndex);
+
+    // One byte a move: (piece - first piece) * 4 + (direction - left), or
+    // kOtherMove for a record kept in m_otherMoves under its index.
+    std::vector<std::uint8_t> m_moves;
+    std::map<int, CUndoRedoItem*> m_otherMoves;
 };

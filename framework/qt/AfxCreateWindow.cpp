@@ -77,8 +77,6 @@ AfxWindow* AfxCreateWindow(CWnd* pWnd, AfxKind kind, CWnd* pParent, DWORD dwStyl
             w->background = QColor(Qt::white);
         }
         w->widget->setAttribute(Qt::WA_OpaquePaintEvent);
-        w->image = QImage(w->ClientSize(), QImage::Format_RGB32);
-        w->image.fill(w->bHasBackground ? w->background.rgb() : AfxButtonFace);
     }
     if (kind == AfxKind::generic || kind == AfxKind::button || kind == AfxKind::ownerDrawButton ||
         kind == AfxKind::staticText || kind == AfxKind::staticIcon || kind == AfxKind::staticFrame)

@@ -1,6 +1,7 @@
 // Retained painting: a window paints itself into an image of its client area
 // (on WM_PAINT, or an owner-draw request for an owner-drawn button), and the
-// widget shows that image. Drawing with R2_NOT outside painting goes to the
+// widget shows that image. The image exists only while the window has drawn
+// something: a window that draws nothing shows its blank colour. Drawing with R2_NOT outside painting goes to the
 // inversion overlay, a transparent widget above the window's children that
 // inverts what lies under its region.
 #include "framework/qt/AfxWindow.h"
@@ -9,6 +10,7 @@
 #include "framework/qt/AfxDispatch.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -32,9 +34,15 @@ protected:
     void paintEvent(QPaintEvent* e) override {
         if (m_pOwner == nullptr || m_pOwner->overlayRegion.isEmpty()) return;
         QPainter p(this);
-        p.setClipRegion(m_pOwner->overlayRegion & e->region());
         p.setCompositionMode(QPainter::RasterOp_NotDestination);
-        p.fillRect(rect(), Qt::white);
+        // Rectangle by rectangle, a few rows at a time, rather than one fill
+        // clipped to the region: Qt hands a fill of a hundred rows or more to
+        // its thread pool, and waking those threads on every mouse move and
+        // at the release costs more than the inverting itself.
+        constexpr int kRows = 48;
+        for (const QRect& rc : m_pOwner->overlayRegion & e->region())
+            for (int y = rc.top(); y <= rc.bottom(); y += kRows)
+                p.fillRect(QRect(rc.left(), y, rc.width(), std::min(kRows, rc.bottom() + 1 - y)), Qt::white);
     }
 
 private:
@@ -66,7 +74,13 @@ QRegion RegionOfMask(const QImage& mask, const QRect& rcArea) {
 void AfxWindow::AfterResize() {
     if (bDestroyed) return;
     const QSize size = ClientSize();
-    if (bRetained && image.size() != size) {
+    if (bRetained && image.isNull() && sizeBlank != size) {
+        // Nothing kept: the next paint starts from the blank colour.
+        sizeBlank = size;
+        bErase = true;
+        bInvalid = true;
+        widget->update();
+    } else if (bRetained && !image.isNull() && image.size() != size) {
         QImage fresh(size.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
         if (bHasBackground) {
             // The next paint would erase all of it to the background: done
@@ -94,7 +108,7 @@ void AfxWindow::AfterResize() {
     }
     if (overlay != nullptr) {
         overlay->setGeometry(QRect(ClientOffset(), size));
-        if (overlayMask.size() != size) {
+        if (!overlayMask.isNull() && overlayMask.size() != size) {
             // The same pixels, cut to the new size: copied row by row, and the
             // region cut alike rather than read again from the whole mask.
             QImage mask(size, QImage::Format_Grayscale8);
@@ -113,16 +127,32 @@ void AfxWindow::AfterResize() {
     }
 }
 
+QImage& AfxWindow::RetainedImage() {
+    if (image.isNull()) {
+        const QSize size = ClientSize();
+        if (!size.isEmpty()) {
+            image = QImage(size, QImage::Format_RGB32);
+            image.fill(BlankColor());
+        }
+    }
+    return image;
+}
+
+void AfxWindow::EraseToBackground() {
+    image = QImage();
+    sizeBlank = ClientSize();
+}
+
 void AfxWindow::PaintIfInvalid() {
     if (!bRetained || !bInvalid || bInPaint || pWnd == nullptr || bDestroyed) return;
-    if (image.size() != ClientSize()) AfterResize();
+    if (image.isNull() ? sizeBlank != ClientSize() : image.size() != ClientSize()) AfterResize();
     bInvalid = false;
     if (kind == AfxKind::ownerDrawButton) {
         bErase = false;
         CallDrawItem(ODA_DRAWENTIRE);
         return;
     }
-    if (bErase && bHasBackground) image.fill(background.rgb());
+    if (bErase && bHasBackground) EraseToBackground();
     bErase = false;
     bInPaint = true;
     AfxDispatch(this, WM_PAINT, 0, 0, nullptr);
@@ -133,7 +163,8 @@ void AfxWindow::PaintRetained(QWidget* target, const QRect& rcUpdate) {
     QPainter p(target);
     const QPoint off = ClientOffset();
     p.setClipRect(rcUpdate);
-    p.drawImage(off, image);
+    if (image.isNull()) p.fillRect(QRect(off, ClientSize()), BlankColor());
+    else p.drawImage(off, image);
     if (off != QPoint(0, 0)) {
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
@@ -147,7 +178,7 @@ void AfxWindow::PaintRetained(QWidget* target, const QRect& rcUpdate) {
 
 void AfxWindow::DrawOwnerItem(UINT nAction) {
     if (!bRetained || pWnd == nullptr || bDestroyed || bInPaint) return;
-    if (image.size() != ClientSize()) AfterResize();
+    if (image.isNull() ? sizeBlank != ClientSize() : image.size() != ClientSize()) AfterResize();
     CallDrawItem(nAction);
     widget->update();
 }
@@ -164,7 +195,7 @@ void AfxWindow::CallDrawItem(UINT nAction) {
                             (widget->hasFocus() ? ODS_FOCUS : 0)),
                        this,
                        &dc,
-                       CRect(0, 0, image.width(), image.height())};
+                       CRect(0, 0, ClientSize().width(), ClientSize().height())};
     bInPaint = true;
     pWnd->DrawItem(&dis);
     bInPaint = false;
@@ -174,9 +205,11 @@ void AfxWindow::EnsureOverlay() {
     if (overlay == nullptr) {
         overlay = new AfxOverlayWidget(widget, this);
         overlay->setGeometry(QRect(ClientOffset(), ClientSize()));
+        overlay->show();
+    }
+    if (overlayMask.isNull()) {
         overlayMask = QImage(ClientSize(), QImage::Format_Grayscale8);
         overlayMask.fill(0);
-        overlay->show();
     }
     overlay->raise();
 }
@@ -187,6 +220,8 @@ void AfxWindow::UpdateOverlay(const QRect& rcClient) {
     // erased then costs its own rectangle, not the whole window.
     const QRect rc = rcClient & overlayMask.rect();
     overlayRegion = overlayRegion.subtracted(QRegion(rc)).united(RegionOfMask(overlayMask, rc));
+    // A drag frame erased at the end of its drag leaves nothing to keep.
+    if (overlayRegion.isEmpty() && QGuiApplication::mouseButtons() == Qt::NoButton) overlayMask = QImage();
     // The pixels under the overlay are painted again, then inverted.
     overlay->update(rcClient.adjusted(-1, -1, 1, 1));
 }

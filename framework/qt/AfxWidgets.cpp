@@ -97,7 +97,15 @@ void AfxStatusBarWidget::ShowPane(Pane& pane) {
     if (pane.label == nullptr) return;
     // A disabled pane shows no text.
     const QString shown = (pane.nStyle & SBPS_DISABLED) != 0 ? QString() : pane.text;
-    if (pane.label->text() != shown) pane.label->setText(shown);
+    if (pane.label->text() == shown) return;
+    // A pane of fixed width keeps the height the bar gave it once shown: a
+    // new text (the step count on every move) then repaints the pane alone
+    // instead of laying the whole bar out again.
+    QLabel* label = pane.label;
+    if ((pane.nStyle & SBPS_STRETCH) == 0 && label->isVisible() && label->height() > 0 &&
+        label->minimumHeight() != label->maximumHeight())
+        label->setFixedHeight(label->height());
+    label->setText(shown);
 }
 
 AfxDialogWidget::AfxDialogWidget(QWidget* parent) : AfxWidget<QDialog>(parent) {}

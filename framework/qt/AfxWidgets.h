@@ -55,6 +55,8 @@ struct AfxDropFiles {
 // Mouse capture (SetCapture) and its owner.
 void AfxSetCaptureWindow(AfxWindow* pWindow);
 AfxWindow* AfxCaptureWindow();
+// After a left button's release: a capture still held grabs the mouse.
+void AfxKeepCaptureAfterRelease();
 
 template <class Base>
 class AfxWidget : public Base, public AfxWindow {
@@ -151,6 +153,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (!Translating() || e->button() != Qt::LeftButton) return Base::mouseReleaseEvent(e);
         AfxDispatch(this, WM_LBUTTONUP, MouseFlags(e), ClientLParam(e->position().toPoint()), e);
+        AfxKeepCaptureAfterRelease();
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
         if (!Translating() || e->button() != Qt::LeftButton) return Base::mouseDoubleClickEvent(e);

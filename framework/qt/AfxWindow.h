@@ -24,8 +24,8 @@ class QMouseEvent;
 
 enum class AfxKind { generic, button, ownerDrawButton, staticText, staticIcon, staticFrame, listView, frame, toolBar, statusBar, dialog };
 
-// The face of buttons and forms, and what a retained image holds before its
-// first paint.
+// The face of buttons and forms, and what a window without a background
+// shows before its first paint.
 inline constexpr QRgb AfxButtonFace = qRgb(192, 192, 192);
 
 // A private message posted to a window; delivered by its widget's event().
@@ -48,7 +48,12 @@ struct AfxWindow {
     bool bRetained = false;  // the window paints itself into `image`
     bool bHasBackground = false;
     QColor background;
+    // Made when something is first drawn into the window, and given back when
+    // a paint erases it to its background: until then the window shows its
+    // blank colour, so a window that draws nothing (a form of controls) keeps
+    // no pixels of its own.
     QImage image;
+    QSize sizeBlank{-1, -1};  // the client size the blank window was last shown at
     bool bInvalid = true;
     bool bErase = true;
     bool bInPaint = false;
@@ -56,7 +61,7 @@ struct AfxWindow {
 
     // The inversion overlay above the children (R2_NOT outside painting).
     QWidget* overlay = nullptr;
-    QImage overlayMask;  // Grayscale8: 0 or 255 per client pixel
+    QImage overlayMask;  // Grayscale8: 0 or 255 per client pixel; none while empty and no button is down
     QRegion overlayRegion;
     bool bOverlayDirty = false;
 
@@ -92,6 +97,12 @@ struct AfxWindow {
 
     // Retained painting and the overlay (AfxRetainedPaint.cpp).
     void AfterResize();
+    // What the window shows where nothing was drawn: its background or the face.
+    QRgb BlankColor() const { return bHasBackground ? background.rgb() : AfxButtonFace; }
+    // The image to draw into, made (blank) at the client size when there is none.
+    QImage& RetainedImage();
+    // Erases to the background by giving the image back.
+    void EraseToBackground();
     void PaintIfInvalid();
     void PaintRetained(QWidget* target, const QRect& rcUpdate);
     void DrawOwnerItem(UINT nAction);

@@ -106,7 +106,7 @@ Surface Resolve(AfxDCState* s, bool bPenOrBrush) {
         surface.bMask = true;
         return surface;
     }
-    if (w->bRetained) surface.pImage = &w->image;
+    if (w->bRetained) surface.pImage = &w->RetainedImage();
     surface.bUpdate = !bPainting;
     return surface;
 }
@@ -301,7 +301,7 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd) {
     AfxAttachWindowDC(this, w, true);
     if (!w->bInPaint && w->bRetained) {
         // Painting outside the framework's paint pass validates the window here.
-        if (w->bErase && w->bHasBackground) w->image.fill(w->background.rgb());
+        if (w->bErase && w->bHasBackground) w->EraseToBackground();
         w->bErase = false;
         w->bInvalid = false;
     }

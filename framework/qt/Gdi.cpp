@@ -32,18 +32,24 @@ BOOL CBrush::CreateSolidBrush(COLORREF crColor) {
 
 BOOL CBitmap::LoadBitmap(UINT nIDResource) {
     DeleteObject();
-    // Each picture is decoded once: buttons load their label on every paint.
-    // The images share their pixels until one is drawn into (Qt copies it then).
+    // Small pictures are decoded once: buttons load their label on every
+    // paint. The images share their pixels until one is drawn into (Qt copies
+    // it then). A large one (a logo, painted at start and on a resize) is
+    // decoded each time rather than kept for the rest of the run.
+    constexpr int kKeptPixels = 64 * 64;
     static std::map<UINT, QImage> s_decoded;
     auto it = s_decoded.find(nIDResource);
-    if (it == s_decoded.end()) {
-        const char* pszPath = AfxFindImage(AfxImageKind::bitmap, nIDResource);
-        if (pszPath == nullptr) return FALSE;
-        const QImage image(QString::fromUtf8(pszPath));
-        if (image.isNull()) return FALSE;
-        it = s_decoded.emplace(nIDResource, image.convertToFormat(QImage::Format_RGB32)).first;
+    if (it != s_decoded.end()) {
+        m_hObject = new AfxGdiData{AfxGdiData::Kind::bitmap, 0, false, 1, it->second};
+        return TRUE;
     }
-    m_hObject = new AfxGdiData{AfxGdiData::Kind::bitmap, 0, false, 1, it->second};
+    const char* pszPath = AfxFindImage(AfxImageKind::bitmap, nIDResource);
+    if (pszPath == nullptr) return FALSE;
+    QImage image(QString::fromUtf8(pszPath));
+    if (image.isNull()) return FALSE;
+    image = image.convertToFormat(QImage::Format_RGB32);
+    if (qint64(image.width()) * image.height() <= kKeptPixels) s_decoded.emplace(nIDResource, image);
+    m_hObject = new AfxGdiData{AfxGdiData::Kind::bitmap, 0, false, 1, image};
     return TRUE;
 }
 

@@ -8,7 +8,14 @@
 
 QWidget* AfxWidgetOf(HWND hWnd) { return hWnd != nullptr ? hWnd->widget : nullptr; }
 
-QImage AfxRetainedImage(HWND hWnd) { return hWnd != nullptr && hWnd->bRetained ? hWnd->image.copy() : QImage(); }
+QImage AfxRetainedImage(HWND hWnd) {
+    if (hWnd == nullptr || !hWnd->bRetained) return QImage();
+    if (!hWnd->image.isNull()) return hWnd->image.copy();
+    // Nothing drawn: what the window shows is its blank colour.
+    QImage blank(hWnd->ClientSize(), QImage::Format_RGB32);
+    blank.fill(hWnd->BlankColor());
+    return blank;
+}
 
 QMenuBar* AfxMenuBarOf(HWND hFrame) {
     return hFrame != nullptr && hFrame->kind == AfxKind::frame ? static_cast<AfxFrameWidget*>(hFrame)->menuBar : nullptr;

@@ -28,6 +28,7 @@ IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 namespace {
 
 AfxWindow* s_pCapture = nullptr;
+bool s_bCaptureGrabbed = false;  // the capture holds Qt's mouse grab of its own
 UINT_PTR s_nNextTimerID = 0x7F00;
 
 // Where a child's Qt position starts: its parent's client origin.
@@ -59,7 +60,6 @@ AfxKind KindFor(const CWnd* pWnd, const char* lpszClassName, DWORD dwStyle) {
 void PlaceWindow(AfxWindow* w, const QRect& rc, bool bMove, bool bSize, bool bRepaint) {
     QWidget* wd = w->widget;
     const QSize oldSize = wd->size();
-    const QPoint oldPos = wd->pos();
     if (w->IsTopLevel()) {
         const QSize deco = wd->frameGeometry().size() - wd->size();
         if (bMove) wd->move(rc.topLeft());
@@ -75,16 +75,35 @@ void PlaceWindow(AfxWindow* w, const QRect& rc, bool bMove, bool bSize, bool bRe
         static_cast<CFrameWnd*>(w->pWnd)->RecalcLayout(TRUE);
     }
     w->AfterResize();
-    if (bRepaint && (wd->size() != oldSize || wd->pos() != oldPos)) AfxInvalidate(w, true);
+    // A window that only moved keeps its pixels: Qt shows them at the new place
+    // and repaints what it uncovered. Only a new size draws it again.
+    if (bRepaint && wd->size() != oldSize) AfxInvalidate(w, true);
 }
 
 }  // namespace
 
 void AfxSetCaptureWindow(AfxWindow* pWindow) {
     if (s_pCapture == pWindow) return;
-    if (s_pCapture != nullptr) s_pCapture->widget->releaseMouse();
+    if (s_pCapture != nullptr && s_bCaptureGrabbed) s_pCapture->widget->releaseMouse();
     s_pCapture = pWindow;
-    if (s_pCapture != nullptr) s_pCapture->widget->grabMouse();
+    s_bCaptureGrabbed = false;
+    // While the left button pressed on this window is held, the press's own
+    // grab already brings every mouse event to it, wherever the pointer goes;
+    // a grab of the pointer would cost a round trip to the X server at the
+    // press and another at the release. A capture kept after that release
+    // grabs then (AfxKeepCaptureAfterRelease).
+    const bool bPressedHere = (QGuiApplication::mouseButtons() & Qt::LeftButton) &&
+                              pWindow == AfxWindow::s_lastPressWindow;
+    if (s_pCapture != nullptr && !bPressedHere) {
+        s_pCapture->widget->grabMouse();
+        s_bCaptureGrabbed = true;
+    }
+}
+
+void AfxKeepCaptureAfterRelease() {
+    if (s_pCapture == nullptr || s_bCaptureGrabbed || s_pCapture->bDestroyed) return;
+    s_pCapture->widget->grabMouse();
+    s_bCaptureGrabbed = true;
 }
 
 AfxWindow* AfxCaptureWindow() { return s_pCapture; }
