@@ -17,6 +17,10 @@ QImage AfxRetainedImage(HWND hWnd) {
     return blank;
 }
 
+qsizetype AfxRetainedBytes(HWND hWnd) {
+    return hWnd != nullptr ? hWnd->image.sizeInBytes() + hWnd->overlayMask.sizeInBytes() : 0;
+}
+
 QMenuBar* AfxMenuBarOf(HWND hFrame) {
     return hFrame != nullptr && hFrame->kind == AfxKind::frame ? static_cast<AfxFrameWidget*>(hFrame)->menuBar : nullptr;
 }

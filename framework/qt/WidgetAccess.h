@@ -19,6 +19,9 @@ class QMenuBar;
 QWidget* AfxWidgetOf(HWND hWnd);
 // A copy of the client image the window keeps (null for windows Qt paints).
 QImage AfxRetainedImage(HWND hWnd);
+// The bytes the framework keeps for a window's pixels: its retained image and
+// the mask of its inversion overlay (0 for a window that has drawn nothing).
+qsizetype AfxRetainedBytes(HWND hWnd);
 // The frame's menu bar, and the action of a command id in its menus (or nullptr).
 QMenuBar* AfxMenuBarOf(HWND hFrame);
 QAction* AfxMenuActionOf(HWND hFrame, UINT nID);

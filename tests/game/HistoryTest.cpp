@@ -164,6 +164,46 @@ TEST(UndoRedoArray, ClearDropsEveryRecordAndItsStorage) {
     EXPECT_FALSE(history.CanRedo());
 }
 
+// Records the game never makes (a piece off the board, no direction, an undo
+// direction of its own) are kept as they came, among ordinary moves, and one
+// that a new move overwrites is released.
+TEST(UndoRedoArray, ARecordOfAnyOtherMoveIsKeptAsItCame) {
+    struct CCase {
+        const char* pszName;
+        int nPieceID, nDirection, nUndoDirection;
+    };
+    const CCase kCases[] = {
+        {"a piece off the board", 999, DIR_LEFT, DIR_RIGHT},
+        {"no direction", 1003, 0, 0},
+        {"an undo direction of its own", 1003, DIR_UP, DIR_LEFT},
+    };
+    for (const CCase& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        CLayout layout;
+        CUndoRedoArray history;
+        history.m_pLayout = &layout;
+        ASSERT_NE(layout.Move(1008, DIR_UP), 0);
+        history.Add(new CUndoRedoItem(1008, DIR_UP));
+        auto* pItem = new CUndoRedoItem(c.nPieceID, c.nDirection);
+        pItem->m_nUndoDirection = c.nUndoDirection;
+        history.Add(pItem);
+
+        int nID = 0, nDir = 0;
+        history.Undo(nID, nDir);
+        EXPECT_EQ(CMoveCode({nID, nDir}), CMoveCode({c.nPieceID, c.nUndoDirection}));
+        history.Redo(nID, nDir);
+        EXPECT_EQ(CMoveCode({nID, nDir}), CMoveCode({c.nPieceID, c.nDirection}));
+        history.Undo(nID, nDir);
+        history.Add(new CUndoRedoItem(1008, DIR_DOWN));  // in the undone record's place
+        EXPECT_EQ(history.m_nTop, 2);
+        history.Undo(nID, nDir);
+        EXPECT_EQ(CMoveCode({nID, nDir}), CMoveCode({1008, DIR_UP}));
+        history.Undo(nID, nDir);
+        EXPECT_EQ(CMoveCode({nID, nDir}), CMoveCode({1008, DIR_DOWN}));
+        EXPECT_FALSE(history.CanUndo());
+    }
+}
+
 // A long game: nothing but memory limits the history, a record is small and
 // the array grows geometrically.
 TEST(UndoRedoArray, AMillionMovesAreKeptAndTakenBack) {

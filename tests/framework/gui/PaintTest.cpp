@@ -1,5 +1,6 @@
-// Retained painting: windows are asked to paint only when invalidated, a paint
-// that draws nothing keeps the old pixels, inverted drawing outside painting
+// Retained painting: windows are asked to paint only when invalidated or
+// resized (a move keeps the pixels), a paint that draws nothing keeps the old
+// pixels, inverted drawing outside painting
 // goes above the children and vanishes when drawn twice; dialog units and the
 // one-pixel border.
 #include "framework/DC.h"
@@ -59,14 +60,16 @@ TEST_F(PaintTest, PaintsOnlyWhenInvalidatedAndAnEmptyPaintKeepsThePixels) {
     EXPECT_EQ(wnd.m_nPaints, 2);
     EXPECT_EQ(Shown(WidgetOf(wnd)).pixel(10, 10), qRgb(255, 0, 0));  // the empty paint kept it
 
-    wnd.MoveWindow(220, 200, 40, 40, TRUE);  // moved with repaint
+    // Moved with repaint: the window keeps its pixels and shows them at the
+    // new place; only what it uncovered is painted again, by its parent.
+    wnd.MoveWindow(220, 200, 40, 40, TRUE);
     AfxPumpMessages();
-    Shown(WidgetOf(wnd));
-    EXPECT_EQ(wnd.m_nPaints, 3);
+    EXPECT_EQ(Shown(WidgetOf(wnd)).pixel(10, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(wnd.m_nPaints, 2);
     wnd.MoveWindow(220, 200, 50, 40, FALSE);  // resized
     AfxPumpMessages();
     Shown(WidgetOf(wnd));
-    EXPECT_EQ(wnd.m_nPaints, 4);
+    EXPECT_EQ(wnd.m_nPaints, 3);
 }
 
 TEST_F(PaintTest, OwnerDrawnButtonsDrawThroughDrawItemWhenInvalidated) {
@@ -114,8 +117,35 @@ TEST_F(PaintTest, AnInvertedRectangleDrawnTwiceAcrossAChildLeavesNoTrace) {
     draw();
     AfxPumpMessages();
     EXPECT_EQ(Shown(view), before);
-    // The retained image of the view never saw the frame.
+    // The retained image of the view never saw the frame, and with the frame
+    // gone (no button held) nothing of it is kept: the form drew nothing of
+    // its own, so it keeps no pixels either.
     EXPECT_EQ(AfxRetainedImage(View().GetSafeHwnd()).pixel(rcFrame.left, rcFrame.top), qRgb(192, 192, 192));
+    EXPECT_EQ(AfxRetainedBytes(View().GetSafeHwnd()), 0);
+    EXPECT_GT(AfxRetainedBytes(View().m_btn.GetSafeHwnd()), 0);  // an owner-drawn button keeps what it drew
+}
+
+// A form keeps pixels only while something it drew is on it: drawn into, it
+// keeps and shows them; an erasing paint that draws nothing gives them back.
+TEST_F(PaintTest, AFormKeepsPixelsOnlyWhileItShowsSomethingItDrew) {
+    QWidget* view = WidgetOf(View());
+    Shown(view);
+    EXPECT_EQ(AfxRetainedBytes(View().GetSafeHwnd()), 0);
+    EXPECT_EQ(Shown(view).pixel(11, 11), qRgb(192, 192, 192));
+    {
+        CClientDC dc(&View());
+        dc.FillSolidRect(CRect(5, 5, 25, 25), RGB(255, 0, 0));
+    }
+    AfxPumpMessages();
+    EXPECT_GT(AfxRetainedBytes(View().GetSafeHwnd()), 0);
+    EXPECT_EQ(Shown(view).pixel(11, 11), qRgb(255, 0, 0));  // client (10, 10) behind the border
+    WidgetOf(View().m_btn)->repaint();  // Qt repaints the child and the form under it
+    EXPECT_EQ(Shown(view).pixel(11, 11), qRgb(255, 0, 0));
+
+    View().Invalidate(TRUE);
+    AfxPumpMessages();
+    EXPECT_EQ(Shown(view).pixel(11, 11), qRgb(192, 192, 192));
+    EXPECT_EQ(AfxRetainedBytes(View().GetSafeHwnd()), 0);
 }
 
 TEST_F(PaintTest, ATemplateOf240By280UnitsGivesA362By457BorderedWindow) {
