@@ -172,12 +172,12 @@ TEST(UndoRedoArray, ARecordOfAnyOtherMoveIsKeptAsItCame) {
         const char* pszName;
         int nPieceID, nDirection, nUndoDirection;
     };
-    const CCase kCases[] = {
+    const CCase kOtherMoves[] = {
         {"a piece off the board", 999, DIR_LEFT, DIR_RIGHT},
         {"no direction", 1003, 0, 0},
         {"an undo direction of its own", 1003, DIR_UP, DIR_LEFT},
     };
-    for (const CCase& c : kCases) {
+    for (const CCase& c : kOtherMoves) {
         SCOPED_TRACE(c.pszName);
         CLayout layout;
         CUndoRedoArray history;
