@@ -17,6 +17,7 @@
 #include "res/Resources.h"
 #include "shell/TolvexApp.h"
 #include "tests/support/GameSession.h"
+#include "tests/support/GameState.h"
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -70,30 +71,8 @@ std::map<std::string, CBytes> Tree(const fs::path& dir) {
     return tree;
 }
 
-// The game in memory that a failure must leave alone.
-struct CGameState {
-    std::vector<int> pieces;
-    std::vector<int> grid;
-    int nSteps;
-    WORD wHours, wMinutes, wSeconds;
-    std::string strTitle, strPath;
-    BOOL bGameLoaded;
-    bool operator==(const CGameState&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const CGameState& s) {
-    return os << "steps " << s.nSteps << ", title " << s.strTitle << ", path " << s.strPath;
-}
-
-CGameState StateOf(const CTolvexDoc& doc) {
-    CGameState s{{}, {}, doc.m_nSteps, doc.m_wHours, doc.m_wMinutes, doc.m_wSeconds,
-                 doc.GetTitle().str(), doc.GetPathName().str(), doc.m_bGameLoaded};
-    for (POSITION pos = doc.m_layout.m_pieceList.GetHeadPosition(); pos != nullptr;) {
-        const auto* p = static_cast<const CPiece*>(doc.m_layout.m_pieceList.GetNext(pos));
-        s.pieces.insert(s.pieces.end(), {p->m_nID, p->m_nX, p->m_nY});
-    }
-    s.grid.assign(std::begin(CLayout::m_grid), std::end(CLayout::m_grid));
-    return s;
-}
+using tolvex::test::GameState;
+using tolvex::test::StateOf;
 
 constexpr const char* kNotFound =
     "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.";
@@ -228,7 +207,7 @@ TEST_P(GameFileFault, ShowsTheGamesMessageAndDamagesNothing) {
     ASSERT_TRUE(Doc().MovePiece(1002, DIR_LEFT));
     Doc().StopTimer();
     ASSERT_TRUE(Doc().CanUndo());
-    const CGameState before = StateOf(Doc());
+    const GameState before = StateOf(Doc());
 
     std::string strSkip;
     const fs::path path = c.prepare(m_dir, &strSkip);
@@ -296,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(Fault, GameFileFault, ::testing::ValuesIn(kFaults),
 }  // namespace
 
 int main(int argc, char** argv) {
-    TolvexSetUpTestEnvironment();
+    tolvex::test::UsePrivateHome();
     // TOLVEX_FAULT_NO_MOUNTS=1 takes the way without mounts even as root.
     s_bPrivateMounts = std::getenv("TOLVEX_FAULT_NO_MOUNTS") == nullptr && TakePrivateMountNamespace();
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -283,7 +283,7 @@ TEST_P(ClockAcrossDialogs, PausesWhileTheDialogIsUp) {
     bool bRunningDuringDialog = true;
     m_pAnswers->Expect([&, target](QWidget* dlg) {
         bRunningDuringDialog = Doc().m_bClockRunning || Frame().m_wndStatusBar.m_nTimer != 0;
-        AdvanceFakeTick(10'000);  // the player takes ten seconds to choose
+        m_clock->Advance(10'000);  // the player takes ten seconds to choose
         if (c.bConfirm)
             ChooseFile(dlg, target);
         else

@@ -5,6 +5,7 @@
 #include "framework/File.h"
 #include "framework/Module.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/GameState.h"
 
 #include <QMessageBox>
 
@@ -99,36 +100,8 @@ const CFailureCase kFailures[] = {
     {"FullDisk", Action::saveGame, FullDisk, "Destination disk drive is full.", true, false},
 };
 
-// Everything of the game in memory that a failure must not change.
-struct CGameState {
-    std::vector<int> pieces;
-    std::vector<int> grid;
-    int nSteps;
-    WORD wHours, wMinutes, wSeconds;
-    CString strTitle;
-    bool operator==(const CGameState&) const = default;
-};
-
-void PrintTo(const CGameState& s, std::ostream* os) {
-    *os << "pieces";
-    for (int v : s.pieces)
-        *os << ' ' << v;
-    *os << ", grid";
-    for (int v : s.grid)
-        *os << ' ' << v;
-    *os << ", steps " << s.nSteps << ", clock " << s.wHours << ':' << s.wMinutes << ':' << s.wSeconds
-        << ", title " << s.strTitle.str();
-}
-
-CGameState StateOf(const CTolvexDoc& doc) {
-    CGameState s{{}, {}, doc.m_nSteps, doc.m_wHours, doc.m_wMinutes, doc.m_wSeconds, doc.GetTitle()};
-    for (POSITION pos = doc.m_layout.m_pieceList.GetHeadPosition(); pos != nullptr;) {
-        const auto* p = static_cast<const CPiece*>(doc.m_layout.m_pieceList.GetNext(pos));
-        s.pieces.insert(s.pieces.end(), {p->m_nID, p->m_nX, p->m_nY});
-    }
-    s.grid.assign(std::begin(CLayout::m_grid), std::end(CLayout::m_grid));
-    return s;
-}
+using tolvex::test::GameState;
+using tolvex::test::StateOf;
 
 // The files of a folder with their bytes.
 std::map<std::string, CGameImage> FilesIn(const std::filesystem::path& dir) {
@@ -153,7 +126,7 @@ TEST_P(GameFileFailure, ShowsTheMessageAndLosesNothing) {
     TickClock(3000);
     Doc().StopTimer();
     Doc().StartTimer();
-    const CGameState before = StateOf(Doc());
+    const GameState before = StateOf(Doc());
 
     const std::filesystem::path path = c.pfnPrepare(m_dir);
     const auto filesBefore = FilesIn(m_dir);

@@ -4,7 +4,6 @@
 #include "framework/DocTemplate.h"
 #include "framework/File.h"
 #include "framework/RecentFileList.h"
-#include "framework/Tick.h"
 #include "game/MoveHint.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
@@ -46,18 +45,12 @@ BOOL CGameTestApp::InitInstance() {
 
 namespace {
 
-DWORD s_dwFakeTick = 0;
-DWORD FakeTick() { return s_dwFakeTick; }
-
 void PutInt(CGameImage& image, std::size_t nOffset, std::uint32_t nValue, int nBytes) {
     for (int i = 0; i < nBytes; ++i)
         image[nOffset + std::size_t(i)] = static_cast<unsigned char>((nValue >> (8 * i)) & 0xFF);
 }
 
 }  // namespace
-
-void SetFakeTick(DWORD dwTick) { s_dwFakeTick = dwTick; }
-void AdvanceFakeTick(DWORD dwMilliseconds) { s_dwFakeTick += dwMilliseconds; }
 
 CGameImage StartImage() { return ReadBytes(TOLVEX_SOURCE_DIR "/data/default.int"); }
 
@@ -106,9 +99,8 @@ void AnswerNo(QWidget* box) { tolvex::test::ClickBoxButton(box, QMessageBox::No)
 void AnswerOk(QWidget* box) { tolvex::test::ClickBoxButton(box, QMessageBox::Ok); }
 
 void GameTest::SetUp() {
-    m_dir = TolvexMakeTestDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    SetFakeTick(1'000'000);
-    AfxSetTickSource(&FakeTick);
+    m_dir = tolvex::test::TestDir();
+    m_clock.emplace(1'000'000);
     m_pAnswers = new tolvex::test::ModalAnswerer;
     m_pApp = new CGameTestApp;
     ASSERT_TRUE(AfxWinInit(m_pApp, ""));
@@ -124,7 +116,7 @@ void GameTest::TearDown() {
     }
     EXPECT_EQ(m_pAnswers->Unexpected(), 0) << m_pAnswers->Seen().join(" | ").toStdString();
     delete m_pAnswers;
-    AfxSetTickSource(nullptr);
+    m_clock.reset();
     CFile::ClearFaultInjection();
 }
 
@@ -160,7 +152,7 @@ void GameTest::OpenGame(const std::filesystem::path& path) {
 }
 
 void GameTest::TickClock(DWORD dwMilliseconds) {
-    AdvanceFakeTick(dwMilliseconds);
+    m_clock->Advance(dwMilliseconds);
     Frame().m_wndStatusBar.SendMessage(WM_TIMER, CTolvexStatusBar::s_nClockEvent, 0);
 }
 

@@ -7,10 +7,12 @@
 #include "framework/WinApp.h"
 #include "game/TolvexDoc.h"
 #include "tests/support/ModalAnswer.h"
+#include "tests/support/TickClock.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,10 +54,6 @@ CGameImage NearlyWonImage(int nHours, int nMinutes, int nSeconds, int nSteps);
 void WriteBytes(const std::filesystem::path& path, const CGameImage& bytes);
 CGameImage ReadBytes(const std::filesystem::path& path);
 
-// The test's own replaceable tick count.
-void SetFakeTick(DWORD dwTick);
-void AdvanceFakeTick(DWORD dwMilliseconds);
-
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -79,6 +77,7 @@ protected:
     void PressKey(int nQtKey, int nQtModifiers);
 
     std::filesystem::path m_dir;  // this test's folder
+    std::optional<tolvex::test::TickClock> m_clock;  // the tick count, from 1 000 000 ms
     CGameTestApp* m_pApp = nullptr;
     tolvex::test::ModalAnswerer* m_pAnswers = nullptr;
 };

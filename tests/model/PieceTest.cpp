@@ -4,6 +4,7 @@
 #include "model/SmallSqure.h"
 #include "model/VRectangle.h"
 #include "tests/model/ModelTestSupport.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -132,11 +133,7 @@ TEST_P(PieceMove, RefusedAtTheBorder) {
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, PieceMove, ::testing::ValuesIn(kMoves),
                          [](const testing::TestParamInfo<MoveRow>& row) {
-                             std::string name = row.param.pszName;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
+                             return tolvex::test::SafeTestName(row.param.pszName);
                          });
 
 TEST(BigSqureExit, LeavesFromTheMiddleOfTheTopRowOnly) {

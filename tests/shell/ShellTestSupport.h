@@ -1,8 +1,9 @@
-// A real main frame (menu, toolbar, status bar) for the shell's tests, with the
-// tick count under the test's control.
+// A real main frame (menu, toolbar, status bar) for the shell's tests; the tick
+// count under the test's control comes from tests/support/TickClock.h.
 #pragma once
 
 #include "framework/Types.h"
+#include "tests/support/TickClock.h"
 
 class CMainFrame;
 
@@ -10,16 +11,6 @@ namespace tolvex::test {
 
 // Registers the game's resources once.
 void UseGameResources();
-
-// The tick count the framework reads while a TickClock lives.
-class TickClock {
-public:
-    explicit TickClock(DWORD dwStart = 0);
-    ~TickClock();
-    void Set(DWORD dwNow);
-    void Advance(DWORD dwMilliseconds);
-    DWORD Now() const;
-};
 
 // A main frame made from resource 128 with no view; destroyed with the object.
 class FrameHolder {

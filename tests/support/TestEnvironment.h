@@ -1,26 +1,25 @@
-// Every test run gets its own HOME, XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_RUNTIME_DIR in a
-// temporary folder, so nothing is written outside it.
+// Every test run gets its own HOME, XDG_CONFIG_HOME, XDG_DATA_HOME and
+// XDG_RUNTIME_DIR in a temporary folder, so nothing is written outside it.
+// Every test main calls UsePrivateHome before any test runs.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace tolvex::test {
 
-// Creates the folder once per process and points the three variables at it.
-// Returns its path.
-const std::string& UsePrivateHome();
+// Creates the folder once per process and points the four variables at it;
+// it is removed when the process ends. Returns its path.
+const std::filesystem::path& UsePrivateHome();
 
-// A new empty folder inside the private home.
-std::string MakeTempDir(const char* prefix = "t");
+// A new empty folder inside the private home, its name starting with prefix.
+std::filesystem::path MakeTempDir(const std::string& prefix = "t");
+
+// A new empty folder for the running test, named after it.
+std::filesystem::path TestDir();
+
+// name with every character that is not a letter or a digit made '_': a name
+// that a parameterized test, a CTest test and a folder can all carry.
+std::string SafeTestName(std::string name);
 
 }  // namespace tolvex::test
-
-// The same private home under the names the test mains and fixtures use.
-#include <filesystem>
-
-// Sets up the private home (UsePrivateHome); call before anything reads HOME.
-void TolvexSetUpTestEnvironment();
-// The private home folder.
-std::filesystem::path TolvexTestRoot();
-// A new empty folder below the private home, under the given name.
-std::filesystem::path TolvexMakeTestDir(const char* pszName);

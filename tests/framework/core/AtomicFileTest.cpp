@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 class AtomicFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = TolvexMakeTestDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_dir = tolvex::test::TestDir();
         m_target = m_dir / "game.tvx";
     }
     void TearDown() override { CFile::ClearFaultInjection(); }

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 class FileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = TolvexMakeTestDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_dir = tolvex::test::TestDir();
     }
     void TearDown() override { CFile::ClearFaultInjection(); }
 

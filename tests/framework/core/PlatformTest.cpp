@@ -1,6 +1,7 @@
 // The tick count and the program's own path.
 #include "framework/Module.h"
 #include "framework/Tick.h"
+#include "tests/support/TickClock.h"
 
 #include <gtest/gtest.h>
 
@@ -12,18 +13,13 @@
 
 namespace {
 
-DWORD s_dwFakeTicks = 0;
-DWORD FakeTicks() { return s_dwFakeTicks; }
-
 TEST(Tick, ReplaceableSourceStepsExactlyAndAcrossTheWrap) {
-    AfxSetTickSource(&FakeTicks);
-    s_dwFakeTicks = 0xFFFFFC18u;  // 1000 ms before the wrap
+    tolvex::test::TickClock clock(0xFFFFFC18u);  // 1000 ms before the wrap
     const DWORD dwStart = GetTickCount();
     EXPECT_EQ(dwStart, 0xFFFFFC18u);
-    s_dwFakeTicks += 1500;
+    clock.Advance(1500);
     EXPECT_EQ(GetTickCount(), 500u);
     EXPECT_EQ(DWORD(GetTickCount() - dwStart), 1500u);  // elapsed time survives the wrap
-    AfxSetTickSource(nullptr);
 }
 
 TEST(Tick, DefaultSourceIsTheMonotonicClockInMilliseconds) {

@@ -84,7 +84,7 @@ void RegisterTestResources() {
         AfxRegisterDialog(IDD_TEST_FORM, AfxDialogTemplate{0, 0, 240, 280, WS_CHILD | WS_BORDER, nullptr, "MS Sans Serif",
                                                            8, kFormItems, std::size(kFormItems)});
         // Three 16 x 15 images for the toolbar.
-        static const std::string s_strStrip = tolvex::test::UsePrivateHome() + "/toolbar.bmp";
+        static const std::string s_strStrip = (tolvex::test::UsePrivateHome() / "toolbar.bmp").string();
         QImage strip(48, 15, QImage::Format_RGB32);
         strip.fill(qRgb(192, 192, 192));
         for (int i = 0; i < 3; ++i)
@@ -196,9 +196,7 @@ void CTestApp::OnAllCommand() { Record("app"); }
 // ---------------------------------------------------------------------------
 
 void FrameworkTest::SetUp() {
-    std::string strName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(strName.begin(), strName.end(), '/', '-');
-    m_dir = tolvex::test::MakeTempDir(strName.c_str());
+    m_dir = tolvex::test::TestDir();
     // Each test starts with no profile (recent files) of earlier ones.
     char szProgram[1024];
     GetModuleFileNameA(nullptr, szProgram, sizeof szProgram);

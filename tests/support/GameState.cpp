@@ -1,0 +1,32 @@
+#include "tests/support/GameState.h"
+
+#include "game/TolvexDoc.h"
+#include "model/Piece.h"
+
+#include <iterator>
+
+namespace tolvex::test {
+
+GameState StateOf(const CTolvexDoc& doc) {
+    GameState s{{}, {}, doc.m_nSteps, doc.m_wHours, doc.m_wMinutes, doc.m_wSeconds,
+                doc.GetTitle().str(), doc.GetPathName().str(), doc.m_bGameLoaded};
+    for (POSITION pos = doc.m_layout.m_pieceList.GetHeadPosition(); pos != nullptr;) {
+        const auto* p = static_cast<const CPiece*>(doc.m_layout.m_pieceList.GetNext(pos));
+        s.pieces.insert(s.pieces.end(), {p->m_nID, p->m_nX, p->m_nY});
+    }
+    s.grid.assign(std::begin(CLayout::m_grid), std::end(CLayout::m_grid));
+    return s;
+}
+
+void PrintTo(const GameState& s, std::ostream* os) {
+    *os << "pieces";
+    for (int v : s.pieces)
+        *os << ' ' << v;
+    *os << ", grid";
+    for (int v : s.grid)
+        *os << ' ' << v;
+    *os << ", steps " << s.nSteps << ", clock " << s.wHours << ':' << s.wMinutes << ':' << s.wSeconds
+        << ", title " << s.strTitle << ", path " << s.strPath << ", loaded " << s.bGameLoaded;
+}
+
+}  // namespace tolvex::test
