@@ -160,7 +160,7 @@ TEST(IniFile, EditsTouchOnlyTheirOwnLines) {
 class IniFileOnDisk : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = TolvexMakeTestDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_dir = tolvex::test::TestDir();
     }
     fs::path m_dir;
 };
