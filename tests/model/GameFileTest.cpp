@@ -81,7 +81,7 @@ TEST_F(GameFileTest, ReadingTheStartImageRestoresTheStart) {
 
 TEST_F(GameFileTest, RoundTripThroughAFileOnDisk) {
     const State saved = Now();
-    const auto path = tolvex::test::MakeTempDir("roundtrip") / "game.tvx";
+    const auto path = tolvex::test::TestDir() / "game.tvx";
     {
         CAtomicFile file;
         ASSERT_TRUE(file.Open(path.c_str()));

@@ -96,7 +96,7 @@ TEST_F(ApplicationTest, CommandLineIsOneFilePath) {
 
 TEST_F(ApplicationTest, AGameNamedOnTheCommandLineIsShownWithTheClockStopped) {
     // A saved game: VR0 one cell up, 12 steps, 00:03:07.
-    const std::string path = (tolvex::test::MakeTempDir("cmdline") / "saved game.tvx").string();
+    const std::string path = tolvex::test::MakeTempDir("cmdline") + "/saved game.tvx";
     {
         CLayout layout;
         ASSERT_TRUE(layout.Move(1008, DIR_UP));

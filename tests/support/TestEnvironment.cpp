@@ -11,8 +11,8 @@
 
 namespace tolvex::test {
 
-const std::filesystem::path& UsePrivateHome() {
-    static const std::filesystem::path home = [] {
+const std::string& UsePrivateHome() {
+    static const std::string home = [] {
         const char* tmp = std::getenv("TMPDIR");
         std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/tolvex-test-XXXXXX";
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary home");
@@ -27,20 +27,20 @@ const std::filesystem::path& UsePrivateHome() {
         setenv("XDG_DATA_HOME", data.c_str(), 1);
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         // The folder goes with the process (after main has returned). The path
-        // is kept apart from the object above, which is gone by then.
+        // is kept apart from the string above, which is gone by then.
         static char s_szRemove[4096];
         std::snprintf(s_szRemove, sizeof s_szRemove, "%s", pattern.c_str());
         std::atexit([] {
             std::error_code ignored;
             std::filesystem::remove_all(s_szRemove, ignored);
         });
-        return std::filesystem::path(pattern);
+        return pattern;
     }();
     return home;
 }
 
-std::filesystem::path MakeTempDir(const std::string& prefix) {
-    std::string pattern = (UsePrivateHome() / (prefix + "-XXXXXX")).string();
+std::string MakeTempDir(const std::string& prefix) {
+    std::string pattern = UsePrivateHome() + "/" + prefix + "-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
     return pattern;
 }

@@ -10,10 +10,10 @@ namespace tolvex::test {
 
 // Creates the folder once per process and points the four variables at it;
 // it is removed when the process ends. Returns its path.
-const std::filesystem::path& UsePrivateHome();
+const std::string& UsePrivateHome();
 
 // A new empty folder inside the private home, its name starting with prefix.
-std::filesystem::path MakeTempDir(const std::string& prefix = "t");
+std::string MakeTempDir(const std::string& prefix = "t");
 
 // A new empty folder for the running test, named after it.
 std::filesystem::path TestDir();

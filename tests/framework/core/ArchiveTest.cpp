@@ -91,7 +91,7 @@ TEST(Archive, RequireAvailableRefusesShortRestBeforeReading) {
 }
 
 TEST(Archive, BuffersOverADiskFile) {
-    const auto path = tolvex::test::MakeTempDir("archive") / "big.bin";
+    const auto path = tolvex::test::TestDir() / "big.bin";
     Bytes big(10000);
     for (std::size_t i = 0; i < big.size(); ++i)
         big[i] = BYTE(i * 7);

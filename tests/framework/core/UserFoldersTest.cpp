@@ -52,7 +52,7 @@ std::string AccountHome() {
 }
 
 TEST(UserFolders, FollowTheBaseDirectoryRules) {
-    const std::string home = tolvex::test::MakeTempDir("UserFoldersHome").string();
+    const std::string home = tolvex::test::TestDir().string();
     const std::string homeSlash = home + "/";
     const std::string account = AccountHome();
     const bool bAccountHome = !account.empty() && account != "/" && fs::is_directory(account);
@@ -89,7 +89,7 @@ TEST(UserFolders, FollowTheBaseDirectoryRules) {
 // folder) gets no folders, and is told once.
 TEST(UserFolders, WithoutAnyHomeNothingIsOfferedAndStandardErrorSaysSoOnce) {
     if (::geteuid() != 0) GTEST_SKIP() << "becoming a user without an account entry needs root";
-    const fs::path log = tolvex::test::MakeTempDir("UserFoldersNoHome") / "stderr";
+    const fs::path log = tolvex::test::TestDir() / "stderr";
     const pid_t pid = ::fork();
     if (pid == 0) {
         std::freopen(log.c_str(), "w", stderr);
@@ -115,7 +115,7 @@ TEST(UserFolders, WithoutAnyHomeNothingIsOfferedAndStandardErrorSaysSoOnce) {
 }
 
 TEST(UserFolders, CreatesMissingFoldersForTheUserAlone) {
-    const fs::path dir = tolvex::test::MakeTempDir("UserFoldersCreate");
+    const fs::path dir = tolvex::test::TestDir();
     EXPECT_TRUE(AfxCreateFolders((dir / "a/b/c").c_str()));
     EXPECT_TRUE(fs::is_directory(dir / "a/b/c"));
     EXPECT_EQ(fs::status(dir / "a").permissions(), fs::perms::owner_all);

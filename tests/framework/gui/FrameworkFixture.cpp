@@ -84,7 +84,7 @@ void RegisterTestResources() {
         AfxRegisterDialog(IDD_TEST_FORM, AfxDialogTemplate{0, 0, 240, 280, WS_CHILD | WS_BORDER, nullptr, "MS Sans Serif",
                                                            8, kFormItems, std::size(kFormItems)});
         // Three 16 x 15 images for the toolbar.
-        static const std::string s_strStrip = (tolvex::test::UsePrivateHome() / "toolbar.bmp").string();
+        static const std::string s_strStrip = tolvex::test::UsePrivateHome() + "/toolbar.bmp";
         QImage strip(48, 15, QImage::Format_RGB32);
         strip.fill(qRgb(192, 192, 192));
         for (int i = 0; i < 3; ++i)

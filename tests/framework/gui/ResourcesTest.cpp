@@ -23,7 +23,7 @@ const QRgb kPicture[2][4] = {{qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255),
 
 void RegisterPictures() {
     static const bool s_bDone = [] {
-        const std::string strDir = tolvex::test::UsePrivateHome().string();
+        const std::string strDir = tolvex::test::UsePrivateHome();
         QImage picture(4, 2, QImage::Format_RGB32);
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 4; ++x) picture.setPixel(x, y, kPicture[y][x]);
