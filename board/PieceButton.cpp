@@ -20,7 +20,7 @@ BEGIN_MESSAGE_MAP(CPieceButton, CButton)
 END_MESSAGE_MAP()
 
 CPieceButton::CPieceButton()
-    : m_bPressed(0), m_hOldCursor(nullptr), m_nBitmapID(0) {}
+    : m_bPressed(0), m_hOldCursor(nullptr), m_nBitmapID(0), m_bKeyFocus(0) {}
 
 CPieceButton::~CPieceButton() = default;
 
@@ -138,6 +138,15 @@ void CPieceButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     dcMem.SelectObject(&bmpLabel);
     pDC->BitBlt((r - l - LABEL_SIZE) / 2, (b - t - LABEL_SIZE) / 2, LABEL_SIZE, LABEL_SIZE, &dcMem, 0, 0, SRCCOPY);
 
+    // The piece the keys chose: a two-pixel outline inside the raised edges.
+    CPen penFocus(PS_SOLID, 1, RGB(0, 0, 128));
+    if (m_bKeyFocus) {
+        pDC->SelectObject(&penFocus);
+        pDC->SelectStockObject(NULL_BRUSH);
+        pDC->Rectangle(l + 4, t + 4, r - 4, b - 4);
+        pDC->Rectangle(l + 5, t + 5, r - 5, b - 5);
+    }
+
     pDC->SelectObject(pOldPen);
     pDC->SelectObject(pOldBrush);
     dcMem.DeleteDC();
@@ -146,5 +155,6 @@ void CPieceButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     penDark.DeleteObject();
     penLight.DeleteObject();
     penHighlight.DeleteObject();
+    penFocus.DeleteObject();
     brushFace.DeleteObject();
 }

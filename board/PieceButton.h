@@ -30,6 +30,7 @@ public:
     CPoint m_ptCurrent;        // mouse at the current drag step
     CPoint m_ptStart;          // mouse where the left button went down
     UINT m_nBitmapID;          // the label bitmap, set by the board view
+    int m_bKeyFocus;           // chosen by the keys: drawn with a focus outline
 
     // A drag is in progress on one of the buttons.
     static int s_bDragging;

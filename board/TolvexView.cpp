@@ -1,13 +1,24 @@
 #include "board/TolvexView.h"
 
 #include "board/BoardGeometry.h"
+#include "board/KeyboardRules.h"
 #include "framework/CmdUI.h"
 #include "framework/DataExchange.h"
+#include "framework/FrameWnd.h"
 #include "framework/WinApp.h"
 #include "game/MoveHint.h"
 #include "game/TolvexDoc.h"
+#include "model/Solver.h"
 #include "res/ResourceIds.h"
 #include "res/WindowIds.h"
+
+namespace {
+
+// Posted to the view by a key: wParam the piece id, lParam the direction code
+// or DIR_AUTO.
+constexpr UINT WM_KEYMOVE = WM_USER + 102;
+
+}  // namespace
 
 IMPLEMENT_DYNCREATE(CTolvexView, CFormView)
 
@@ -23,15 +34,24 @@ BEGIN_MESSAGE_MAP(CTolvexView, CFormView)
     afx::OnUpdateCommand<ID_EDIT_REDO, &CTolvexView::OnUpdateEditRedo>(),
     afx::OnCommand<ID_EDIT_UNDO, &CTolvexView::OnEditUndo>(),
     afx::OnUpdateCommand<ID_EDIT_UNDO, &CTolvexView::OnUpdateEditUndo>(),
+    afx::OnCommand<ID_PLAY_HINT, &CTolvexView::OnPlayHint>(),
+    afx::OnUpdateCommand<ID_PLAY_HINT, &CTolvexView::OnUpdatePlayHint>(),
+    afx::OnCommand<ID_PLAY_SOLVE, &CTolvexView::OnPlaySolve>(),
+    afx::OnUpdateCommand<ID_PLAY_SOLVE, &CTolvexView::OnUpdatePlaySolve>(),
+    afx::OnTimer<&CTolvexView::OnTimer>(),
+    afx::OnMessage<WM_KEYMOVE, &CTolvexView::OnKeyMove>(),
 END_MESSAGE_MAP()
 
 CTolvexView::CTolvexView()
     : CFormView(IDD_TOLVEX_FORM),
       m_nOriginX(0), m_nOriginY(0), m_nCellWidth(0), m_nCellHeight(0),
       m_nInitOriginX(0), m_nInitOriginY(0), m_nInitCellWidth(0), m_nInitCellHeight(0),
-      m_bInitialized(0), m_nLastDblClkPiece(0), m_nLastDblClkDir(0) {}
+      m_bInitialized(0), m_nLastDblClkPiece(0), m_nLastDblClkDir(0), m_nKeyPiece(0), m_bSolving(FALSE),
+      m_nSolveKey(0) {}
 
-CTolvexView::~CTolvexView() = default;
+CTolvexView::~CTolvexView() {
+    if (m_bSolving && m_hWnd != nullptr) KillTimer(s_nSolveEvent);
+}
 
 CTolvexDoc* CTolvexView::GetDocument() const {
     return static_cast<CTolvexDoc*>(m_pDocument);
@@ -113,6 +133,7 @@ void CTolvexView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
                 pButton->MoveWindow(PieceButtonRect(g, pPiece->m_nX, pPiece->m_nY, pPiece->m_nWidth, pPiece->m_nHeight),
                                     TRUE);
         }
+        DescribePieces();
         return;
     }
 
@@ -127,6 +148,7 @@ void CTolvexView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
     rect.OffsetRect(-rectView.left - 1, -rectView.top - 1);
     rect.OffsetRect(OneCellShift(g, pMove->m_nDirection));
     pButton->MoveWindow(rect, TRUE);
+    DescribePieces(pMove->m_nPieceID);
 }
 
 int CTolvexView::TryMove(int nPieceID, int nDir) {
@@ -157,3 +179,165 @@ void CTolvexView::OnEditRedo() { GetDocument()->Redo(); }
 void CTolvexView::OnUpdateEditRedo(CCmdUI* pCmdUI) { pCmdUI->Enable(GetDocument()->CanRedo() != 0); }
 void CTolvexView::OnEditUndo() { GetDocument()->Undo(); }
 void CTolvexView::OnUpdateEditUndo(CCmdUI* pCmdUI) { pCmdUI->Enable(GetDocument()->CanUndo() != 0); }
+
+CPieceButton* CTolvexView::ButtonOf(int nPieceID) {
+    CPieceButton* buttons[] = {&m_btnHR,    &m_btnBS,    &m_btnVR[0], &m_btnVR[1], &m_btnVR[2],
+                               &m_btnVR[3], &m_btnSS[0], &m_btnSS[1], &m_btnSS[2], &m_btnSS[3]};
+    for (CPieceButton* pButton : buttons) {
+        if (pButton->GetSafeHwnd() != nullptr && pButton->GetDlgCtrlID() == nPieceID) return pButton;
+    }
+    return nullptr;
+}
+
+void CTolvexView::DescribePieces(int nOnlyID) {
+    CString strPlace, strColumnFormat, strRowFormat, strKind, strColumns, strRows, strName;
+    strPlace.LoadString(IDS_PIECE_PLACE);
+    const CObList& pieces = GetDocument()->m_layout.m_pieceList;
+    for (POSITION pos = pieces.GetHeadPosition(); pos != nullptr;) {
+        const auto* pPiece = static_cast<const CPiece*>(pieces.GetNext(pos));
+        CPieceButton* pButton = ButtonOf(pPiece->m_nID);
+        if (pButton == nullptr || (nOnlyID != 0 && pPiece->m_nID != nOnlyID)) continue;
+        const CPiecePlace place{pPiece->m_nID, pPiece->m_nX, pPiece->m_nY, pPiece->m_nWidth, pPiece->m_nHeight};
+        const CPieceCells cells = PieceCellsOf(place);
+        UINT nKind = IDS_PIECE_SMALL_SQUARE;
+        if (place.nWidth == 2 && place.nHeight == 2) nKind = IDS_PIECE_BIG_SQUARE;
+        else if (place.nWidth == 2) nKind = IDS_PIECE_HORIZONTAL;
+        else if (place.nHeight == 2) nKind = IDS_PIECE_VERTICAL;
+        strKind.LoadString(nKind);
+        strColumnFormat.LoadString(cells.nFirstColumn == cells.nLastColumn ? IDS_PIECE_COLUMN : IDS_PIECE_COLUMNS);
+        strRowFormat.LoadString(cells.nFirstRow == cells.nLastRow ? IDS_PIECE_ROW : IDS_PIECE_ROWS);
+        strColumns.Format(strColumnFormat, cells.nFirstColumn, cells.nLastColumn);
+        strRows.Format(strRowFormat, cells.nFirstRow, cells.nLastRow);
+        strName.Format(strPlace, strKind.GetString(), strColumns.GetString(), strRows.GetString());
+        pButton->SetAccessibleName(strName);
+    }
+}
+
+BOOL CTolvexView::PreTranslateMessage(MSG* pMsg) {
+    switch (pMsg->message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN: {
+        CWnd* pTarget = CWnd::FromHandle(pMsg->hwnd);
+        if (pTarget != this && !IsChild(pTarget)) return FALSE;
+        if (m_bSolving) {
+            StopSolve();
+            return TRUE;  // the click only stops Solve
+        }
+        // The mouse plays without the keyboard's outline.
+        ChoosePieceByKey(0);
+        return FALSE;
+    }
+    case WM_KEYDOWN:
+        if (m_bSolving) {
+            StopSolve();
+            return TRUE;  // the key only stops Solve
+        }
+        return OnBoardKey(UINT(pMsg->wParam));
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CTolvexView::OnBoardKey(UINT nVirtKey) {
+    // Keys with Ctrl or Alt belong to the menus and accelerators.
+    if (!m_bInitialized || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return FALSE;
+    if (nVirtKey == VK_TAB) {
+        const BOOL bBackward = GetKeyState(VK_SHIFT) < 0;
+        ChoosePieceByKey(NextPieceInBoardOrder(CPosition::FromLayout(GetDocument()->m_layout), m_nKeyPiece, bBackward));
+        return TRUE;
+    }
+    int nDir = DirectionOfArrowKey(nVirtKey);
+    if (nVirtKey == VK_SPACE || nVirtKey == VK_RETURN) nDir = DIR_AUTO;
+    if (nDir == 0) return FALSE;
+    if (m_nKeyPiece != 0) PostMessage(WM_KEYMOVE, WPARAM(m_nKeyPiece), LPARAM(nDir));
+    return TRUE;
+}
+
+LRESULT CTolvexView::OnKeyMove(WPARAM wParam, LPARAM lParam) {
+    TryMove(int(wParam), int(lParam));
+    return 0;
+}
+
+void CTolvexView::ChoosePieceByKey(int nPieceID) {
+    if (nPieceID == m_nKeyPiece) return;
+    if (CPieceButton* pOld = ButtonOf(m_nKeyPiece)) {
+        pOld->m_bKeyFocus = 0;
+        pOld->Invalidate();
+    }
+    m_nKeyPiece = nPieceID;
+    if (CPieceButton* pNew = ButtonOf(nPieceID)) {
+        pNew->m_bKeyFocus = 1;
+        pNew->Invalidate();
+        pNew->SetFocus();  // assistive technology follows the focus
+    }
+}
+
+void CTolvexView::SayNoWayOut() {
+    if (CFrameWnd* pFrame = GetParentFrame()) pFrame->SetMessageText(IDS_NO_WAY_OUT_MESSAGE);
+}
+
+void CTolvexView::OnPlayHint() {
+    CSolverMove move;
+    if (!CSolver::Get().GetNextStep(CPosition::FromLayout(GetDocument()->m_layout), move)) {
+        SayNoWayOut();
+        return;
+    }
+    // As a drag of that piece by one cell: counted, in the history, the clock runs.
+    TryMove(move.nID, move.nDir);
+}
+
+void CTolvexView::OnUpdatePlayHint(CCmdUI* pCmdUI) { pCmdUI->Enable(m_bInitialized != 0); }
+
+BOOL CTolvexView::OnCmdMsg(UINT nID, UINT nCode, CCmdUI* pCmdUI) {
+    // Any other command stops Solve before it is carried out.
+    if (m_bSolving && nCode == CN_COMMAND && nID != ID_PLAY_SOLVE) StopSolve();
+    return CFormView::OnCmdMsg(nID, nCode, pCmdUI);
+}
+
+void CTolvexView::OnPlaySolve() {
+    if (m_bSolving) {
+        StopSolve();
+        return;
+    }
+    if (CSolver::Get().GetDistance(CPosition::FromLayout(GetDocument()->m_layout)) == NO_WAY_OUT) {
+        SayNoWayOut();
+        return;
+    }
+    if (SetTimer(s_nSolveEvent, s_nSolvePeriod) == 0) return;
+    m_bSolving = TRUE;
+    m_nSolveKey = CPosition::FromLayout(GetDocument()->m_layout).Key();
+    SolveStep();
+}
+
+void CTolvexView::OnUpdatePlaySolve(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_bInitialized != 0);
+    pCmdUI->SetCheck(m_bSolving ? 1 : 0);
+}
+
+void CTolvexView::StopSolve() {
+    if (!m_bSolving) return;
+    m_bSolving = FALSE;
+    KillTimer(s_nSolveEvent);
+}
+
+void CTolvexView::OnTimer(UINT_PTR nIDEvent) {
+    if (nIDEvent == s_nSolveEvent) SolveStep();
+}
+
+void CTolvexView::SolveStep() {
+    if (!m_bSolving) return;
+    const CPosition pos = CPosition::FromLayout(GetDocument()->m_layout);
+    CSolverMove move;
+    // Something else changed the position (a game opened meanwhile): Solve ends.
+    if (pos.Key() != m_nSolveKey || !CSolver::Get().GetNextStep(pos, move)) {
+        StopSolve();
+        return;
+    }
+    // The last step wins: the score and the next game come inside the move,
+    // with Solve already over.
+    if (CSolver::Get().GetDistance(pos) == 1) StopSolve();
+    TryMove(move.nID, move.nDir);
+    if (m_bSolving) m_nSolveKey = CPosition::FromLayout(GetDocument()->m_layout).Key();
+}

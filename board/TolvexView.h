@@ -1,11 +1,19 @@
 // The board view: the form on which a game is played. It lays the board out to
 // its window, keeps the ten piece buttons in step with the document, turns drags
-// and double clicks on the buttons into moves, and carries the Play commands.
+// and double clicks on the buttons, and the keys, into moves, and carries the
+// Play commands, Hint and Solve among them.
+//
+// Keys: Tab and Shift+Tab choose a piece in board order and outline it; the
+// arrows move the chosen piece one cell, as a drag of one cell; Space and
+// Return do what a double click does. While Solve plays, any key, any click
+// on the board or any command stops it.
 #pragma once
 
 #include "board/MoveRules.h"
 #include "board/PieceButton.h"
 #include "framework/FormView.h"
+
+#include <cstdint>
 
 class CCmdUI;
 class CTolvexDoc;
@@ -26,6 +34,13 @@ public:
     // nonzero when the piece moved. Resumes a stopped clock on every call.
     int TryMove(int nPieceID, int nDir);
 
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnCmdMsg(UINT nID, UINT nCode, CCmdUI* pCmdUI) override;
+    // Solve plays one step every s_nSolvePeriod ms on timer s_nSolveEvent.
+    void StopSolve();
+    static constexpr UINT_PTR s_nSolveEvent = 200;
+    static constexpr UINT s_nSolvePeriod = 300;
+
     CPieceButton m_btnHR;     // control 1004
     CPieceButton m_btnVR[4];  // "VR0".."VR3": controls 1008, 1007, 1009, 1006
     CPieceButton m_btnSS[4];  // "SS0".."SS3": controls 1003, 1000, 1002, 1001
@@ -42,6 +57,9 @@ public:
     int m_bInitialized;
     int m_nLastDblClkPiece;   // piece moved by the last double click, 0 for none
     int m_nLastDblClkDir;     // and the direction it went
+    int m_nKeyPiece;          // the piece the keys chose, outlined; 0 for none
+    BOOL m_bSolving;          // Solve is playing
+    std::uint64_t m_nSolveKey;  // the position Solve left, to notice any other change
 
 protected:
     void OnSize(UINT nType, int cx, int cy);
@@ -55,6 +73,24 @@ protected:
     void OnUpdateEditRedo(CCmdUI* pCmdUI);
     void OnEditUndo();
     void OnUpdateEditUndo(CCmdUI* pCmdUI);
+    void OnPlayHint();
+    void OnUpdatePlayHint(CCmdUI* pCmdUI);
+    void OnPlaySolve();
+    void OnUpdatePlaySolve(CCmdUI* pCmdUI);
+    void OnTimer(UINT_PTR nIDEvent);
+    // A key's move, posted so that it runs from the message loop (a winning
+    // move shows the score and loads the next game before it returns).
+    LRESULT OnKeyMove(WPARAM wParam, LPARAM lParam);
+
+    BOOL OnBoardKey(UINT nVirtKey);
+    // Outlines the piece nPieceID (0: none) and gives its button the focus.
+    void ChoosePieceByKey(int nPieceID);
+    void SolveStep();
+    // Tells the player in the message pane that no way out is left.
+    void SayNoWayOut();
+    // The kind and cells of each piece (or one), for assistive technology.
+    void DescribePieces(int nOnlyID = 0);
+    CPieceButton* ButtonOf(int nPieceID);
 
     DECLARE_MESSAGE_MAP()
 };

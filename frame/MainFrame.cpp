@@ -12,6 +12,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     afx::OnCreate<&CMainFrame::OnCreate>(),
     afx::OnUpdateCommand<ID_INDICATOR_STEPS, &CMainFrame::OnUpdateIndicator>(),
     afx::OnUpdateCommand<ID_INDICATOR_TIME, &CMainFrame::OnUpdateIndicator>(),
+    afx::OnUpdateCommand<ID_INDICATOR_DISTANCE, &CMainFrame::OnUpdateIndicator>(),
     // Help on the help file beside the program.
     afx::OnCommand<ID_HELP_INDEX, &CFrameWnd::OnHelpIndex>(),
     afx::OnCommand<ID_HELP_USING, &CFrameWnd::OnHelpUsing>(),
@@ -38,6 +39,15 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CMainFrame::OnUpdateIndicator(CCmdUI* pCmdUI) {
     pCmdUI->Enable(TRUE);
+}
+
+BOOL CMainFrame::PreTranslateMessage(MSG* pMsg) {
+    // A press inside the view has been shown to it on the way up already.
+    CView* pView = GetActiveView();
+    if (pView == nullptr || pMsg->message != WM_KEYDOWN || pView->GetSafeHwnd() == pMsg->hwnd ||
+        pView->IsChild(CWnd::FromHandle(pMsg->hwnd)))
+        return FALSE;
+    return pView->PreTranslateMessage(pMsg);
 }
 
 BOOL CMainFrame::SwitchView(const CRuntimeClass* pViewClass) {

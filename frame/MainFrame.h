@@ -20,13 +20,17 @@ public:
     // no active view or the new view cannot be made.
     BOOL SwitchView(const CRuntimeClass* pViewClass);
 
+    // Keys pressed anywhere in the frame are shown to the active view too, so
+    // the board plays by keyboard wherever the focus is.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
     // The document finds the status bar through the frame of its first view.
     CTolvexStatusBar m_wndStatusBar;
     CTolvexToolBar m_wndToolBar;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    // Keeps the step and clock panes enabled (a disabled pane shows no text).
+    // Keeps the step, clock and distance panes enabled (a disabled pane shows no text).
     void OnUpdateIndicator(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()

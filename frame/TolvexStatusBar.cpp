@@ -1,6 +1,7 @@
 #include "frame/TolvexStatusBar.h"
 
 #include "framework/Tick.h"
+#include "framework/WinApp.h"
 #include "res/ResourceIds.h"
 
 #include <iterator>
@@ -13,9 +14,12 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The message pane, then the step counter and the clock.
-constexpr UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_STEPS, ID_INDICATOR_TIME};
+// The message pane, then the step counter, the clock and the distance.
+constexpr UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_STEPS, ID_INDICATOR_TIME, ID_INDICATOR_DISTANCE};
 constexpr int kPaneWidth = 100;  // pixels
+// Where the choice of the distance pane is kept in the profile.
+constexpr const char* kSettingsSection = "Settings";
+constexpr const char* kDistanceEntry = "DistanceToWin";
 
 }  // namespace
 
@@ -36,8 +40,42 @@ BOOL CTolvexStatusBar::CreateBar(CWnd* pParentWnd) {
         GetPaneInfo(nIndex, nID, nStyle, cxWidth);
         SetPaneInfo(nIndex, nID, nStyle, kPaneWidth);
     }
+    // The distance pane keeps the width of its string, narrower than the others.
+    UINT nID = 0, nStyle = 0;
+    GetPaneInfo(CommandToIndex(ID_INDICATOR_DISTANCE), nID, nStyle, m_cxDistance);
+    if (CWinApp* pApp = AfxGetApp())
+        m_bDistanceShown = pApp->GetProfileString(kSettingsSection, kDistanceEntry, "0") == "1";
+    ClearDistance();
+    ApplyDistancePane();
     return TRUE;
 }
+
+void CTolvexStatusBar::ShowDistancePane(BOOL bShow) {
+    m_bDistanceShown = bShow != FALSE;
+    ApplyDistancePane();
+    if (CWinApp* pApp = AfxGetApp()) pApp->WriteProfileString(kSettingsSection, kDistanceEntry, m_bDistanceShown ? "1" : "0");
+}
+
+void CTolvexStatusBar::ApplyDistancePane() {
+    // Hidden: no width and no border, so it takes no room.
+    const int nIndex = CommandToIndex(ID_INDICATOR_DISTANCE);
+    SetPaneInfo(nIndex, ID_INDICATOR_DISTANCE, m_bDistanceShown ? SBPS_NORMAL : SBPS_NOBORDERS,
+                m_bDistanceShown ? m_cxDistance : 0);
+}
+
+void CTolvexStatusBar::SetDistance(int nSteps) {
+    CString strText;
+    if (nSteps < 0) {
+        strText.LoadString(IDS_NO_WAY_OUT);
+    } else {
+        CString strFormat;
+        strFormat.LoadString(IDS_TO_WIN);
+        strText.Format(strFormat, nSteps);
+    }
+    SetPaneText(CommandToIndex(ID_INDICATOR_DISTANCE), strText);
+}
+
+void CTolvexStatusBar::ClearDistance() { SetPaneText(CommandToIndex(ID_INDICATOR_DISTANCE), ""); }
 
 void CTolvexStatusBar::SetSteps(int nSteps) {
     CString strText;

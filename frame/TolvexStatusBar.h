@@ -1,6 +1,7 @@
-// The main frame's status bar: the message pane, the step counter and the game
-// clock. The clock lives here: a one-second window timer (event 100) and the
-// system tick count measure the time the player has spent on the game.
+// The main frame's status bar: the message pane, the step counter, the game
+// clock and, when the player asks for it, the distance to the win. The clock
+// lives here: a one-second window timer (event 100) and the system tick count
+// measure the time the player has spent on the game.
 #pragma once
 
 #include "framework/StatusBar.h"
@@ -16,6 +17,14 @@ public:
     BOOL CreateBar(CWnd* pParentWnd);
 
     void SetSteps(int nSteps);  // "Steps: %d"
+
+    // The distance pane, hidden unless the player shows it (it gives the
+    // puzzle away); the choice is kept in the profile for the next run.
+    void ShowDistancePane(BOOL bShow);
+    BOOL IsDistancePaneShown() const { return m_bDistanceShown; }
+    // "To win: N", or "No way out" for a negative nSteps.
+    void SetDistance(int nSteps);
+    void ClearDistance();  // no game: an empty pane
     // Stores the three values as given (no normalisation) and shows them.
     void SetTime(WORD wHours, WORD wMinutes, WORD wSeconds);
     void GetTime(WORD* pwHours, WORD* pwMinutes, WORD* pwSeconds);
@@ -36,11 +45,14 @@ public:
     WORD m_nMinutes = 0;
     WORD m_nSeconds = 0;
     UINT m_nTimer;           // the running timer's id; 0 when the clock is stopped
+    BOOL m_bDistanceShown = FALSE;
+    int m_cxDistance = 0;  // the distance pane's width while shown
 
 protected:
     // Counts the whole seconds since m_dwLastTick and shows the clock.
     void CountElapsed(DWORD dwNow);
     void ShowTime();
+    void ApplyDistancePane();
 
     DECLARE_MESSAGE_MAP()
 };

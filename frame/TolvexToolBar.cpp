@@ -36,5 +36,11 @@ BOOL CTolvexToolBar::CreateBar(CWnd* pParentWnd) {
     if (!Create(pParentWnd, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR)) return FALSE;
     if (!LoadBitmap(IDB_TOOLBAR)) return FALSE;
     if (!SetButtons(kButtons, int(std::size(kButtons)))) return FALSE;
+    // The other buttons are named by their tool tips; this one has none.
+    CString strName;
+    strName.LoadString(IDS_CONTEXT_HELP_NAME);
+    for (int i = 0; i < GetCount(); ++i) {
+        if (GetItemID(i) == ID_CONTEXT_HELP) SetButtonName(i, strName);
+    }
     return TRUE;
 }

@@ -15,12 +15,15 @@ inline constexpr UINT WM_DESTROY = 0x0002;
 inline constexpr UINT WM_SIZE = 0x0005;
 inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_CLOSE = 0x0010;
+inline constexpr UINT WM_KEYDOWN = 0x0100;  // only seen by PreTranslateMessage
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_TIMER = 0x0113;
 inline constexpr UINT WM_MOUSEMOVE = 0x0200;
 inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
 inline constexpr UINT WM_LBUTTONUP = 0x0202;
 inline constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
+inline constexpr UINT WM_RBUTTONDOWN = 0x0204;  // only seen by PreTranslateMessage
+inline constexpr UINT WM_MBUTTONDOWN = 0x0207;  // only seen by PreTranslateMessage
 inline constexpr UINT WM_DROPFILES = 0x0233;
 inline constexpr UINT WM_INITIALUPDATE = 0x0364;
 inline constexpr UINT WM_USER = 0x0400;
@@ -204,6 +207,20 @@ inline constexpr UINT VK_INSERT = 0x2D;
 inline constexpr UINT VK_DELETE = 0x2E;
 inline constexpr UINT VK_F1 = 0x70;
 inline constexpr UINT VK_F6 = 0x75;
+// More virtual keys, as WM_KEYDOWN carries them in wParam (letters and digits
+// are their upper-case characters). VK_NONAME stands for a key without a code.
+inline constexpr UINT VK_TAB = 0x09;
+inline constexpr UINT VK_RETURN = 0x0D;
+inline constexpr UINT VK_SHIFT = 0x10;
+inline constexpr UINT VK_CONTROL = 0x11;
+inline constexpr UINT VK_MENU = 0x12;
+inline constexpr UINT VK_ESCAPE = 0x1B;
+inline constexpr UINT VK_SPACE = 0x20;
+inline constexpr UINT VK_LEFT = 0x25;
+inline constexpr UINT VK_UP = 0x26;
+inline constexpr UINT VK_RIGHT = 0x27;
+inline constexpr UINT VK_DOWN = 0x28;
+inline constexpr UINT VK_NONAME = 0xFC;
 
 // Help commands for CWinApp::WinHelp.
 inline constexpr UINT HELP_CONTEXT = 0x0001;

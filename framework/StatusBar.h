@@ -1,6 +1,7 @@
 // A status bar: a stretching message pane ("Ready" and command prompts) followed
 // by indicator panes. Pane ids are string ids: a pane starts with its string's text.
-// Panes are put through update handlers at idle; a disabled pane shows no text.
+// Panes are put through update handlers at idle; a disabled pane shows no text;
+// an indicator pane of width 0 with SBPS_NOBORDERS is not shown at all.
 #pragma once
 
 #include "framework/ControlBar.h"

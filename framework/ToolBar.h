@@ -18,4 +18,8 @@ public:
     BOOL SetButtons(const UINT* lpIDArray, int nIDCount);
     int GetCount() const;
     UINT GetItemID(int nIndex) const;
+    // The name assistive technology reads for a button: its tool tip, else the
+    // prompt of its command, until set here.
+    void SetButtonName(int nIndex, const char* lpszName);
+    CString GetButtonName(int nIndex) const;
 };

@@ -14,6 +14,7 @@ inline constexpr BOOL FALSE = 0;
 #endif
 
 using BYTE = std::uint8_t;
+using SHORT = std::int16_t;
 using WORD = std::uint16_t;
 using DWORD = std::uint32_t;
 using UINT = unsigned int;

@@ -42,6 +42,10 @@ public:
     virtual int ExitInstance();
     // Idle work: update handlers of the main frame's toolbar and status panes.
     virtual BOOL OnIdle(LONG lCount);
+    // Every key press and mouse press in one of the application's windows
+    // comes here first; the default walks it up from its window
+    // (CWnd::WalkPreTranslateTree). TRUE takes it.
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
 
     void AddDocTemplate(CDocTemplate* pTemplate);  // the application owns it
     CDocTemplate* GetFirstDocTemplate() const;

@@ -35,6 +35,18 @@ struct CREATESTRUCT {
     const char* lpszClass;
 };
 
+// A key press or mouse press on its way to a window, as PreTranslateMessage
+// sees it: WM_KEYDOWN (wParam the virtual key, bit 30 of lParam set for an
+// auto-repeat) or a button-down message (WM_LBUTTONDOWN, WM_LBUTTONDBLCLK,
+// WM_RBUTTONDOWN, WM_MBUTTONDOWN; lParam 0). pt is the mouse on the screen.
+struct MSG {
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    CPoint pt;
+};
+
 // The request of an owner-drawn control's paint.
 struct DRAWITEMSTRUCT {
     UINT CtlType;      // ODT_BUTTON
@@ -74,6 +86,8 @@ public:
     CWnd* GetParent() const;
     CFrameWnd* GetParentFrame() const;
     CWnd* GetTopLevelParent() const;
+    // Whether pWnd is a child of this window, or a child of a child.
+    BOOL IsChild(const CWnd* pWnd) const;
     DWORD GetStyle() const;
 
     // Geometry: outer rectangles in the parent's client coordinates (children) or
@@ -141,6 +155,19 @@ public:
     // Owner drawing (buttons with BS_OWNERDRAW).
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
 
+    // Every key press and mouse press in a window of the application is shown
+    // first to the window it is for and then to each of its parents up to its
+    // top-level window (CWinApp::PreTranslateMessage). TRUE takes the press:
+    // the window never sees it, nor any shortcut. The default takes nothing.
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+    // Shows pMsg to the window of pMsg->hwnd and its parents, up to hWndStop
+    // (or the top-level window); TRUE when one of them took it.
+    static BOOL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg);
+
+    // What assistive technology reads for this window (screen readers).
+    void SetAccessibleName(const char* lpszName);
+    CString GetAccessibleName() const;
+
 protected:
     // Called after the window is gone; frames and views delete themselves here.
     virtual void PostNcDestroy();
@@ -162,4 +189,7 @@ protected:
 BOOL ReleaseCapture();
 HCURSOR SetCursor(HCURSOR hCursor);  // returns the cursor it replaces
 HCURSOR GetCursor();
-COLORREF GetSysColor(int nIndex);    // COLOR_BTNFACE is RGB(192, 192, 192)
+COLORREF GetSysColor(int nIndex);
+// Negative while VK_SHIFT, VK_CONTROL or VK_MENU is held down (as the input
+// being handled reports it), else 0.
+SHORT GetKeyState(int nVirtKey);    // COLOR_BTNFACE is RGB(192, 192, 192)

@@ -16,6 +16,7 @@
 #include "model/GameFile.h"
 #include "model/Position.h"
 #include "model/Puzzles.h"
+#include "model/Solver.h"
 #include "res/ResourceIds.h"
 
 #include <filesystem>
@@ -33,6 +34,8 @@ BEGIN_MESSAGE_MAP(CTolvexDoc, CDocument)
     afx::OnCommand<ID_FILE_SAVEGAME, &CTolvexDoc::OnFileSaveGame>(),
     afx::OnUpdateCommand<ID_FILE_SAVEGAME, &CTolvexDoc::OnUpdateFileSaveGame>(),
     afx::OnCommand<ID_FILE_EXIT, &CTolvexDoc::OnFileExit>(),
+    afx::OnCommand<ID_VIEW_DISTANCE, &CTolvexDoc::OnViewDistance>(),
+    afx::OnUpdateCommand<ID_VIEW_DISTANCE, &CTolvexDoc::OnUpdateViewDistance>(),
 END_MESSAGE_MAP()
 
 namespace {
@@ -114,14 +117,10 @@ void CTolvexDoc::AskToSaveCurrentGame() {
 }
 
 void CTolvexDoc::ShowLoadedGame() {
-    if (m_pStatusBar == nullptr) {
-        POSITION pos = GetFirstViewPosition();
-        CView* pView = GetNextView(pos);
-        auto* pFrame = static_cast<CMainFrame*>(pView->GetParentFrame());
-        m_pStatusBar = &pFrame->m_wndStatusBar;
-    }
+    if (m_pStatusBar == nullptr) m_pStatusBar = FrameStatusBar();
     m_pStatusBar->SetSteps(m_nSteps);
     m_pStatusBar->SetTime(m_wHours, m_wMinutes, m_wSeconds);
+    ShowDistanceToWin();
 
     UpdateAllViews(nullptr, 0, nullptr);
 }
@@ -164,6 +163,7 @@ BOOL CTolvexDoc::MovePiece(int nPieceID, int nDirection) {
     m_pHistory->Add(new CUndoRedoItem(nPieceID, nDirection));
     ++m_nSteps;
     m_pStatusBar->SetSteps(m_nSteps);
+    ShowDistanceToWin();
     CMoveHint hint(nPieceID, nDirection);
     UpdateAllViews(nullptr, 0, &hint);
 
@@ -207,6 +207,7 @@ void CTolvexDoc::Undo() {
     m_pHistory->Undo(nPieceID, nDirection);
     --m_nSteps;
     m_pStatusBar->SetSteps(m_nSteps);
+    ShowDistanceToWin();
     CMoveHint hint(nPieceID, nDirection);
     UpdateAllViews(nullptr, 0, &hint);
 }
@@ -218,6 +219,7 @@ void CTolvexDoc::Redo() {
     m_pHistory->Redo(nPieceID, nDirection);
     ++m_nSteps;
     m_pStatusBar->SetSteps(m_nSteps);
+    ShowDistanceToWin();
     CMoveHint hint(nPieceID, nDirection);
     UpdateAllViews(nullptr, 0, &hint);
 }
@@ -285,4 +287,39 @@ void CTolvexDoc::OnFileExit() {
     if (m_bGameLoaded)
         OnFileSaveGame();  // Cancel just skips the save
     OnCloseDocument();     // the document is gone afterwards
+}
+
+CTolvexStatusBar* CTolvexDoc::FrameStatusBar() {
+    if (m_pStatusBar != nullptr) return m_pStatusBar;
+    POSITION pos = GetFirstViewPosition();
+    CView* pView = pos != nullptr ? GetNextView(pos) : nullptr;
+    auto* pFrame = pView != nullptr ? static_cast<CMainFrame*>(pView->GetParentFrame()) : nullptr;
+    return pFrame != nullptr ? &pFrame->m_wndStatusBar : nullptr;
+}
+
+int CTolvexDoc::GetDistanceToWin() {
+    // The big square has left: the game is won, its New Game follows.
+    if (m_layout.m_bWon) return 0;
+    return CSolver::Get().GetDistance(CPosition::FromLayout(m_layout));
+}
+
+void CTolvexDoc::ShowDistanceToWin() {
+    CTolvexStatusBar* pBar = FrameStatusBar();
+    // The solver's table is built only once the player asks for the pane.
+    if (pBar == nullptr || !pBar->IsDistancePaneShown()) return;
+    if (m_bGameLoaded) pBar->SetDistance(GetDistanceToWin());
+    else pBar->ClearDistance();
+}
+
+void CTolvexDoc::OnViewDistance() {
+    CTolvexStatusBar* pBar = FrameStatusBar();
+    if (pBar == nullptr) return;
+    pBar->ShowDistancePane(!pBar->IsDistancePaneShown());
+    ShowDistanceToWin();
+}
+
+void CTolvexDoc::OnUpdateViewDistance(CCmdUI* pCmdUI) {
+    const CTolvexStatusBar* pBar = FrameStatusBar();
+    pCmdUI->Enable(pBar != nullptr);
+    pCmdUI->SetCheck(pBar != nullptr && pBar->IsDistancePaneShown());
 }

@@ -49,6 +49,15 @@ public:
     // no file of its own (Ctrl+S asks for one); its title is the puzzle's name.
     void StartPuzzle(const CPuzzle& puzzle);
 
+    // The least number of steps from the position in play to the win, or
+    // NO_WAY_OUT (model/Solver.h).
+    int GetDistanceToWin();
+    // Shows it in the status bar's distance pane, when the pane is shown.
+    void ShowDistanceToWin();
+    // View > Distance to Win: shows or hides the pane.
+    void OnViewDistance();
+    void OnUpdateViewDistance(CCmdUI* pCmdUI);
+
     CLayout m_layout;
     WORD m_wHours = 0;  // the clock as last copied from or to the status bar
     WORD m_wMinutes = 0;
@@ -74,5 +83,9 @@ private:
     void RecordPuzzleWin();
 
 protected:
+    // The main frame's status bar, found through the first view (also before
+    // the first open, which keeps it in m_pStatusBar).
+    CTolvexStatusBar* FrameStatusBar();
+
     DECLARE_MESSAGE_MAP()
 };

@@ -31,11 +31,15 @@ constexpr AfxMenuItem kMenu[] = {
     {K::separator, nullptr, 0, 0},
     {K::item, "Stop", ID_PLAY_STOP, 0},
     {K::item, "Resume", ID_PLAY_RESUME, 0},
+    {K::separator, nullptr, 0, 0},
+    {K::item, "&Hint\tH", ID_PLAY_HINT, 0},
+    {K::item, "S&olve", ID_PLAY_SOLVE, 0},
     {K::endPopup, nullptr, 0, 0},
 
     {K::popup, "&View", 0, 0},
     {K::item, "&Toolbar", ID_VIEW_TOOLBAR, 0},
     {K::item, "&Status Bar", ID_VIEW_STATUS_BAR, 0},
+    {K::item, "&Distance to Win", ID_VIEW_DISTANCE, 0},
     {K::endPopup, nullptr, 0, 0},
 
     {K::popup, "&Help", 0, 0},
@@ -68,6 +72,7 @@ constexpr AfxAccelerator kAccelerators[] = {
     {kShift, VK_DELETE, ID_EDIT_CUT},
     {FVIRTKEY, VK_F6, ID_NEXT_PANE},
     {kShift, VK_F6, ID_PREV_PANE},
+    {FVIRTKEY, 'H', ID_PLAY_HINT},
 };
 
 // "prompt\ntip": the prompt shows in the message pane, the tip over a toolbar

@@ -18,6 +18,9 @@ inline constexpr UINT ID_FILE_OPENGAME = 32774;
 inline constexpr UINT ID_FILE_SAVEGAME = 32775;
 inline constexpr UINT ID_FILE_QUITGAME = 32776;
 inline constexpr UINT ID_FILE_EXIT = 32777;
+inline constexpr UINT ID_PLAY_HINT = 32778;      // one step along a shortest way out
+inline constexpr UINT ID_PLAY_SOLVE = 32779;     // plays the way out to the end; again: stops
+inline constexpr UINT ID_VIEW_DISTANCE = 32780;  // shows or hides the distance pane
 inline constexpr UINT ID_FILE_PUZZLES = 32785;
 
 // The Puzzles dialog: its column headings, the best-score texts and the row
@@ -32,6 +35,26 @@ inline constexpr UINT IDS_PUZZLES_NEW_GAME = 145;
 // Status-bar panes (their initial texts are string-table entries).
 inline constexpr UINT ID_INDICATOR_STEPS = 59142;
 inline constexpr UINT ID_INDICATOR_TIME = 59143;
+inline constexpr UINT ID_INDICATOR_DISTANCE = 59144;  // "To win: N" while shown
 
 // The question before another game replaces the one in play.
 inline constexpr UINT IDP_SAVE_CURRENT_GAME = 61204;
+
+// The solver's answers in the status bar.
+inline constexpr UINT IDS_NO_WAY_OUT_MESSAGE = 61205;  // message pane, after a hint
+inline constexpr UINT IDS_TO_WIN = 61206;              // distance pane, "%d" the steps
+inline constexpr UINT IDS_NO_WAY_OUT = 61207;          // distance pane
+// What assistive technology reads for a piece: "%s, %s, %s" joins its kind,
+// its columns and its rows; 1 is the left column and the top row.
+inline constexpr UINT IDS_PIECE_PLACE = 61208;
+inline constexpr UINT IDS_PIECE_BIG_SQUARE = 61209;
+inline constexpr UINT IDS_PIECE_HORIZONTAL = 61210;
+inline constexpr UINT IDS_PIECE_SMALL_SQUARE = 61211;
+inline constexpr UINT IDS_PIECE_VERTICAL = 61212;
+inline constexpr UINT IDS_PIECE_COLUMN = 61213;
+inline constexpr UINT IDS_PIECE_COLUMNS = 61214;
+inline constexpr UINT IDS_PIECE_ROW = 61215;
+inline constexpr UINT IDS_PIECE_ROWS = 61216;
+// The name of the toolbar's context-help button, which has no tip.
+inline constexpr UINT IDS_CONTEXT_HELP_NAME = 61217;
+

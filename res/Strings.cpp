@@ -22,9 +22,13 @@ constexpr AfxStringEntry kStrings[] = {
     {ID_FILE_QUITGAME, "Quit the Game:Prompt User to Save Game\nQuit Game"},
     {ID_EDIT_UNDO, "Undo the last action\nUndo"},
     {ID_EDIT_REDO, "Redo the previously undone action\nRedo"},
+    {ID_PLAY_HINT, "Move one piece one step along a shortest way out\nHint"},
+    {ID_PLAY_SOLVE, "Play a shortest way out to the end; choose again to stop\nSolve"},
+    {ID_VIEW_DISTANCE, "Show or hide the least number of steps to the win\nDistance to Win"},
 
     {ID_INDICATOR_STEPS, "Steps: 0"},
     {ID_INDICATOR_TIME, "00:00:00"},
+    {ID_INDICATOR_DISTANCE, "To win: 000"},  // sizes the pane; shown empty until a game is in
 
     {IDP_SAVE_CURRENT_GAME, "Do you want to save current game?"},
 
@@ -34,6 +38,20 @@ constexpr AfxStringEntry kStrings[] = {
     {IDS_PUZZLES_BEST, "%d steps in %s"},
     {IDS_PUZZLES_BEST_PERFECT, "%d steps in %s, perfect"},
     {IDS_PUZZLES_NEW_GAME, "New Game"},
+
+    {IDS_NO_WAY_OUT_MESSAGE, "No way out of this position."},
+    {IDS_TO_WIN, "To win: %d"},
+    {IDS_NO_WAY_OUT, "No way out"},
+    {IDS_PIECE_PLACE, "%s, %s, %s"},
+    {IDS_PIECE_BIG_SQUARE, "big square"},
+    {IDS_PIECE_HORIZONTAL, "horizontal rectangle"},
+    {IDS_PIECE_SMALL_SQUARE, "small square"},
+    {IDS_PIECE_VERTICAL, "vertical rectangle"},
+    {IDS_PIECE_COLUMN, "column %d"},
+    {IDS_PIECE_COLUMNS, "columns %d to %d"},
+    {IDS_PIECE_ROW, "row %d"},
+    {IDS_PIECE_ROWS, "rows %d to %d"},
+    {IDS_CONTEXT_HELP_NAME, "Context Help"},
 
     {AFX_IDP_INVALID_FILENAME, "Invalid filename."},
     {AFX_IDP_FAILED_TO_OPEN_DOC, "Failed to open document."},

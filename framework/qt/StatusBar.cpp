@@ -34,6 +34,9 @@ void ApplyWidth(AfxStatusBarWidget::Pane& pane) {
     }
     pane.label->setFrameShape((pane.nStyle & SBPS_NOBORDERS) ? QFrame::NoFrame : QFrame::Panel);
     pane.label->setFrameShadow(QFrame::Sunken);
+    // An indicator of no width and no border takes no room at all.
+    const bool bHidden = !(pane.nStyle & SBPS_STRETCH) && (pane.nStyle & SBPS_NOBORDERS) && pane.cxWidth == 0;
+    if (pane.label->isHidden() != bHidden) pane.label->setVisible(!bHidden);
 }
 
 }  // namespace

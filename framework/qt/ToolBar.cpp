@@ -80,11 +80,15 @@ BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount) {
         const CString strPrompt = AfxLoadFrameworkString(nID);
         const int nBreak = strPrompt.Find('\n');
         action->setToolTip(nBreak >= 0 ? AfxQ(strPrompt.Mid(nBreak + 1)) : QString());
+        const QString name = nBreak >= 0 ? AfxQ(strPrompt.Mid(nBreak + 1)) : AfxQ(strPrompt);
         QObject::connect(action, &QAction::triggered, tb, [tb, nID] {
             if (tb->pWnd == nullptr || tb->bDestroyed) return;
             if (CFrameWnd* pFrame = tb->pWnd->GetParentFrame()) AfxSendFrameCommand(pFrame, nID, false);
         });
-        if (QWidget* button = tb->widgetForAction(action)) button->installEventFilter(tb);
+        if (QWidget* button = tb->widgetForAction(action)) {
+            button->installEventFilter(tb);
+            button->setAccessibleName(name);
+        }
         tb->buttons.push_back({nID, action});
     }
     return TRUE;
@@ -98,4 +102,21 @@ UINT CToolBar::GetItemID(int nIndex) const {
     if (m_hWnd == nullptr) return 0;
     const auto& buttons = static_cast<AfxToolBarWidget*>(m_hWnd)->buttons;
     return nIndex >= 0 && nIndex < int(buttons.size()) ? buttons[std::size_t(nIndex)].nID : 0;
+}
+
+void CToolBar::SetButtonName(int nIndex, const char* lpszName) {
+    if (m_hWnd == nullptr) return;
+    auto* tb = static_cast<AfxToolBarWidget*>(m_hWnd);
+    if (nIndex < 0 || nIndex >= int(tb->buttons.size()) || tb->buttons[std::size_t(nIndex)].action == nullptr) return;
+    if (QWidget* button = tb->widgetForAction(tb->buttons[std::size_t(nIndex)].action))
+        button->setAccessibleName(AfxQ(lpszName));
+}
+
+CString CToolBar::GetButtonName(int nIndex) const {
+    if (m_hWnd == nullptr) return CString();
+    auto* tb = static_cast<AfxToolBarWidget*>(m_hWnd);
+    if (nIndex < 0 || nIndex >= int(tb->buttons.size()) || tb->buttons[std::size_t(nIndex)].action == nullptr)
+        return CString();
+    QWidget* button = tb->widgetForAction(tb->buttons[std::size_t(nIndex)].action);
+    return button != nullptr ? AfxC(button->accessibleName()) : CString();
 }

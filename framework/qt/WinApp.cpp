@@ -11,6 +11,7 @@
 #include "framework/UserFolders.h"
 #include "framework/View.h"
 #include "framework/qt/AfxDC.h"
+#include "framework/qt/AfxPreTranslate.h"
 #include "framework/Resources.h"
 #include "framework/qt/AfxWidgets.h"
 
@@ -274,6 +275,7 @@ BOOL AfxWinInit(CWinApp* pApp, const char* lpszCmdLine) {
         new QApplication(s_argc, s_argv);
     }
     QApplication::setQuitOnLastWindowClosed(false);
+    AfxInstallPreTranslateFilter();
     // Idle time: the update handlers of bars and panes run when the loop waits.
     if (QAbstractEventDispatcher* pDispatcher = QAbstractEventDispatcher::instance();
         pDispatcher != nullptr && s_pIdleDispatcher != pDispatcher) {

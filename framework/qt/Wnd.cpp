@@ -193,6 +193,13 @@ CWnd* CWnd::GetTopLevelParent() const {
     return w->pWnd;
 }
 
+BOOL CWnd::IsChild(const CWnd* pWnd) const {
+    if (m_hWnd == nullptr || pWnd == nullptr || pWnd->m_hWnd == nullptr) return FALSE;
+    for (const AfxWindow* p = pWnd->m_hWnd->pParent; p != nullptr; p = p->pParent)
+        if (p == m_hWnd) return TRUE;
+    return FALSE;
+}
+
 DWORD CWnd::GetStyle() const {
     if (m_hWnd == nullptr) return 0;
     DWORD dw = m_hWnd->dwStyle & ~WS_VISIBLE;
