@@ -1,7 +1,9 @@
 // The board's integer rules: geometry, the drag-to-move rule and the memory of
 // the double-click direction.
 #include "board/BoardGeometry.h"
+#include "board/KeyboardRules.h"
 #include "board/MoveRules.h"
+#include "framework/Defs.h"
 
 #include <gtest/gtest.h>
 
@@ -179,6 +181,54 @@ TEST(DoubleClickChoice, RemembersPieceAndDirection) {
         EXPECT_EQ(nResult, s.result) << s.what;
         EXPECT_EQ(nLastPiece, s.lastPiece) << s.what;
         EXPECT_EQ(nLastDir, s.lastDir) << s.what;
+    }
+}
+
+TEST(KeyboardRules, TabWalksTheBoardInRowsFromTheTopLeft) {
+    // The start, rows from the top: HR; VR0 SS0 SS1 VR1; SS2 SS3; VR2 BS VR3.
+    const int order[] = {1004, 1008, 1003, 1000, 1007, 1002, 1001, 1009, 1005, 1006};
+    const CPosition start;
+    int nID = 0;
+    for (int expected : order) {
+        nID = NextPieceInBoardOrder(start, nID, FALSE);
+        EXPECT_EQ(nID, expected);
+    }
+    EXPECT_EQ(NextPieceInBoardOrder(start, nID, FALSE), order[0]);  // round again
+    for (int i = 9; i >= 0; --i) {
+        EXPECT_EQ(NextPieceInBoardOrder(start, order[(i + 1) % 10], TRUE), order[i]);
+    }
+    EXPECT_EQ(NextPieceInBoardOrder(start, 0, TRUE), 1006);  // none chosen: backwards from the end
+
+    // The order follows the pieces as they stand.
+    CPosition moved;
+    ASSERT_EQ(moved.Move(1008, DIR_UP), 1);  // VR0 to (0, 0): first, before HR at (1, 0)
+    EXPECT_EQ(NextPieceInBoardOrder(moved, 0, FALSE), 1008);
+    EXPECT_EQ(NextPieceInBoardOrder(moved, 1008, FALSE), 1004);
+}
+
+TEST(KeyboardRules, ArrowsGiveDirectionsAndPiecesCountCellsFromOne) {
+    EXPECT_EQ(DirectionOfArrowKey(VK_LEFT), DIR_LEFT);
+    EXPECT_EQ(DirectionOfArrowKey(VK_RIGHT), DIR_RIGHT);
+    EXPECT_EQ(DirectionOfArrowKey(VK_UP), DIR_UP);
+    EXPECT_EQ(DirectionOfArrowKey(VK_DOWN), DIR_DOWN);
+    EXPECT_EQ(DirectionOfArrowKey(VK_SPACE), 0);
+    EXPECT_EQ(DirectionOfArrowKey('H'), 0);
+
+    const struct {
+        CPiecePlace piece;
+        int nFirstColumn, nLastColumn, nFirstRow, nLastRow;
+    } rows[] = {
+        {{1008, 0, 1, 1, 2}, 1, 1, 2, 3},  // vertical rectangle
+        {{1005, 1, 3, 2, 2}, 2, 3, 4, 5},  // big square at the bottom
+        {{1004, 2, 0, 2, 1}, 3, 4, 1, 1},  // horizontal rectangle on the right
+        {{1000, 3, 4, 1, 1}, 4, 4, 5, 5},  // small square in the corner
+    };
+    for (const auto& row : rows) {
+        const CPieceCells cells = PieceCellsOf(row.piece);
+        EXPECT_EQ(cells.nFirstColumn, row.nFirstColumn) << row.piece.nID;
+        EXPECT_EQ(cells.nLastColumn, row.nLastColumn) << row.piece.nID;
+        EXPECT_EQ(cells.nFirstRow, row.nFirstRow) << row.piece.nID;
+        EXPECT_EQ(cells.nLastRow, row.nLastRow) << row.piece.nID;
     }
 }
 

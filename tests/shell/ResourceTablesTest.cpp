@@ -44,10 +44,14 @@ TEST_F(ResourceTablesTest, MenuHasTheFourPopupsInOrder) {
         {K::separator, nullptr, 0, 0},
         {K::item, "Stop", 32771, 0},
         {K::item, "Resume", 32772, 0},
+        {K::separator, nullptr, 0, 0},
+        {K::item, "&Hint\tH", 32778, 0},
+        {K::item, "S&olve", 32779, 0},
         {K::endPopup, nullptr, 0, 0},
         {K::popup, "&View", 0, 0},
         {K::item, "&Toolbar", 59392, 0},
         {K::item, "&Status Bar", 59393, 0},
+        {K::item, "&Distance to Win", 32780, 0},
         {K::endPopup, nullptr, 0, 0},
         {K::popup, "&Help", 0, 0},
         {K::item, "&Index", 57666, 0},
@@ -82,6 +86,7 @@ TEST_F(ResourceTablesTest, AcceleratorsSendTheFrameworkCommands) {
         {FVIRTKEY | FCONTROL, 'V', 57637},      {FVIRTKEY | FSHIFT, VK_INSERT, 57637},
         {FVIRTKEY | FCONTROL, 'X', 57635},      {FVIRTKEY | FSHIFT, VK_DELETE, 57635},
         {FVIRTKEY, VK_F6, 57680},               {FVIRTKEY | FSHIFT, VK_F6, 57681},
+        {FVIRTKEY, 'H', 32778},  // Hint
     };
     std::size_t nCount = 0;
     const AfxAccelerator* pEntries = AfxFindAccelerators(IDR_MAINFRAME, &nCount);
@@ -111,6 +116,12 @@ TEST_F(ResourceTablesTest, CommandStringsGivePromptAndTip) {
         {57344, "Tolvex"},
         {59142, "Steps: 0"},
         {59143, "00:00:00"},
+        {32778, "Move one piece one step along a shortest way out\nHint"},
+        {32779, "Play a shortest way out to the end; choose again to stop\nSolve"},
+        {32780, "Show or hide the least number of steps to the win\nDistance to Win"},
+        {61205, "No way out of this position."},
+        {61206, "To win: %d"},
+        {61207, "No way out"},
         {129, "default.int"},
         {61204, "Do you want to save current game?"},
         {61700, "Failed to create empty document."},
@@ -122,7 +133,7 @@ TEST_F(ResourceTablesTest, CommandStringsGivePromptAndTip) {
         EXPECT_EQ(Text(AfxFindString(c.nID)), Text(c.pszText));
     }
     // Every menu item but Exit shows a prompt; the About button's tip is "About".
-    for (UINT nID : {59392u, 59393u, 57666u, 57667u, 57616u}) {
+    for (UINT nID : {59392u, 59393u, 57666u, 57667u, 57616u, 32778u, 32779u, 32780u}) {
         const char* psz = AfxFindString(nID);
         ASSERT_NE(psz, nullptr) << nID;
         EXPECT_GT(std::strlen(psz), 0u) << nID;

@@ -114,10 +114,17 @@ TEST(StatusBarPanes, StartWithTheirStringsAt100Pixels) {
     FrameHolder frame;
     ASSERT_TRUE(frame.IsValid());
     CTolvexStatusBar& bar = frame->m_wndStatusBar;
-    ASSERT_EQ(bar.GetCount(), 3);
+    ASSERT_EQ(bar.GetCount(), 4);
     EXPECT_EQ(bar.GetItemID(0), ID_SEPARATOR);
     EXPECT_EQ(bar.GetItemID(1), ID_INDICATOR_STEPS);
     EXPECT_EQ(bar.GetItemID(2), ID_INDICATOR_TIME);
+    // The distance pane, last, is hidden until the player shows it: no width, no border.
+    EXPECT_EQ(bar.GetItemID(3), ID_INDICATOR_DISTANCE);
+    UINT nDistanceID = 0, nDistanceStyle = 0;
+    int cxDistance = -1;
+    bar.GetPaneInfo(3, nDistanceID, nDistanceStyle, cxDistance);
+    EXPECT_EQ(cxDistance, 0);
+    EXPECT_EQ(nDistanceStyle & SBPS_NOBORDERS, SBPS_NOBORDERS);
     for (int nIndex : {1, 2}) {
         UINT nID = 0, nStyle = 0;
         int cxWidth = 0;

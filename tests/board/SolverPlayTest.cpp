@@ -1,0 +1,354 @@
+// The game with its solver and its keys, on Qt's offscreen platform: Hint,
+// Solve and how it is stopped, the distance pane, keyboard play with its
+// outline, and the names assistive technology reads.
+#include "board/TolvexView.h"
+#include "framework/CmdUI.h"
+#include "framework/WinApp.h"
+#include "framework/qt/WidgetAccess.h"
+#include "game/TolvexDoc.h"
+#include "model/Solver.h"
+#include "res/ResourceIds.h"
+#include "res/WindowIds.h"
+#include "shell/MainFrame.h"
+#include "tests/support/GameSession.h"
+#include "tests/support/ModalAnswer.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using tolvex::test::BoxText;
+using tolvex::test::ClickBoxButton;
+using tolvex::test::ModalAnswerer;
+
+constexpr const char* kNoWayOut = "VHHV vV.v SvBB SVBB SvS.";
+
+class SolverPlayTest : public ::testing::Test, protected tolvex::test::CGameSession {
+protected:
+    void SetUp() override { Start(); }
+    void TearDown() override { Stop(); }
+
+    CTolvexStatusBar& Bar() { return m_pFrame->m_wndStatusBar; }
+    std::string Pane(UINT nID) { return std::string(Bar().GetPaneText(Bar().CommandToIndex(nID)).GetString()); }
+    std::string MessagePane() { return std::string(Bar().GetPaneText(0).GetString()); }
+    CPosition Now() { return CPosition::FromLayout(m_pDoc->m_layout); }
+    int Distance() { return CSolver::Get().GetDistance(Now()); }
+    const CPiecePlace& Place(int nID) {
+        for (const CPiecePlace& p : m_position.m_pieces)
+            if (p.nID == nID) return p;
+        return m_position.m_pieces[0];
+    }
+    const CPiecePlace& PlaceNow(int nID) {
+        m_position = Now();
+        return Place(nID);
+    }
+    // Puts a position on the board, as an open would, with nSteps counted.
+    void SetPosition(const char* pszRows, int nSteps) {
+        CPosition pos;
+        ASSERT_TRUE(CPosition::FromRows(pszRows, pos));
+        pos.ToLayout(m_pDoc->m_layout);
+        m_pDoc->m_nSteps = nSteps;
+        Bar().SetSteps(nSteps);
+        m_pDoc->UpdateAllViews(nullptr, 0, nullptr);
+    }
+    CCmdUI State(UINT nID) {
+        CCmdUI ui;
+        ui.m_nID = nID;
+        ui.DoUpdate(m_pFrame, TRUE);
+        return ui;
+    }
+    // Key presses as the keyboard delivers them to the window in front.
+    void Key(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+        QTest::keyClick(AfxWidgetOf(m_pFrame->GetSafeHwnd()), key, mods);
+        AfxPumpMessages();
+    }
+    // Waits for Solve's steps (about 0.3 s each) until done() or the limit.
+    template <class F>
+    void WaitFor(F done, int nMaxMs = 10000) {
+        for (int t = 0; t < nMaxMs && !done(); t += 20) QTest::qWait(20);
+    }
+    // Pixels of the navy focus outline in a button's retained image.
+    int OutlinePixels(int nID) {
+        const QImage image = ButtonWidget(nID)->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) == qRgb(0, 0, 128);
+        return n;
+    }
+
+    // The status bar's panes that take room.
+    int ShownPanes() {
+        int n = 0;
+        for (QLabel* label : AfxWidgetOf(Bar().GetSafeHwnd())->findChildren<QLabel*>()) n += !label->isHidden();
+        return n;
+    }
+
+    CPosition m_position;
+};
+
+TEST_F(SolverPlayTest, HintMovesThePieceTheSolverNamesAsOneCountedStep) {
+    NewGame();
+    CSolverMove expected;
+    ASSERT_TRUE(CSolver::Get().GetNextStep(Now(), expected));
+    const CPiecePlace before = PlaceNow(expected.nID);
+    ASSERT_FALSE(m_pDoc->m_bClockRunning);
+
+    ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_PLAY_HINT));
+    const CPiecePlace after = PlaceNow(expected.nID);
+    EXPECT_EQ(after.nX - before.nX, expected.nDir == DIR_LEFT ? -1 : expected.nDir == DIR_RIGHT ? 1 : 0);
+    EXPECT_EQ(after.nY - before.nY, expected.nDir == DIR_UP ? -1 : expected.nDir == DIR_DOWN ? 1 : 0);
+    EXPECT_EQ(m_pDoc->m_nSteps, 1);
+    EXPECT_EQ(Pane(ID_INDICATOR_STEPS), "Steps: 1");
+    EXPECT_TRUE(m_pDoc->m_bClockRunning);
+    EXPECT_EQ(Distance(), 82);
+    ASSERT_TRUE(m_pDoc->CanUndo());
+    m_pDoc->Undo();
+    EXPECT_EQ(Now(), CPosition());
+
+    // The key H is the same command.
+    Key(Qt::Key_H);
+    EXPECT_EQ(m_pDoc->m_nSteps, 1);
+    EXPECT_EQ(Distance(), 82);
+}
+
+TEST_F(SolverPlayTest, HintAndSolveWithNoWayOutMoveNothingAndSaySo) {
+    NewGame();
+    SetPosition(kNoWayOut, 7);
+    const CPosition before = Now();
+    for (UINT nID : {ID_PLAY_HINT, ID_PLAY_SOLVE}) {
+        SCOPED_TRACE(nID);
+        Bar().SetPaneText(0, "Ready");
+        ASSERT_TRUE(m_pFrame->ExecuteCommand(nID));
+        EXPECT_EQ(Now(), before);
+        EXPECT_EQ(m_pDoc->m_nSteps, 7);
+        EXPECT_FALSE(m_pDoc->CanUndo());
+        EXPECT_FALSE(m_pView->m_bSolving);
+        EXPECT_EQ(MessagePane(), "No way out of this position.");
+    }
+}
+
+TEST_F(SolverPlayTest, SolveFromFiveStepsEndsInTheScoreWithFiveMoreSteps) {
+    NewGame();
+    // Five steps from the win: the start after 78 steps of a shortest way.
+    const std::vector<CSolverMove> way = CSolver::Get().GetShortestWay(Now());
+    ASSERT_EQ(way.size(), 83u);
+    CPosition pos;
+    for (std::size_t k = 0; k < 78; ++k) pos.Move(way[k].nID, way[k].nDir);
+    ASSERT_EQ(CSolver::Get().GetDistance(pos), 5);
+    SetPosition(pos.Rows().c_str(), 40);
+
+    ModalAnswerer answers;
+    QString score;
+    answers.Expect([&score](QWidget* box) {
+        score = BoxText(box);
+        ClickBoxButton(box, QMessageBox::Ok);
+    });
+    answers.Expect([](QWidget* box) { ClickBoxButton(box, QMessageBox::No); });  // save the game? no
+    ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_PLAY_SOLVE));
+    EXPECT_TRUE(m_pView->m_bSolving);
+    EXPECT_EQ(m_pDoc->m_nSteps, 41);  // the first step at once
+    WaitFor([&] { return answers.AllAnswered(); });
+
+    ASSERT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(answers.Unexpected(), 0);
+    EXPECT_TRUE(score.contains("Congratulation!")) << score.toStdString();
+    EXPECT_TRUE(score.contains("Steps: 45")) << score.toStdString();
+    // The next game is in, and Solve is over.
+    EXPECT_FALSE(m_pView->m_bSolving);
+    EXPECT_EQ(Now(), CPosition());
+    EXPECT_EQ(m_pDoc->m_nSteps, 0);
+}
+
+TEST_F(SolverPlayTest, KeyClickOrTheMenuItemStopsSolveAndUndoTakesItsStepsBack) {
+    NewGame();
+    struct Row {
+        const char* pszName;
+        std::function<void()> stop;
+    };
+    const Row rows[] = {
+        {"a key", [this] { Key(Qt::Key_X); }},
+        {"an arrow, which moves nothing then", [this] { Key(Qt::Key_Left); }},
+        {"a click on a piece", [this] { QTest::mouseClick(ButtonWidget(IDC_BS), Qt::LeftButton); }},
+        {"a click on the board beside the pieces",
+         [this] { QTest::mouseClick(AfxWidgetOf(m_pView->GetSafeHwnd()), Qt::LeftButton, {}, QPoint(5, 5)); }},
+        {"Solve again", [this] { m_pFrame->ExecuteCommand(ID_PLAY_SOLVE); }},
+        {"another command", [this] { m_pFrame->ExecuteCommand(ID_PLAY_STOP); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        ASSERT_EQ(Now(), CPosition());
+        ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_PLAY_SOLVE));
+        EXPECT_EQ(State(ID_PLAY_SOLVE).m_nCheck, 1);
+        WaitFor([this] { return m_pDoc->m_nSteps >= 2; });
+        ASSERT_GE(m_pDoc->m_nSteps, 2);
+
+        row.stop();
+        EXPECT_FALSE(m_pView->m_bSolving);
+        EXPECT_EQ(State(ID_PLAY_SOLVE).m_nCheck, 0);
+        const int nSteps = m_pDoc->m_nSteps;
+        const CPosition stopped = Now();
+        QTest::qWait(700);  // two more steps' time
+        EXPECT_EQ(m_pDoc->m_nSteps, nSteps);
+        EXPECT_EQ(Now(), stopped);
+        EXPECT_EQ(Distance(), 83 - nSteps);  // every step was on a shortest way
+
+        // One undo for each step played, back to the start.
+        int nUndone = 0;
+        while (m_pDoc->CanUndo()) {
+            ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_EDIT_UNDO));
+            ++nUndone;
+            EXPECT_EQ(Distance(), 83 - nSteps + nUndone);
+        }
+        EXPECT_EQ(nUndone, nSteps);
+        EXPECT_EQ(m_pDoc->m_nSteps, 0);
+    }
+}
+
+TEST_F(SolverPlayTest, DistancePaneFollowsMovesUndoRedoAndOpenAndIsRemembered) {
+    // Off by default, and empty: the pane takes no room.
+    EXPECT_FALSE(Bar().IsDistancePaneShown());
+    EXPECT_EQ(State(ID_VIEW_DISTANCE).m_nCheck, 0);
+    NewGame();
+    EXPECT_EQ(Pane(ID_INDICATOR_DISTANCE), "");
+    EXPECT_EQ(ShownPanes(), 3);
+
+    ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_VIEW_DISTANCE));
+    EXPECT_TRUE(Bar().IsDistancePaneShown());
+    EXPECT_EQ(State(ID_VIEW_DISTANCE).m_nCheck, 1);
+    EXPECT_EQ(Pane(ID_INDICATOR_DISTANCE), "To win: 83");
+    EXPECT_EQ(ShownPanes(), 4);
+
+    Drag(IDC_VR0, QPoint(0, -50));  // up: away from the way out
+    ASSERT_EQ(m_pDoc->m_nSteps, 1);
+    EXPECT_EQ(Pane(ID_INDICATOR_DISTANCE), "To win: " + std::to_string(Distance()));
+    EXPECT_NE(Distance(), 83);
+    m_pDoc->Undo();
+    EXPECT_EQ(Pane(ID_INDICATOR_DISTANCE), "To win: 83");
+    m_pDoc->Redo();
+    EXPECT_EQ(Pane(ID_INDICATOR_DISTANCE), "To win: " + std::to_string(Distance()));
+    ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_PLAY_HINT));
+    EXPECT_EQ(Pane(ID_INDICATOR_DISTANCE), "To win: " + std::to_string(Distance()));
+
+    // An opened game shows its own distance: here the start again.
+    ModalAnswerer answers;
+    answers.Expect([](QWidget* box) { ClickBoxButton(box, QMessageBox::No); });  // save the game? no
+    ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_FILE_NEWGAME));
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(Pane(ID_INDICATOR_DISTANCE), "To win: 83");
+    SetPosition(kNoWayOut, 0);
+    m_pDoc->ShowDistanceToWin();
+    EXPECT_EQ(Pane(ID_INDICATOR_DISTANCE), "No way out");
+
+    // The choice outlives the run: the next start shows the pane at once.
+    Stop();
+    Start();
+    EXPECT_TRUE(m_pFrame->m_wndStatusBar.IsDistancePaneShown());
+    ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_VIEW_DISTANCE));
+    EXPECT_FALSE(m_pFrame->m_wndStatusBar.IsDistancePaneShown());
+    Stop();
+    Start();
+    EXPECT_FALSE(m_pFrame->m_wndStatusBar.IsDistancePaneShown());
+}
+
+TEST_F(SolverPlayTest, KeysChooseAPieceInBoardOrderAndMoveItAsADragOfOneCell) {
+    NewGame();
+    // Nothing is outlined until a key chooses.
+    EXPECT_EQ(m_pView->m_nKeyPiece, 0);
+    for (int nID = PIECE_ID_FIRST; nID <= PIECE_ID_LAST; ++nID) EXPECT_EQ(OutlinePixels(nID), 0) << nID;
+
+    // Board order: the horizontal rectangle (1, 0), then VR0 (0, 1), SS0 (1, 1) ...
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(m_pView->m_nKeyPiece, IDC_HR);
+    EXPECT_GT(OutlinePixels(IDC_HR), 0);
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(m_pView->m_nKeyPiece, IDC_SS0);
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(m_pView->m_nKeyPiece, IDC_VR0);
+    EXPECT_EQ(OutlinePixels(IDC_HR), 0);
+    EXPECT_EQ(OutlinePixels(IDC_SS0), 0);
+    EXPECT_GT(OutlinePixels(IDC_VR0), 0);
+
+    // An arrow: one cell, counted, in the history, the clock started.
+    Key(Qt::Key_Down);  // blocked by VR2: refused, but the clock runs
+    EXPECT_EQ(m_pDoc->m_nSteps, 0);
+    EXPECT_TRUE(m_pDoc->m_bClockRunning);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(PlaceNow(IDC_VR0).nY, 0);
+    EXPECT_EQ(m_pDoc->m_nSteps, 1);
+    EXPECT_TRUE(m_pDoc->CanUndo());
+    EXPECT_GT(OutlinePixels(IDC_VR0), 0);  // the outline moved with it
+
+    // Space does what a double click does: left, up and right are shut, down is open.
+    Key(Qt::Key_Space);
+    EXPECT_EQ(PlaceNow(IDC_VR0).nY, 1);
+    EXPECT_EQ(m_pView->m_nLastDblClkPiece, IDC_VR0);
+    Key(Qt::Key_Return);  // the same piece again: back up it goes, nothing else is open
+    EXPECT_EQ(PlaceNow(IDC_VR0).nY, 0);
+    EXPECT_EQ(m_pDoc->m_nSteps, 3);
+
+    // Ctrl with a key belongs to the accelerators: Ctrl+Z undoes.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(m_pDoc->m_nSteps, 2);
+
+    // The mouse plays without the outline.
+    Drag(IDC_VR1, QPoint(0, -50));
+    EXPECT_EQ(PlaceNow(IDC_VR1).nY, 0);
+    EXPECT_EQ(m_pView->m_nKeyPiece, 0);
+    for (int nID = PIECE_ID_FIRST; nID <= PIECE_ID_LAST; ++nID) EXPECT_EQ(OutlinePixels(nID), 0) << nID;
+    DoubleClick(IDC_HR);
+    for (int nID = PIECE_ID_FIRST; nID <= PIECE_ID_LAST; ++nID) EXPECT_EQ(OutlinePixels(nID), 0) << nID;
+    // Without a chosen piece an arrow moves nothing.
+    const CPosition before = Now();
+    Key(Qt::Key_Left);
+    EXPECT_EQ(Now(), before);
+}
+
+TEST_F(SolverPlayTest, PiecesAndToolbarButtonsHaveNames) {
+    NewGame();
+    struct Row {
+        int nID;
+        const char* pszName;
+    };
+    const Row start[] = {
+        {IDC_VR0, "vertical rectangle, column 1, rows 2 to 3"},
+        {IDC_BS, "big square, columns 2 to 3, rows 4 to 5"},
+        {IDC_SS0, "small square, column 2, row 2"},
+        {IDC_HR, "horizontal rectangle, columns 2 to 3, row 1"},
+    };
+    for (const Row& row : start)
+        EXPECT_EQ(std::string(m_pView->GetDlgItem(row.nID)->GetAccessibleName().GetString()), row.pszName);
+    Drag(IDC_VR0, QPoint(0, -50));
+    EXPECT_EQ(std::string(m_pView->GetDlgItem(IDC_VR0)->GetAccessibleName().GetString()),
+              "vertical rectangle, column 1, rows 1 to 2");
+    Drag(IDC_HR, QPoint(50, 0));
+    EXPECT_EQ(std::string(m_pView->GetDlgItem(IDC_HR)->GetAccessibleName().GetString()),
+              "horizontal rectangle, columns 3 to 4, row 1");
+
+    CToolBar& bar = m_pFrame->m_wndToolBar;
+    int nButtons = 0;
+    for (int i = 0; i < bar.GetCount(); ++i) {
+        if (bar.GetItemID(i) == ID_SEPARATOR) continue;
+        ++nButtons;
+        EXPECT_FALSE(bar.GetButtonName(i).IsEmpty()) << bar.GetItemID(i);
+        const std::string name = bar.GetButtonName(i).GetString();
+        if (bar.GetItemID(i) == ID_EDIT_UNDO) {
+            EXPECT_EQ(name, "Undo");
+        }
+        if (bar.GetItemID(i) == ID_CONTEXT_HELP) {
+            EXPECT_EQ(name, "Context Help");
+        }
+    }
+    EXPECT_EQ(nButtons, 9);
+}
+
+}  // namespace
