@@ -9,7 +9,7 @@
 #include "model/Solver.h"
 #include "res/ResourceIds.h"
 #include "res/WindowIds.h"
-#include "shell/MainFrame.h"
+#include "frame/MainFrame.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/ModalAnswer.h"
 
