@@ -26,10 +26,19 @@ std::vector<std::string>& Log() {
     return s_log;
 }
 
+std::vector<std::string>& Presses() {
+    static std::vector<std::string> s_presses;
+    return s_presses;
+}
+
 namespace {
 
 void Record(const char* pszWho) {
     Log().push_back(std::string(pszWho) + ":" + std::to_string(CCmdTarget::GetCurrentCommandID()));
+}
+
+void RecordPress(const char* pszWho, const MSG* pMsg) {
+    Presses().push_back(std::string(pszWho) + ":" + std::to_string(pMsg->message) + ":" + std::to_string(pMsg->wParam));
 }
 
 constexpr AfxStringEntry kStrings[] = {
@@ -244,4 +253,14 @@ void FrameworkTest::OpenMenuOf(UINT nID) const {
             menu->popup(QPoint(0, 0));  // runs the update handlers of its items
             menu->hide();
         }
+}
+
+BOOL CTestView::PreTranslateMessage(MSG* pMsg) {
+    RecordPress("view", pMsg);
+    return pMsg->message == m_nTakeMessage;
+}
+
+BOOL CTestFrame::PreTranslateMessage(MSG* pMsg) {
+    RecordPress("frame", pMsg);
+    return FALSE;
 }

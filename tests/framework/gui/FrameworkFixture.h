@@ -38,6 +38,9 @@ inline constexpr UINT ID_T_PANE_OFF = 33011;  // a pane without one
 
 // Who carried out what, in order ("view:33001").
 std::vector<std::string>& Log();
+// The presses shown to PreTranslateMessage, in order ("view:256:81": who,
+// message and wParam).
+std::vector<std::string>& Presses();
 
 // A button bound to the template's control: records its mouse messages and
 // hands them on to the button's own processing.
@@ -76,6 +79,8 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnViewCommand();
     void OnAllCommand();
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    UINT m_nTakeMessage = 0;  // the view takes presses of this message
     DECLARE_MESSAGE_MAP()
 };
 
@@ -91,6 +96,7 @@ public:
     void OnGatedCommand();
     void OnUpdateGated(CCmdUI* pCmdUI);
     void OnUpdatePaneOn(CCmdUI* pCmdUI);
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     DECLARE_MESSAGE_MAP()
 };
 
