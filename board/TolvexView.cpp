@@ -243,6 +243,9 @@ BOOL CTolvexView::PreTranslateMessage(MSG* pMsg) {
 BOOL CTolvexView::OnBoardKey(UINT nVirtKey) {
     // Keys with Ctrl or Alt belong to the menus and accelerators.
     if (!m_bInitialized || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return FALSE;
+    // While the mouse drags a piece the board's keys wait.
+    if (CPieceButton::s_bDragging) return nVirtKey == VK_TAB || DirectionOfArrowKey(nVirtKey) != 0 ||
+                                          nVirtKey == VK_SPACE || nVirtKey == VK_RETURN;
     if (nVirtKey == VK_TAB) {
         const BOOL bBackward = GetKeyState(VK_SHIFT) < 0;
         ChoosePieceByKey(NextPieceInBoardOrder(CPosition::FromLayout(GetDocument()->m_layout), m_nKeyPiece, bBackward));
@@ -279,6 +282,7 @@ void CTolvexView::SayNoWayOut() {
 }
 
 void CTolvexView::OnPlayHint() {
+    if (CPieceButton::s_bDragging) return;  // the drag's own move comes first
     CSolverMove move;
     if (!CSolver::Get().GetNextStep(CPosition::FromLayout(GetDocument()->m_layout), move)) {
         SayNoWayOut();

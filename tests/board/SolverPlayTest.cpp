@@ -13,6 +13,7 @@
 #include "tests/support/GameSession.h"
 #include "tests/support/ModalAnswer.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -325,8 +326,13 @@ TEST_F(SolverPlayTest, PiecesAndToolbarButtonsHaveNames) {
         {IDC_SS0, "small square, column 2, row 2"},
         {IDC_HR, "horizontal rectangle, columns 2 to 3, row 1"},
     };
-    for (const Row& row : start)
+    for (const Row& row : start) {
         EXPECT_EQ(std::string(m_pView->GetDlgItem(row.nID)->GetAccessibleName().GetString()), row.pszName);
+        // What a screen reader is given through Qt's accessibility interface.
+        QAccessibleInterface* pAccessible = QAccessible::queryAccessibleInterface(ButtonWidget(row.nID));
+        ASSERT_NE(pAccessible, nullptr);
+        EXPECT_EQ(pAccessible->text(QAccessible::Name).toStdString(), row.pszName);
+    }
     Drag(IDC_VR0, QPoint(0, -50));
     EXPECT_EQ(std::string(m_pView->GetDlgItem(IDC_VR0)->GetAccessibleName().GetString()),
               "vertical rectangle, column 1, rows 1 to 2");
