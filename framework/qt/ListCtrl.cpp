@@ -61,7 +61,7 @@ CListCtrl::CListCtrl() = default;
 CListCtrl::~CListCtrl() = default;
 
 BOOL CListCtrl::Create(DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, UINT nID) {
-    return CWnd::Create("SysListView32", nullptr, dwStyle, rect, pParentWnd, nID);
+    return CWnd::Create("LIST", nullptr, dwStyle, rect, pParentWnd, nID);
 }
 
 int CListCtrl::InsertColumn(int nCol, const char* lpszHeading, int nFormat) {
