@@ -6,6 +6,8 @@ than four cells long, and the bottom edge the only long horizontal one. Everythi
 else follows from them: the origin, the cell size and the screen point of each cell.
 """
 
+import time
+
 BACKGROUND = (192, 192, 192)
 BLACK = (0, 0, 0)
 
@@ -17,8 +19,16 @@ class Board:
         self.refresh()
 
     @staticmethod
-    def find(x, window):
-        return Board(x, window)
+    def find(x, window, timeout=10):
+        """The board once it is on the screen: a busy machine may paint it late."""
+        deadline = time.monotonic() + timeout
+        while True:
+            try:
+                return Board(x, window)
+            except AssertionError:
+                if time.monotonic() > deadline:
+                    raise
+                time.sleep(0.2)
 
     def refresh(self):
         self.screen = self.x.screen()
