@@ -6,6 +6,7 @@
 
 #include "framework/CmdUI.h"
 #include "framework/qt/AfxDispatch.h"
+#include "framework/qt/AfxNativePath.h"
 #include "framework/qt/AfxString.h"
 #include "framework/qt/AfxWindow.h"
 
@@ -228,7 +229,7 @@ protected:
         if (!Base::acceptDrops() || pWnd == nullptr || bDestroyed) return Base::dropEvent(e);
         AfxDropFiles drop;
         for (const QUrl& url : e->mimeData()->urls())
-            if (url.isLocalFile()) drop.files.push_back(AfxC(url.toLocalFile()));
+            if (url.isLocalFile()) drop.files.push_back(AfxNativePathOfUrl(url));
         e->acceptProposedAction();
         if (!drop.files.empty())
             AfxDispatch(this, WM_DROPFILES, reinterpret_cast<WPARAM>(&drop), 0, nullptr);

@@ -3,12 +3,16 @@
 #include "framework/Defs.h"
 #include "framework/WinApp.h"
 #include "framework/Wnd.h"
+#include "framework/qt/AfxNativePath.h"
 #include "framework/qt/AfxString.h"
 #include "framework/qt/AfxWindow.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
+
+#include <sys/stat.h>
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const char* lpszFileName, DWORD dwFlags,
                          const char* lpszFilter, CWnd* pParentWnd)
@@ -35,13 +39,36 @@ QStringList NameFilters(const QString& filter) {
     return result;
 }
 
+// Qt's dialog, taking the files Qt lists under a name it cannot show whole
+// (bytes that are not UTF-8) for the files they are: such a file exists for
+// an open that needs one, and a save over it asks first.
+class AfxFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (files.size() != 1 || QFileInfo::exists(files.first())) return QFileDialog::accept();
+        struct stat st {};
+        const QFileInfo shown(files.first());
+        if (::stat(AfxNativePath(shown.absoluteFilePath()), &st) != 0 || S_ISDIR(st.st_mode))
+            return QFileDialog::accept();
+        if (acceptMode() == AcceptSave && !testOption(DontConfirmOverwrite) &&
+            QMessageBox::warning(this, windowTitle(),
+                                 tr("%1 already exists.\nDo you want to replace it?").arg(shown.fileName()),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return;
+        QDialog::accept();
+    }
+};
+
 }  // namespace
 
 int CFileDialog::DoModal() {
     QWidget* parent = nullptr;
     CWnd* pOwner = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
     if (pOwner != nullptr && pOwner->m_hWnd != nullptr) parent = pOwner->m_hWnd->widget->window();
-    QFileDialog dialog(parent);
+    AfxFileDialog dialog(parent);
     // Qt's own dialog, so that tests and every desktop see the same thing.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setWindowTitle(m_bOpenFileDialog ? "Open" : "Save As");
@@ -57,7 +84,8 @@ int CFileDialog::DoModal() {
     if (!ext.isEmpty()) dialog.setDefaultSuffix(ext);
     if (!m_strFileName.IsEmpty()) dialog.selectFile(AfxQ(m_strFileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
-    m_strPathName = AfxC(QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath());
+    // The name as the system's bytes, also where Qt could not show it whole.
+    m_strPathName = AfxNativePath(QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath());
     return IDOK;
 }
 

@@ -1,17 +1,22 @@
 // The help window: the help file beside the program holds HTML, shown in a
 // browser window of its own.
+#include "framework/RegularFile.h"
 #include "framework/WinApp.h"
 #include "framework/qt/AfxString.h"
 #include "framework/qt/AfxWindow.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTextBrowser>
 
+#include <string>
+
 namespace {
 
 QPointer<QTextBrowser> s_pHelp;
+
+// More than any help file holds: a larger file is not read at all.
+constexpr std::size_t kMaxHelpBytes = 16 * 1024 * 1024;
 
 const char* const kUsingHelp =
     "<h1>Using Help</h1>"
@@ -37,10 +42,12 @@ void CWinApp::WinHelp(UINT_PTR dwData, UINT nCmd) {
     if (nCmd == HELP_HELPONHELP) {
         s_pHelp->setHtml(kUsingHelp);
     } else {
-        QFile file(AfxQ(m_strHelpFilePath));
-        if (file.open(QIODevice::ReadOnly)) {
-            s_pHelp->setSearchPaths({QFileInfo(file).absolutePath()});
-            s_pHelp->setHtml(QString::fromUtf8(file.readAll()));
+        // Only a regular file, read without waiting: a FIFO or a device in its
+        // place would hold the whole game.
+        std::string html;
+        if (AfxReadRegularFile(m_strHelpFilePath, kMaxHelpBytes, html) == AfxReadResult::read) {
+            s_pHelp->setSearchPaths({QFileInfo(AfxQ(m_strHelpFilePath)).absolutePath()});
+            s_pHelp->setHtml(QString::fromStdString(html));
         } else {
             s_pHelp->setHtml("<h1>Help</h1><p>The help file " + AfxQ(m_strHelpFilePath).toHtmlEscaped() +
                              " cannot be read.</p>");

@@ -26,6 +26,7 @@
 #include <iterator>
 #include <set>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -270,6 +271,37 @@ TEST_F(DocumentAppTest, SaveAsTakesTheTemplatesFilterAndExtensionThenCtrlSSavesI
     EXPECT_EQ(ReadAll(saved), std::string(4, '\6'));
 }
 
+// Ctrl+S and the save agree on what is read-only: a file nobody may write (also
+// for root, whom the system would let write it) gets the Save As dialog, not
+// a save that then fails; through a link, the file it names is written and
+// the link stays.
+TEST_F(DocumentAppTest, CtrlSAsksForANameExactlyWhenTheSaveWouldRefuseTheFile) {
+    const auto readOnly = m_dir / "read-only.tst";
+    WriteAll(readOnly, std::string(4, '\1'));
+    std::filesystem::permissions(readOnly, std::filesystem::perms(0444));
+    ASSERT_NE(App().OpenDocumentFile(readOnly.c_str()), nullptr);
+    bool bDialog = false;
+    m_pAnswers->Expect([&](QWidget* w) {
+        bDialog = qobject_cast<QFileDialog*>(w) != nullptr;
+        tolvex::test::Reject(w);
+    });
+    Frame().ExecuteCommand(ID_FILE_SAVE);
+    EXPECT_TRUE(m_pAnswers->AllAnswered());
+    EXPECT_TRUE(bDialog);
+    EXPECT_EQ(ReadAll(readOnly), std::string(4, '\1'));
+
+    const auto target = m_dir / "target.tst", link = m_dir / "link.tst";
+    WriteAll(target, std::string(4, '\2'));
+    std::filesystem::permissions(target, std::filesystem::perms(0640));
+    std::filesystem::create_symlink(target.filename(), link);
+    ASSERT_NE(App().OpenDocumentFile(link.c_str()), nullptr);
+    Doc().m_nValue = 0x07070707;
+    EXPECT_TRUE(Frame().ExecuteCommand(ID_FILE_SAVE));  // no dialog: none is expected
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadAll(target), std::string(4, '\7'));
+    EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
+}
+
 TEST_F(DocumentAppTest, FileDialogsUseTheNameAsTypedAndAskBeforeReplacing) {
     const auto existing = m_dir / "there";
     WriteAll(existing, "x");
@@ -444,6 +476,27 @@ TEST_F(DocumentAppTest, ContextHelpEndsWithItsClickOrEscapeAndTheMouseWorksAfter
     AfxPumpMessages();
     EXPECT_EQ(ButtonMessages(View().m_btn), click);
     EXPECT_EQ(HelpWindow(), nullptr);
+}
+
+// A help file that is no regular file (a FIFO, a link to one, a folder)
+// neither freezes the game nor is shown; the window says it cannot be read.
+TEST_F(DocumentAppTest, HelpOpensOnlyARegularFileAndSaysWhenItCannot) {
+    const auto fifo = m_dir / "fifo.HLP";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink(fifo, m_dir / "link.HLP");
+    std::filesystem::create_directory(m_dir / "folder.HLP");
+    for (const auto& path : {fifo, m_dir / "link.HLP", m_dir / "folder.HLP"}) {
+        SCOPED_TRACE(path.filename());
+        App().m_strHelpFilePath = path.string();
+        ::alarm(30);  // a help window that waits on the file ends the test here
+        Frame().OnHelpIndex();
+        ::alarm(0);
+        auto* browser = qobject_cast<QTextBrowser*>(HelpWindow());
+        ASSERT_NE(browser, nullptr);
+        EXPECT_TRUE(browser->toPlainText().contains("cannot be read")) << browser->toPlainText().toStdString();
+        App().WinHelp(0, HELP_QUIT);
+        AfxPumpMessages();
+    }
 }
 
 }  // namespace
