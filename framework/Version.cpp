@@ -37,10 +37,8 @@ std::vector<char> Build() {
 
 bool IsOwnProgram(const char* lptstrFilename) {
     if (lptstrFilename == nullptr) return false;
-    char self[4096];
-    GetModuleFileNameA(nullptr, self, sizeof self);
     std::error_code ec;
-    return std::filesystem::equivalent(self, lptstrFilename, ec);
+    return std::filesystem::equivalent(AfxGetModuleFileName().str(), lptstrFilename, ec);
 }
 
 }  // namespace

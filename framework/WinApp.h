@@ -2,10 +2,12 @@
 // recent-file list and profile, the help window, and the desktop registration of
 // the document type.
 //
-// The program's main() calls AfxWinMain(argc, argv): it makes the Qt application,
-// gives the one CWinApp object its command line (the arguments joined by single
-// spaces), runs InitInstance, then the message loop while a main window exists,
-// then ExitInstance (which writes the recent-file list back).
+// The program's main() calls AfxWinMain(argc, argv): it makes the Qt application
+// (handing Qt none of the arguments; with no display to open it says so in one
+// line on standard error and the program exits with status 1), gives the one
+// CWinApp object its command line (the arguments joined by single spaces, as the
+// system's bytes), runs InitInstance, then the message loop while a main window
+// exists, then ExitInstance (which writes the recent-file list back).
 #pragma once
 
 #include "framework/CmdTarget.h"

@@ -44,7 +44,6 @@ namespace {
 // typed is used exactly (no default extension).
 constexpr const char* kGameFileFilter = "Tolvex Files(*.tvx)|*.tvx||";
 constexpr DWORD kGameFileFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-constexpr DWORD kModulePathSize = 1024;
 
 }  // namespace
 
@@ -230,9 +229,7 @@ CString CTolvexDoc::StartingPositionPath() {
 
     // The starting position lies beside the program, whatever the current
     // folder. The program's path is cut after its last '/', which stays.
-    char szModule[kModulePathSize];
-    GetModuleFileNameA(nullptr, szModule, kModulePathSize);
-    const CString strModule(szModule);
+    const CString strModule = AfxGetModuleFileName();  // of any length
     return strModule.Left(strModule.ReverseFind('/') + 1) + strName;
 }
 

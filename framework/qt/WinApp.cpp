@@ -22,8 +22,12 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
@@ -321,14 +325,66 @@ void AfxPumpMessages() {
     AfxRunIdle();
 }
 
+namespace {
+
+// While the toolkit connects to the display its messages wait here: a start
+// without a usable display says so in one line of the program's own, and
+// exits with status 1, instead of the toolkit's warnings and abort.
+struct CHeldMessage {
+    QtMsgType type;
+    std::string category, file, function;
+    int nLine;
+    QString text;
+};
+std::vector<CHeldMessage>* s_pHeldMessages = nullptr;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        AfxPrintDiagnostic("cannot start: no graphical display could be opened "
+                           "(the game needs an X11 or Wayland display, named by DISPLAY or WAYLAND_DISPLAY)");
+        std::_Exit(1);
+    }
+    s_pHeldMessages->push_back({type, context.category != nullptr ? context.category : "",
+                                context.file != nullptr ? context.file : "",
+                                context.function != nullptr ? context.function : "", context.line, text});
+}
+
+// The Qt application, given only the program's name: every argument is the
+// game's (the toolkit's environment variables still work).
+std::unique_ptr<QApplication> StartToolkit(const char* pszProgram) {
+    static std::string s_strProgram;
+    static char* s_argv[2] = {nullptr, nullptr};
+    static int s_argc = 1;
+    s_strProgram = pszProgram != nullptr && *pszProgram != '\0' ? pszProgram : "tolvex";
+    s_argv[0] = s_strProgram.data();
+    std::vector<CHeldMessage> held;
+    s_pHeldMessages = &held;
+    const QtMessageHandler previous = qInstallMessageHandler(&HoldMessage);
+    auto app = std::make_unique<QApplication>(s_argc, s_argv);
+    qInstallMessageHandler(previous);
+    s_pHeldMessages = nullptr;
+    for (const CHeldMessage& m : held) {
+        const QMessageLogContext context(m.file.c_str(), m.nLine, m.function.c_str(), m.category.c_str());
+        previous(m.type, context, m.text);
+    }
+    return app;
+}
+
+}  // namespace
+
 int AfxWinMain(int argc, char** argv) {
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = StartToolkit(argc > 0 ? argv[0] : nullptr);
     CWinApp* pApp = AfxGetApp();
     if (pApp == nullptr) return 1;
-    QString cmdLine;
-    for (int i = 1; i < argc; ++i) cmdLine += (i > 1 ? " " : "") + QString::fromLocal8Bit(argv[i]);
+    // The arguments as the system gave them, bytes and all, joined by single
+    // spaces: the whole command line is one file name.
+    std::string strCmdLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) strCmdLine += ' ';
+        strCmdLine += argv[i];
+    }
     int nResult = 0;
-    if (!AfxWinInit(pApp, cmdLine.toUtf8().constData())) {
+    if (!AfxWinInit(pApp, strCmdLine.c_str())) {
         nResult = pApp->ExitInstance();
     } else {
         nResult = pApp->Run();

@@ -85,6 +85,8 @@ class XSession:
     # --- the program --------------------------------------------------------
 
     def start(self, *args):
+        if self.game:
+            self.log.close()  # of the run before, which has ended
         self.log = open(os.path.join(self.home, "game.log"), "ab")
         self.game = subprocess.Popen([self.program, *args], env=self.env, cwd=self.home,
                                      stdout=self.log, stderr=subprocess.STDOUT)

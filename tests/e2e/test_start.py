@@ -1,0 +1,262 @@
+"""End-to-end tests of the start as a shell user meets it: the command line, no display,
+and the program in folders with odd or very long names.
+
+Run as: python3 -m unittest test_start  (TOLVEX_PROGRAM names the built program; the
+starting position and the help file lie beside it).
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+
+import gamefile  # noqa: E402
+from board import Board  # noqa: E402
+from xsession import XSession  # noqa: E402
+
+PROGRAM = os.path.abspath(os.environ.get("TOLVEX_PROGRAM", "build/shell/tolvex"))
+DISPLAY_MESSAGE = "cannot start: no graphical display could be opened"
+
+
+def quiet_environment(home):
+    """An environment with a private home and no display of any kind."""
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "SESSION_MANAGER")}
+    env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+               XDG_DATA_HOME=os.path.join(home, "data"), XDG_RUNTIME_DIR=os.path.join(home, "runtime"))
+    os.makedirs(os.path.join(home, "runtime"), mode=0o700, exist_ok=True)
+    return env
+
+
+class WithoutADisplay(unittest.TestCase):
+    def setUp(self):
+        self.home = tempfile.mkdtemp(prefix="tolvex-e2e-")
+        self.env = quiet_environment(self.home)
+
+    def tearDown(self):
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    def run_program(self, *args, **extra):
+        env = dict(self.env, **extra)
+        return subprocess.run([PROGRAM, *args], env=env, cwd=self.home, capture_output=True, timeout=60)
+
+    def test_help_and_version_answer_on_standard_output(self):
+        for extra in ({}, {"DISPLAY": ":0.bogus"}):
+            with self.subTest(extra=extra):
+                done = self.run_program("--help", **extra)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertTrue(done.stdout.startswith(b"Usage: tolvex [GAME FILE]\n"), done.stdout)
+                self.assertIn(b"--version", done.stdout)
+                self.assertEqual(done.stderr, b"")
+                done = self.run_program("--version", **extra)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertRegex(done.stdout.decode(), r"^Tolvex \d[\w.]*\n$")
+                self.assertEqual(done.stderr, b"")
+
+    def test_no_usable_display_is_said_in_one_line_with_status_1(self):
+        cases = {
+            "no display": {},
+            "a display nobody serves": {"DISPLAY": ":97"},
+            "a malformed display": {"DISPLAY": "no-such-host-\u00e9:0"},
+            "only a Wayland display": {"WAYLAND_DISPLAY": "wayland-97", "XDG_SESSION_TYPE": "wayland"},
+        }
+        for name, extra in cases.items():
+            with self.subTest(name):
+                done = self.run_program(**extra)
+                self.assertEqual(done.returncode, 1, done.stderr)
+                lines = done.stderr.decode(errors="replace").splitlines()
+                self.assertEqual(len(lines), 1, lines)
+                self.assertIn(DISPLAY_MESSAGE, lines[0])
+                self.assertNotIn("Reinstalling", lines[0])
+                # A game named on the command line changes nothing of that.
+                done = self.run_program("game.tvx", **extra)
+                self.assertEqual(done.returncode, 1)
+
+
+class GameTestCase(unittest.TestCase):
+    program = PROGRAM
+
+    def setUp(self):
+        self.x = XSession(self.program)
+
+    def tearDown(self):
+        self.x.close()
+
+    def write_game(self, name, data, folder=None):
+        path = os.path.join(folder or self.x.home, name)
+        with open(path, "wb") as f:
+            f.write(data)
+        return path
+
+    def log(self):
+        with open(os.path.join(self.x.home, "game.log"), "rb") as f:
+            return f.read().decode(errors="replace")
+
+    def exit_game(self, main, game_loaded):
+        """File, Exit; with a game loaded the save dialog comes up, and is cancelled."""
+        self.x.focus(main)
+        self.x.key("alt+f")
+        self.x.settle(0.3)
+        self.x.key("x")
+        if game_loaded:
+            dialog = self.x.wait_window("Save")
+            self.x.focus(dialog)
+            self.x.key("Escape")
+        self.assertEqual(self.x.wait_exit(), 0)
+
+
+class CommandLine(GameTestCase):
+    def test_a_file_named_like_an_option_opens_by_its_path(self):
+        pieces = gamefile.moved(gamefile.START, "VR0", 0, -1)
+        self.write_game("--help", gamefile.build(pieces, steps=1))
+        main = self.x.start("./--help")
+        self.x.wait_window("^--help - Tolvex$")
+        self.x.settle(0.5)
+        self.assertEqual(Board.find(self.x, main).free_cells(), {(0, 2), (3, 0)})
+
+    def test_what_looks_like_a_toolkit_option_is_the_games_file_name(self):
+        # "-style /path/game.tvx" is one relative name: a folder "-style " below the
+        # current one, with path/game.tvx in it.
+        folder = os.path.join(self.x.home, "-style ", "path")
+        os.makedirs(folder)
+        pieces = gamefile.moved(gamefile.START, "VR1", 0, -1)
+        self.write_game("game.tvx", gamefile.build(pieces, steps=1), folder)
+        main = self.x.start("-style", "/path/game.tvx")
+        self.x.wait_window("^game.tvx - Tolvex$")
+        self.x.settle(0.5)
+        self.assertEqual(Board.find(self.x, main).free_cells(), {(0, 0), (3, 2)})
+        self.x.close()
+
+        self.x = XSession(self.program)
+        self.x.start("-platform", "xyz")
+        box = self.x.wait_window("^Tolvex$")
+        self.x.settle(0.3)
+        self.x.focus(box)
+        self.x.key("Return")  # the message names the file "-platform xyz"
+        main = self.x.wait_window("^Logo - Tolvex$")
+        self.assertIsNone(self.x.game.poll())
+        self.exit_game(main, game_loaded=False)
+        self.assertNotIn("Aborted", self.log())
+
+    def test_a_name_that_is_not_utf8_opens_from_the_command_line_and_the_recent_list(self):
+        name = b"lat\xe9.tvx"
+        pieces = gamefile.moved(gamefile.START, "VR0", 0, -1)
+        path = os.path.join(self.x.home.encode(), name)
+        with open(path, "wb") as f:
+            f.write(gamefile.build(pieces, steps=2))
+        for lang in ("C", "C.UTF-8"):
+            with self.subTest(lang=lang):
+                self.x.env.update(LANG=lang, LC_ALL=lang)
+                main = self.x.start(os.fsdecode(name))
+                self.x.wait_window("^lat.+\\.tvx - Tolvex$")
+                self.x.settle(0.5)
+                self.assertEqual(Board.find(self.x, main).free_cells(), {(0, 2), (3, 0)})
+                self.exit_game(main, game_loaded=True)
+        # The recent-file list kept the name's bytes.
+        main = self.x.start()
+        self.x.focus(main)
+        self.x.key("alt+f")
+        self.x.settle(0.3)
+        self.x.key("1")
+        self.x.wait_window("^lat.+\\.tvx - Tolvex$")
+        self.x.settle(0.5)
+        self.assertEqual(Board.find(self.x, main).free_cells(), {(0, 2), (3, 0)})
+        with open(os.path.join(self.x.home, "config", "tolvex.INI"), "rb") as f:
+            self.assertIn(b"File1=" + path + b"\n", f.read())
+
+
+def copy_program(folder):
+    """The program with its starting position and help file, copied into folder."""
+    os.makedirs(folder, exist_ok=True)
+    source = os.path.dirname(PROGRAM)
+    for name in (os.path.basename(PROGRAM), "default.int", "tolvex.HLP"):
+        shutil.copy2(os.path.join(source, name), os.path.join(folder, name))
+    return os.path.join(folder, os.path.basename(PROGRAM))
+
+
+class ProgramFolder(unittest.TestCase):
+    """The game copied into folders whose names are long or odd."""
+
+    def setUp(self):
+        self.root = tempfile.mkdtemp(prefix="tolvex-e2e-folders-")
+        self.x = None
+
+    def tearDown(self):
+        if self.x:
+            self.x.close()
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def start_in(self, folder):
+        self.x = XSession(copy_program(folder))
+        return self.x.start()
+
+    def log(self):
+        with open(os.path.join(self.x.home, "game.log"), "rb") as f:
+            return f.read().decode(errors="replace")
+
+    def test_a_long_program_path_finds_its_starting_position_and_about_box(self):
+        folder = self.root
+        while len(folder) < 1100:
+            folder = os.path.join(folder, "a-rather-long-folder-name-" + "x" * 60)
+        main = self.start_in(folder)
+        self.x.focus(main)
+        self.x.key("alt+f")
+        self.x.settle(0.3)
+        self.x.key("n")
+        self.x.wait_window("^New - Tolvex$")
+        self.x.settle(0.5)
+        self.assertEqual(Board.find(self.x, main).free_cells(), {(0, 0), (3, 0)})
+        self.x.focus(main)
+        self.x.key("alt+h")
+        self.x.settle(0.3)
+        self.x.key("a")
+        about = self.x.wait_window("^About Tolvex Puzzle$")
+        self.x.focus(about)
+        self.x.key("Escape")
+        self.x.wait_window("^About Tolvex Puzzle$", gone=True)
+
+    def registration(self):
+        data = os.path.join(self.x.home, "data")
+        return [os.path.exists(os.path.join(data, sub)) for sub in
+                ("applications/Tolvex.Document.desktop", "mime/packages/Tolvex.Document.xml")]
+
+    def quit(self, main):
+        self.x.focus(main)
+        self.x.key("alt+f")
+        self.x.settle(0.3)
+        self.x.key("x")
+        self.assertEqual(self.x.wait_exit(), 0)
+
+    def test_a_path_no_launcher_takes_registers_nothing_and_says_so_once(self):
+        for name in ("100%", b"lat\xe9".decode(errors="surrogateescape")):
+            with self.subTest(name=name):
+                main = self.start_in(os.path.join(self.root, name, "bin"))
+                self.quit(main)
+                self.assertEqual(self.registration(), [False, False])
+                lines = [line for line in self.log().splitlines() if "not registered" in line]
+                self.assertEqual(len(lines), 1, self.log())
+                self.x.close()
+                self.x = None
+
+    def test_a_path_with_quotes_and_dollars_registers_an_entry_the_desktop_accepts(self):
+        main = self.start_in(os.path.join(self.root, 'my "games" $HOME `x` back\\slash', "bin"))
+        self.quit(main)
+        self.assertEqual(self.registration(), [True, True])
+        entry = os.path.join(self.x.home, "data", "applications", "Tolvex.Document.desktop")
+        if shutil.which("desktop-file-validate"):
+            done = subprocess.run(["desktop-file-validate", entry], capture_output=True, timeout=30)
+            self.assertEqual((done.returncode, done.stdout), (0, b""))
+        if shutil.which("gio") and shutil.which("update-desktop-database"):
+            env = dict(self.x.env, XDG_DATA_DIRS=os.path.join(self.root, "no-system-data"))
+            subprocess.run(["update-desktop-database", os.path.dirname(entry)], env=env, timeout=30)
+            done = subprocess.run(["gio", "mime", "application/x-tolvex-document"], env=env,
+                                  capture_output=True, text=True, timeout=30)
+            self.assertIn("Registered applications:\n\tTolvex.Document.desktop", done.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()
