@@ -288,7 +288,9 @@ void CTolvexView::OnPlayHint() {
         SayNoWayOut();
         return;
     }
-    // As a drag of that piece by one cell: counted, in the history, the clock runs.
+    // As a drag of that piece by one cell: counted, in the history, the clock
+    // runs; the game's win is no longer the player's own best.
+    GetDocument()->m_bSolverHelped = TRUE;
     TryMove(move.nID, move.nDir);
 }
 
@@ -342,6 +344,7 @@ void CTolvexView::SolveStep() {
     // The last step wins: the score and the next game come inside the move,
     // with Solve already over.
     if (CSolver::Get().GetDistance(pos) == 1) StopSolve();
+    GetDocument()->m_bSolverHelped = TRUE;
     TryMove(move.nID, move.nDir);
     if (m_bSolving) m_nSolveKey = CPosition::FromLayout(GetDocument()->m_layout).Key();
 }

@@ -100,6 +100,7 @@ BOOL CTolvexDoc::OnOpenDocument(const char* lpszPathName) {
         return FALSE;
     SetPathName(strPath, TRUE);
     m_pPuzzle = nullptr;  // a game from a file; New Game names its own
+    m_bSolverHelped = FALSE;
 
     CString strDefault;
     strDefault.LoadString(IDS_DEFAULT_GAME_FILE);
@@ -140,6 +141,7 @@ void CTolvexDoc::StartPuzzle(const CPuzzle& puzzle) {
     ClearPathName();
     SetTitle(puzzle.pszName);
     m_pPuzzle = &puzzle;
+    m_bSolverHelped = FALSE;
     WriteNextPuzzle(puzzle);
     ShowLoadedGame();
 }
@@ -149,7 +151,8 @@ void CTolvexDoc::RecordPuzzleWin() {
     m_pPuzzle = nullptr;  // the game is over: one win, one record
     if (pPuzzle == nullptr)
         return;
-    RecordWin(*pPuzzle, CBestScore{m_nSteps, m_wHours, m_wMinutes, m_wSeconds});
+    if (!m_bSolverHelped)
+        RecordWin(*pPuzzle, CBestScore{m_nSteps, m_wHours, m_wMinutes, m_wSeconds});
     if (const CPuzzle* pNext = NextHarderPuzzle(*pPuzzle))
         WriteNextPuzzle(*pNext);
 }

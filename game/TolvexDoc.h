@@ -71,6 +71,9 @@ public:
     // started from the collection, or New Game's starting position; nullptr
     // for a game opened from a file.
     const CPuzzle* m_pPuzzle = nullptr;
+    // Hint or Solve has played a step of this game: its win is not the
+    // player's own and keeps no best. Cleared when a game is loaded.
+    BOOL m_bSolverHelped = FALSE;
 
 private:
     // Asks "Do you want to save current game?" while a game is loaded; Yes

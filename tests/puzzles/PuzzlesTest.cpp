@@ -158,6 +158,7 @@ protected:
         }
         way.insert(way.end(), shortest.begin(), shortest.end());
 
+        const std::size_t nBefore = std::size_t(m_pDoc->m_nSteps);
         ModalAnswerer answers;
         QString score;
         answers.Expect([&](QWidget* box) {
@@ -171,7 +172,7 @@ protected:
         }
         AfxPumpMessages();
         EXPECT_TRUE(answers.AllAnswered());
-        EXPECT_TRUE(score.contains(QString("Steps: %1").arg(way.size()))) << score.toStdString();
+        EXPECT_TRUE(score.contains(QString("Steps: %1").arg(nBefore + way.size()))) << score.toStdString();
         EXPECT_EQ(m_pDoc->GetTitle(), "New") << "the game goes on with New Game";
     }
 
@@ -405,6 +406,42 @@ TEST_F(PuzzlesTest, TheClockPausesWhileTheDialogIsUpAndGoesOnWhenItIsCancelled) 
     EXPECT_EQ(m_pDoc->m_nSteps, 1);
     EXPECT_TRUE(m_pDoc->CanUndo());
     EXPECT_EQ(m_pDoc->GetTitle(), "New");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PuzzlesTest, AWinWithAHintKeepsNoBestButStillOffersTheNextPuzzle) {
+    StartByKeys("Meadow");
+    ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_PLAY_HINT));
+    ASSERT_EQ(m_pDoc->m_nSteps, 1) << "the hint played one step";
+    Win(0);
+    EXPECT_EQ(RowTexts("Meadow")[2], "") << "the game found that way, not the player";
+    EXPECT_EQ(Profile().find("Meadow="), std::string::npos) << Profile();
+    EXPECT_EQ(Highlighted(), "Brook");
+
+    // The next game of the same puzzle is the player's own again.
+    StartByKeys("Meadow");
+    Win(0);
+    EXPECT_TRUE(RowTexts("Meadow")[2].endsWith(", perfect"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PuzzlesTest, AWinPlayedBySolveKeepsNoBest) {
+    StartByKeys("Meadow");
+    {
+        ModalAnswerer answers;
+        answers.Expect([](QWidget* box) { ClickBoxButton(box, QMessageBox::Ok); });  // the score
+        answers.Expect(AnswerNoToTheSaveQuestion);
+        ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_PLAY_SOLVE));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answers.AllAnswered() && m_pDoc->GetTitle() == "New"; }, 20000));
+    }
+    EXPECT_EQ(RowTexts("Meadow")[2], "");
+    EXPECT_EQ(Highlighted(), "Brook");
 }
 
 }  // namespace
