@@ -15,6 +15,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(__file__))
 
 import gamefile  # noqa: E402
+import test_game  # noqa: E402
 from board import Board  # noqa: E402
 from xsession import XSession  # noqa: E402
 
@@ -77,20 +78,8 @@ class WithoutADisplay(unittest.TestCase):
                 self.assertEqual(done.returncode, 1)
 
 
-class GameTestCase(unittest.TestCase):
-    program = PROGRAM
-
-    def setUp(self):
-        self.x = XSession(self.program)
-
-    def tearDown(self):
-        self.x.close()
-
-    def write_game(self, name, data, folder=None):
-        path = os.path.join(folder or self.x.home, name)
-        with open(path, "wb") as f:
-            f.write(data)
-        return path
+class StartTestCase(test_game.GameTestCase):
+    """The helpers of the game's own end-to-end tests, the game's output and File, Exit."""
 
     def log(self):
         with open(os.path.join(self.x.home, "game.log"), "rb") as f:
@@ -109,7 +98,7 @@ class GameTestCase(unittest.TestCase):
         self.assertEqual(self.x.wait_exit(), 0)
 
 
-class CommandLine(GameTestCase):
+class CommandLine(StartTestCase):
     def test_a_file_named_like_an_option_opens_by_its_path(self):
         pieces = gamefile.moved(gamefile.START, "VR0", 0, -1)
         self.write_game("--help", gamefile.build(pieces, steps=1))
@@ -121,17 +110,16 @@ class CommandLine(GameTestCase):
     def test_what_looks_like_a_toolkit_option_is_the_games_file_name(self):
         # "-style /path/game.tvx" is one relative name: a folder "-style " below the
         # current one, with path/game.tvx in it.
-        folder = os.path.join(self.x.home, "-style ", "path")
-        os.makedirs(folder)
+        os.makedirs(os.path.join(self.x.home, "-style ", "path"))
         pieces = gamefile.moved(gamefile.START, "VR1", 0, -1)
-        self.write_game("game.tvx", gamefile.build(pieces, steps=1), folder)
+        self.write_game(os.path.join("-style ", "path", "game.tvx"), gamefile.build(pieces, steps=1))
         main = self.x.start("-style", "/path/game.tvx")
         self.x.wait_window("^game.tvx - Tolvex$")
         self.x.settle(0.5)
         self.assertEqual(Board.find(self.x, main).free_cells(), {(0, 0), (3, 2)})
         self.x.close()
 
-        self.x = XSession(self.program)
+        self.x = XSession(PROGRAM)
         self.x.start("-platform", "xyz")
         box = self.x.wait_window("^Tolvex$")
         self.x.settle(0.3)
@@ -178,7 +166,7 @@ def copy_program(folder):
     return os.path.join(folder, os.path.basename(PROGRAM))
 
 
-class ProgramFolder(unittest.TestCase):
+class ProgramFolder(StartTestCase):
     """The game copied into folders whose names are long or odd."""
 
     def setUp(self):
@@ -187,29 +175,21 @@ class ProgramFolder(unittest.TestCase):
 
     def tearDown(self):
         if self.x:
-            self.x.close()
+            super().tearDown()
         shutil.rmtree(self.root, ignore_errors=True)
 
     def start_in(self, folder):
+        if self.x:
+            self.x.close()
         self.x = XSession(copy_program(folder))
         return self.x.start()
-
-    def log(self):
-        with open(os.path.join(self.x.home, "game.log"), "rb") as f:
-            return f.read().decode(errors="replace")
 
     def test_a_long_program_path_finds_its_starting_position_and_about_box(self):
         folder = self.root
         while len(folder) < 1100:
             folder = os.path.join(folder, "a-rather-long-folder-name-" + "x" * 60)
         main = self.start_in(folder)
-        self.x.focus(main)
-        self.x.key("alt+f")
-        self.x.settle(0.3)
-        self.x.key("n")
-        self.x.wait_window("^New - Tolvex$")
-        self.x.settle(0.5)
-        self.assertEqual(Board.find(self.x, main).free_cells(), {(0, 0), (3, 0)})
+        self.assertEqual(self.new_game(main).free_cells(), {(0, 0), (3, 0)})
         self.x.focus(main)
         self.x.key("alt+h")
         self.x.settle(0.3)
@@ -224,27 +204,18 @@ class ProgramFolder(unittest.TestCase):
         return [os.path.exists(os.path.join(data, sub)) for sub in
                 ("applications/Tolvex.Document.desktop", "mime/packages/Tolvex.Document.xml")]
 
-    def quit(self, main):
-        self.x.focus(main)
-        self.x.key("alt+f")
-        self.x.settle(0.3)
-        self.x.key("x")
-        self.assertEqual(self.x.wait_exit(), 0)
-
     def test_a_path_no_launcher_takes_registers_nothing_and_says_so_once(self):
         for name in ("100%", b"lat\xe9".decode(errors="surrogateescape")):
             with self.subTest(name=name):
                 main = self.start_in(os.path.join(self.root, name, "bin"))
-                self.quit(main)
+                self.exit_game(main, game_loaded=False)
                 self.assertEqual(self.registration(), [False, False])
                 lines = [line for line in self.log().splitlines() if "not registered" in line]
                 self.assertEqual(len(lines), 1, self.log())
-                self.x.close()
-                self.x = None
 
     def test_a_path_with_quotes_and_dollars_registers_an_entry_the_desktop_accepts(self):
         main = self.start_in(os.path.join(self.root, 'my "games" $HOME `x` back\\slash', "bin"))
-        self.quit(main)
+        self.exit_game(main, game_loaded=False)
         self.assertEqual(self.registration(), [True, True])
         entry = os.path.join(self.x.home, "data", "applications", "Tolvex.Document.desktop")
         if shutil.which("desktop-file-validate"):

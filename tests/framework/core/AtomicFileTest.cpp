@@ -2,6 +2,7 @@
 #include "framework/Archive.h"
 #include "framework/AtomicFile.h"
 #include "framework/Exception.h"
+#include "tests/support/FileNodes.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +18,7 @@
 #include <functional>
 #include <iterator>
 #include <sys/file.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -214,38 +212,24 @@ TEST_F(AtomicFileTest, ALinkIsNeverReplacedWhereverItPoints) {
 // link, and no temporary is left beside it. (Only private nodes of this
 // test's own folder; a device node needs root.)
 TEST_F(AtomicFileTest, WritesOverNothingButARegularFile) {
-    struct Kind {
-        const char* pszName;
-        std::function<bool(const fs::path&)> make;
-    };
-    const Kind kinds[] = {
-        {"device", [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; }},
-        {"fifo", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0666) == 0; }},
-        {"socket",
-         [](const fs::path& p) {
-             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-             sockaddr_un addr{};
-             addr.sun_family = AF_UNIX;
-             if (fd < 0 || p.string().size() >= sizeof addr.sun_path) return false;
-             std::strcpy(addr.sun_path, p.c_str());
-             const bool bBound = ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-             ::close(fd);
-             return bBound;
-         }},
-        {"folder", [](const fs::path& p) { return fs::create_directory(p); }},
+    using tolvex::test::NodeKind;
+    const std::pair<const char*, NodeKind> kinds[] = {
+        {"device", NodeKind::device},
+        {"fifo", NodeKind::fifo},
+        {"socket", NodeKind::socket},
+        {"folder", NodeKind::folder},
     };
     int nTried = 0;
-    for (const Kind& kind : kinds) {
-        SCOPED_TRACE(kind.pszName);
-        const fs::path node = m_dir / kind.pszName;
-        if (!kind.make(node)) {
-            EXPECT_TRUE(std::string(kind.pszName) == "device" && ::geteuid() != 0) << "cannot make the node";
+    for (const auto& [pszName, kind] : kinds) {
+        SCOPED_TRACE(pszName);
+        const fs::path node = m_dir / pszName;
+        if (!tolvex::test::MakeNode(kind, node)) {
+            EXPECT_TRUE(kind == NodeKind::device && ::geteuid() != 0) << "cannot make the node";
             continue;
         }
         ++nTried;
-        struct stat before {};
-        ASSERT_EQ(::lstat(node.c_str(), &before), 0);
-        const fs::path link = m_dir / (std::string(kind.pszName) + "-link");
+        const auto before = tolvex::test::IdentityOf(node);
+        const fs::path link = m_dir / (std::string(pszName) + "-link");
         fs::create_symlink(node.filename(), link);
         for (const fs::path& path : {node, link}) {
             SCOPED_TRACE(path.filename());
@@ -255,11 +239,7 @@ TEST_F(AtomicFileTest, WritesOverNothingButARegularFile) {
             EXPECT_EQ(e.m_cause, CFileException::invalidFile);
             EXPECT_FALSE(CAtomicFile::IsWritableFile(path.c_str()));
         }
-        struct stat after {};
-        ASSERT_EQ(::lstat(node.c_str(), &after), 0);
-        EXPECT_EQ(after.st_mode, before.st_mode);
-        EXPECT_EQ(after.st_ino, before.st_ino);
-        EXPECT_EQ(after.st_rdev, before.st_rdev);
+        EXPECT_EQ(tolvex::test::IdentityOf(node), before);
         EXPECT_TRUE(fs::is_symlink(link));
     }
     EXPECT_GE(nTried, 3);

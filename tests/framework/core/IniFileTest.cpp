@@ -1,6 +1,7 @@
 // CIniFile: the profile read once, values that read back exactly, and files
 // that are not what they seem (FIFOs, devices, huge or damaged ones).
 #include "framework/IniFile.h"
+#include "tests/support/FileNodes.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include <optional>
 #include <string>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -170,12 +170,14 @@ protected:
 TEST_F(IniFileOnDisk, ReadsOnlyARegularFileAndOnlyItsBeginning) {
     const fs::path regular = m_dir / "regular.INI";
     std::ofstream(regular) << "[Recent File List]\nFile1=/a.tvx\n";
+    using tolvex::test::MakeNode;
+    using tolvex::test::NodeKind;
     const fs::path fifo = m_dir / "fifo.INI";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_TRUE(MakeNode(NodeKind::fifo, fifo));
     fs::create_symlink("fifo.INI", m_dir / "link-to-fifo.INI");
-    fs::create_directory(m_dir / "folder.INI");
+    ASSERT_TRUE(MakeNode(NodeKind::folder, m_dir / "folder.INI"));
     const fs::path device = m_dir / "device.INI";
-    const bool bDevice = ::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 5)) == 0;  // what /dev/zero is
+    const bool bDevice = MakeNode(NodeKind::device, device);
     // 5 MB, the entries at the top.
     const fs::path huge = m_dir / "huge.INI";
     {
@@ -228,17 +230,20 @@ TEST_F(IniFileOnDisk, SavesARegularFileOrNothing) {
     EXPECT_EQ(ReadAll(path), "[Recent File List]\nFile1=\"/a.tvx \"\n");
     EXPECT_EQ(fs::status(m_dir / "new").permissions(), fs::perms::owner_all);
 
-    const fs::path fifo = m_dir / "fifo";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    fs::create_symlink("fifo", m_dir / "masked.INI");
-    EXPECT_FALSE(ini.Save((m_dir / "masked.INI").c_str()));
-    EXPECT_TRUE(fs::is_fifo(fifo));
-    EXPECT_TRUE(fs::is_symlink(m_dir / "masked.INI"));
-    if (::mknod((m_dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
-        fs::create_symlink("null", m_dir / "nulled.INI");
-        EXPECT_FALSE(ini.Save((m_dir / "nulled.INI").c_str()));
-        EXPECT_TRUE(fs::is_character_file(m_dir / "null"));
-        EXPECT_TRUE(fs::is_symlink(m_dir / "nulled.INI"));
+    using tolvex::test::NodeKind;
+    for (const tolvex::test::CNodeCase& c : {tolvex::test::CNodeCase{"fifo", NodeKind::fifo, true},
+                                             tolvex::test::CNodeCase{"device", NodeKind::device, true}}) {
+        SCOPED_TRACE(c.pszName);
+        const fs::path masked = m_dir / (std::string(c.pszName) + ".INI");
+        const fs::path node = tolvex::test::MakeNodeCase(c, masked, m_dir);
+        if (node.empty()) {
+            EXPECT_NE(::geteuid(), 0u) << "cannot make the node";
+            continue;
+        }
+        const auto before = tolvex::test::IdentityOf(node);
+        EXPECT_FALSE(ini.Save(masked.c_str()));
+        EXPECT_EQ(tolvex::test::IdentityOf(node), before);
+        EXPECT_TRUE(fs::is_symlink(masked));
     }
 }
 

@@ -4,16 +4,14 @@
 // regular file.
 #include "framework/RecentFileList.h"
 #include "tests/framework/gui/FrameworkFixture.h"
+#include "tests/support/FileNodes.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <iterator>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -40,29 +38,22 @@ TEST_F(ProfileTest, AProfileThatIsNoRegularFileNeitherHoldsTheStartNorIsWrittenO
     const fs::path profile = App().m_strProfileName.str();
     const fs::path game = m_dir / "game.tst";
     std::ofstream(game) << "1234";
-    struct Row {
-        const char* pszName;
-        std::function<bool(const fs::path& node)> make;
-        bool bLink;
+    using tolvex::test::NodeKind;
+    const tolvex::test::CNodeCase cases[] = {
+        {"fifo", NodeKind::fifo, false},
+        {"link to a fifo", NodeKind::fifo, true},
+        {"link to a device", NodeKind::device, true},
+        {"folder", NodeKind::folder, false},
     };
-    const Row rows[] = {
-        {"fifo", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; }, false},
-        {"link to a fifo", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; }, true},
-        {"link to a device", [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
-         true},
-        {"folder", [](const fs::path& p) { return fs::create_directory(p); }, false},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.pszName);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
         fs::remove_all(profile);
-        const fs::path node = row.bLink ? m_dir / (std::string(row.pszName) + " node") : profile;
-        if (!row.make(node)) {
+        const fs::path node = tolvex::test::MakeNodeCase(c, profile, m_dir);
+        if (node.empty()) {
             EXPECT_NE(::geteuid(), 0u) << "cannot make the node";
             continue;
         }
-        if (row.bLink) fs::create_symlink(node, profile);
-        struct stat before {};
-        ASSERT_EQ(::stat(node.c_str(), &before), 0);
+        const auto before = tolvex::test::IdentityOf(node);
 
         ::alarm(30);  // a start that waits on the profile ends the test here
         Restart();
@@ -72,12 +63,8 @@ TEST_F(ProfileTest, AProfileThatIsNoRegularFileNeitherHoldsTheStartNorIsWrittenO
         EXPECT_EQ(RecentFiles(App()), std::vector<std::string>{game.string()});
         Restart();  // the end would write the list
 
-        struct stat after {};
-        ASSERT_EQ(::stat(node.c_str(), &after), 0);
-        EXPECT_EQ(after.st_mode, before.st_mode);
-        EXPECT_EQ(after.st_ino, before.st_ino);
-        EXPECT_EQ(after.st_rdev, before.st_rdev);
-        EXPECT_EQ(fs::is_symlink(profile), row.bLink);
+        EXPECT_EQ(tolvex::test::IdentityOf(node), before);
+        EXPECT_EQ(fs::is_symlink(profile), c.bLink);
         fs::remove_all(profile);
         fs::remove(node);
     }

@@ -2,6 +2,7 @@
 // entry it writes as the desktop's own tools read it.
 #include "framework/Module.h"
 #include "tests/framework/gui/FrameworkFixture.h"
+#include "tests/support/FileNodes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,7 @@
 #include <QStandardPaths>
 
 #include <fstream>
-#include <functional>
 #include <iterator>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -28,39 +26,28 @@ TEST_F(RegistrationTest, MaskedRegistrationFilesStayMasked) {
     const fs::path data = std::getenv("XDG_DATA_HOME");
     const fs::path files[] = {data / "mime/packages/Tester.Document.xml",
                               data / "applications/Tester.Document.desktop"};
-    struct Row {
-        const char* pszName;
-        std::function<bool(const fs::path&)> make;
-        bool bLink;
-    };
-    const Row rows[] = {
-        {"fifo", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; }, false},
-        {"link to a fifo", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; }, true},
-        {"link to a device", [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
-         true},
+    using tolvex::test::NodeKind;
+    const tolvex::test::CNodeCase cases[] = {
+        {"fifo", NodeKind::fifo, false},
+        {"link to a fifo", NodeKind::fifo, true},
+        {"link to a device", NodeKind::device, true},
     };
     for (const fs::path& file : files) {
-        for (const Row& row : rows) {
-            SCOPED_TRACE(file.filename().string() + ", " + row.pszName);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(file.filename().string() + ", " + c.pszName);
             for (const fs::path& other : files) fs::remove(other);
             fs::create_directories(file.parent_path());
-            const fs::path node = row.bLink ? m_dir / (std::string(row.pszName) + " node") : file;
-            if (!row.make(node)) {
+            const fs::path node = tolvex::test::MakeNodeCase(c, file, m_dir);
+            if (node.empty()) {
                 EXPECT_NE(::geteuid(), 0u) << "cannot make the node";
                 continue;
             }
-            if (row.bLink) fs::create_symlink(node, file);
-            struct stat before {};
-            ASSERT_EQ(::stat(node.c_str(), &before), 0);
+            const auto before = tolvex::test::IdentityOf(node);
             ::alarm(30);  // a registration that waits on the file ends the test here
             App().RegisterShellFileTypes();
             ::alarm(0);
-            struct stat after {};
-            ASSERT_EQ(::stat(node.c_str(), &after), 0);
-            EXPECT_EQ(after.st_mode, before.st_mode);
-            EXPECT_EQ(after.st_ino, before.st_ino);
-            EXPECT_EQ(after.st_rdev, before.st_rdev);
-            EXPECT_EQ(fs::is_symlink(file), row.bLink);
+            EXPECT_EQ(tolvex::test::IdentityOf(node), before);
+            EXPECT_EQ(fs::is_symlink(file), c.bLink);
             fs::remove(file);
             fs::remove(node);
         }
