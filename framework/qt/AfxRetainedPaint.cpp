@@ -15,7 +15,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -49,20 +51,36 @@ private:
     AfxWindow* m_pOwner;
 };
 
-// The region of the set pixels of a mask within rcArea, row by row.
+// The region of the set pixels of a mask within rcArea. Rows whose runs are
+// those of the row above extend its rectangles, so a drag frame is a few
+// rectangles rather than two a row; zero bytes are skipped eight at a time.
 QRegion RegionOfMask(const QImage& mask, const QRect& rcArea) {
     const QRect rc = rcArea & mask.rect();
     std::vector<QRect> rects;
+    std::vector<std::pair<int, int>> runs, above;
+    std::size_t nBandStart = 0;  // the first rectangle of the band the row above belongs to
     for (int y = rc.top(); y <= rc.bottom(); ++y) {
         const uchar* line = mask.constScanLine(y);
         int x = rc.left();
         const int xEnd = rc.right() + 1;
+        runs.clear();
         while (x < xEnd) {
-            while (x < xEnd && line[x] == 0) ++x;
+            while (x < xEnd && line[x] == 0) {
+                std::uint64_t word = 1;
+                if (x + 8 <= xEnd) std::memcpy(&word, line + x, 8);
+                x += word == 0 ? 8 : 1;
+            }
             const int x0 = x;
             while (x < xEnd && line[x] != 0) ++x;
-            if (x > x0) rects.emplace_back(x0, y, x - x0, 1);
+            if (x > x0) runs.emplace_back(x0, x);
         }
+        if (!runs.empty() && runs == above) {
+            for (std::size_t i = nBandStart; i < rects.size(); ++i) rects[i].setBottom(y);
+            continue;
+        }
+        nBandStart = rects.size();
+        for (const auto& [x0, x1] : runs) rects.emplace_back(x0, y, x1 - x0, 1);
+        above.swap(runs);
     }
     QRegion region;
     if (!rects.empty()) region.setRects(rects.data(), int(rects.size()));
