@@ -19,7 +19,7 @@ std::uint8_t CodeOf(const CUndoRedoItem& item) {
     const int nDir = item.m_nDirection - DIR_LEFT;
     if (nPiece < 0 || nPiece >= kPieces || nDir < 0 || nDir >= kDirections)
         return kOtherMove;
-    if (CUndoRedoItem(item.m_nPieceID, item.m_nDirection).m_nUndoDirection != item.m_nUndoDirection)
+    if (OppositeDirection(item.m_nDirection) != item.m_nUndoDirection)
         return kOtherMove;
     return std::uint8_t(nPiece * kDirections + nDir);
 }
@@ -34,8 +34,8 @@ CUndoRedoArray::CMove CUndoRedoArray::MoveAt(int nIndex) const {
         const CUndoRedoItem* pItem = m_otherMoves.at(nIndex);
         return {pItem->m_nPieceID, pItem->m_nDirection, pItem->m_nUndoDirection};
     }
-    const CUndoRedoItem item(PIECE_ID_FIRST + nCode / kDirections, DIR_LEFT + nCode % kDirections);
-    return {item.m_nPieceID, item.m_nDirection, item.m_nUndoDirection};
+    const int nDirection = DIR_LEFT + nCode % kDirections;
+    return {PIECE_ID_FIRST + nCode / kDirections, nDirection, OppositeDirection(nDirection)};
 }
 
 void CUndoRedoArray::Release(int nIndex) {
