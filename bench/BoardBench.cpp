@@ -263,7 +263,7 @@ int main(int argc, char** argv) {
         ->UseManualTime();
     benchmark::RegisterBenchmark("Board/size_change_to_relaid", BM_SizeChange)->UseManualTime();
     // Last: its random walk leaves the pieces anywhere.
-    benchmark::RegisterBenchmark("Board/history_resident_growth", BM_HistoryGrowth)->Iterations(1);
+    benchmark::RegisterBenchmark("Board/history_resident_growth", BM_HistoryGrowth)->Iterations(1)->Repetitions(1);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
