@@ -31,10 +31,14 @@ CTolvexDoc* CLogoView::GetDocument() const {
 void CLogoView::DoDataExchange(CDataExchange*) {}
 
 void CLogoView::OnInitialUpdate() {
+    auto* pFrame = dynamic_cast<CMainFrame*>(GetParentFrame());
+    if (pFrame != nullptr) pFrame->KeepWindowSize();
     ResizeParentToFit(FALSE);
     ResizeParentToFit(FALSE);
     m_bInitialized = 1;
     CFormView::OnInitialUpdate();
+    // Back to the player's size: the logo is stretched over it.
+    if (pFrame != nullptr) pFrame->RestoreWindowSize();
     if (CWnd* pMainWnd = AfxGetMainWnd()) pMainWnd->CenterWindow();
 }
 

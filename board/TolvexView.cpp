@@ -2,6 +2,7 @@
 
 #include "board/BoardGeometry.h"
 #include "board/KeyboardRules.h"
+#include "frame/MainFrame.h"
 #include "framework/CmdUI.h"
 #include "framework/DataExchange.h"
 #include "framework/FrameWnd.h"
@@ -75,6 +76,8 @@ void CTolvexView::DoDataExchange(CDataExchange* pDX) {
 // open: everything is laid out again from the present size, and the data
 // exchange binds only the buttons not bound yet.
 void CTolvexView::OnInitialUpdate() {
+    auto* pFrame = dynamic_cast<CMainFrame*>(GetParentFrame());
+    if (pFrame != nullptr) pFrame->KeepWindowSize();
     // The frame is fitted so that the client area shows the whole form.
     ResizeParentToFit(FALSE);
     ResizeParentToFit(FALSE);
@@ -96,6 +99,8 @@ void CTolvexView::OnInitialUpdate() {
     // Binds the buttons, then a full update places them.
     CFormView::OnInitialUpdate();
 
+    // Back to the player's size: the board is laid out again as after a resize.
+    if (pFrame != nullptr) pFrame->RestoreWindowSize();
     if (CWnd* pMainWnd = AfxGetMainWnd()) pMainWnd->CenterWindow();
 }
 

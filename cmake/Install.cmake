@@ -42,19 +42,19 @@ install(CODE "
        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TOLVEX_LINK_DIR}/tolvex\" SYMBOLIC)
 ")
 
-install(FILES "${PROJECT_SOURCE_DIR}/desktop/org.tolvex.Tolvex.desktop"
+install(FILES "${PROJECT_SOURCE_DIR}/desktop/org.tolvex.Tolvex.desktop" RENAME "${TOLVEX_APP_ID}.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-install(FILES "${PROJECT_SOURCE_DIR}/desktop/org.tolvex.Tolvex.xml"
+install(FILES "${PROJECT_SOURCE_DIR}/desktop/org.tolvex.Tolvex.xml" RENAME "${TOLVEX_APP_ID}.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages")
-install(FILES "${PROJECT_SOURCE_DIR}/desktop/org.tolvex.Tolvex.metainfo.xml"
+install(FILES "${PROJECT_SOURCE_DIR}/desktop/org.tolvex.Tolvex.metainfo.xml" RENAME "${TOLVEX_APP_ID}.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 foreach(size 16 32 48 64 128 256)
   install(FILES "${PROJECT_SOURCE_DIR}/res/images/icon-${size}.png"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
-          RENAME org.tolvex.Tolvex.png)
+          RENAME "${TOLVEX_APP_ID}.png")
 endforeach()
 install(FILES "${PROJECT_SOURCE_DIR}/res/images/icon.svg"
-        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps" RENAME org.tolvex.Tolvex.svg)
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps" RENAME "${TOLVEX_APP_ID}.svg")
 install(FILES "${TOLVEX_PACKAGE_OUT}/tolvex.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 install(FILES "${PROJECT_SOURCE_DIR}/package/copyright" "${TOLVEX_PACKAGE_OUT}/changelog.gz"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/tolvex")

@@ -4,12 +4,17 @@
 #include "framework/DocTemplate.h"
 #include "framework/Document.h"
 #include "framework/View.h"
+#include "framework/WinApp.h"
 #include "res/ResourceIds.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     afx::OnCreate<&CMainFrame::OnCreate>(),
+    afx::OnDestroy<&CMainFrame::OnDestroy>(),
     afx::OnUpdateCommand<ID_INDICATOR_STEPS, &CMainFrame::OnUpdateIndicator>(),
     afx::OnUpdateCommand<ID_INDICATOR_TIME, &CMainFrame::OnUpdateIndicator>(),
     afx::OnUpdateCommand<ID_INDICATOR_DISTANCE, &CMainFrame::OnUpdateIndicator>(),
@@ -20,6 +25,24 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     afx::OnCommand<ID_CONTEXT_HELP, &CFrameWnd::OnContextHelp>(),
     afx::OnCommand<ID_HELP_FINDER, &CFrameWnd::OnHelpFinder>(),
 END_MESSAGE_MAP()
+
+namespace {
+
+constexpr const char* kWindowSection = "Main Window";
+// A kept size outside these bounds is not a size the window had: it is ignored.
+constexpr int kMinKeptSize = 16;
+constexpr int kMaxKeptSize = 16384;
+
+bool IsKeptSize(int n) { return n >= kMinKeptSize && n <= kMaxKeptSize; }
+
+int ReadSize(const char* pszEntry) {
+    const CString strValue = AfxGetApp()->GetProfileString(kWindowSection, pszEntry, "");
+    char* pEnd = nullptr;
+    const long n = std::strtol(strValue, &pEnd, 10);
+    return pEnd != strValue.GetString() && *pEnd == '\0' && IsKeptSize(int(n)) ? int(n) : 0;
+}
+
+}  // namespace
 
 CMainFrame::CMainFrame() = default;
 CMainFrame::~CMainFrame() = default;
@@ -34,7 +57,42 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     // Tool tips, and the command's prompt in the message pane while the mouse
     // rests on a button.
     m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
+
+    // The size from the last run; a damaged entry counts as none.
+    if (AfxGetApp() != nullptr) {
+        const int cx = ReadSize("Width"), cy = ReadSize("Height");
+        if (cx > 0 && cy > 0) m_sizeKept = CSize(cx, cy);
+    }
     return 0;
+}
+
+void CMainFrame::OnDestroy() {
+    KeepWindowSize();
+    if (AfxGetApp() == nullptr || m_sizeKept.cx <= 0 || m_sizeKept.cy <= 0) return;
+    char szValue[16];
+    std::snprintf(szValue, sizeof szValue, "%d", int(m_sizeKept.cx));
+    AfxGetApp()->WriteProfileString(kWindowSection, "Width", szValue);
+    std::snprintf(szValue, sizeof szValue, "%d", int(m_sizeKept.cy));
+    AfxGetApp()->WriteProfileString(kWindowSection, "Height", szValue);
+}
+
+void CMainFrame::KeepWindowSize() {
+    // Only a size the player can see and change: not before the window is
+    // shown, nor minimised or maximised.
+    if (m_hWnd == nullptr || !IsWindowVisible() || IsIconic() || IsZoomed()) return;
+    CRect rcView;
+    GetClientRect(&rcView);
+    if (IsKeptSize(rcView.Width()) && IsKeptSize(rcView.Height())) m_sizeKept = CSize(rcView.Width(), rcView.Height());
+}
+
+void CMainFrame::RestoreWindowSize() {
+    if (m_hWnd == nullptr || m_sizeKept.cx <= 0 || m_sizeKept.cy <= 0 || IsZoomed()) return;
+    CRect rcView, rcFrame;
+    GetClientRect(&rcView);
+    GetWindowRect(&rcFrame);
+    const int dx = m_sizeKept.cx - rcView.Width(), dy = m_sizeKept.cy - rcView.Height();
+    if (dx == 0 && dy == 0) return;
+    SetWindowPos(nullptr, 0, 0, rcFrame.Width() + dx, rcFrame.Height() + dy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CMainFrame::OnUpdateIndicator(CCmdUI* pCmdUI) {

@@ -24,14 +24,27 @@ public:
     // the board plays by keyboard wherever the focus is.
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
+    // The window keeps the size the player gave it. A view's initial update fits
+    // the frame to the form (the board's first geometry comes from that size);
+    // it calls KeepWindowSize before the fit and RestoreWindowSize after it, and
+    // the view is re-laid at the kept size as after a resize. The size of the
+    // view area is kept across runs in the profile (section "Main Window",
+    // entries "Width" and "Height"), read when the frame is made and written
+    // when it goes.
+    void KeepWindowSize();
+    void RestoreWindowSize();
+
     // The document finds the status bar through the frame of its first view.
     CTolvexStatusBar m_wndStatusBar;
     CTolvexToolBar m_wndToolBar;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnDestroy();
     // Keeps the step, clock and distance panes enabled (a disabled pane shows no text).
     void OnUpdateIndicator(CCmdUI* pCmdUI);
+
+    CSize m_sizeKept;  // the view area's size to restore; 0 x 0 for none
 
     DECLARE_MESSAGE_MAP()
 };

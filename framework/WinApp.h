@@ -37,6 +37,7 @@ public:
     // folder for settings (nothing is read or written then).
     CString m_strProfileName;
     CString m_strHelpFilePath;  // <program path without extension>.HLP
+    CString m_strAppID;         // see SetAppID
     CRecentFileList* m_pRecentFileList = nullptr;
 
     virtual BOOL InitInstance();
@@ -60,8 +61,14 @@ public:
     BOOL Enable3dControls();
     // Reads the recent-file list (nMaxMRU entries) from the profile.
     void LoadStdProfileSettings(UINT nMaxMRU = 4);
+    // The desktop's name for this application: its installed desktop entry is
+    // "<id>.desktop" and docks group its windows under that entry (Wayland
+    // takes it from Qt's desktop file name). Set it before the main window is made.
+    void SetAppID(const char* lpszAppID);
     // Registers the document type with the desktop (freedesktop MIME type and
     // desktop entry under $XDG_DATA_HOME); the first failing write ends it silently.
+    // Nothing is written when the installed desktop entry of the application
+    // (SetAppID) is found: the installed program then opens the files.
     void RegisterShellFileTypes(BOOL bCompat = FALSE);
 
     // The profile is read once, at start-up; reads come from memory. A write

@@ -107,6 +107,7 @@ public:
     BOOL ShowWindow(int nCmdShow);
     BOOL IsWindowVisible() const;
     BOOL IsIconic() const;
+    BOOL IsZoomed() const;  // maximised
     BOOL EnableWindow(BOOL bEnable = TRUE);
     BOOL IsWindowEnabled() const;
     void SetWindowText(const char* lpszString);

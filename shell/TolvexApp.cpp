@@ -24,6 +24,8 @@ CTolvexApp::CTolvexApp() = default;
 CTolvexApp::~CTolvexApp() = default;
 
 BOOL CTolvexApp::InitInstance() {
+    // The installed desktop entry's name (TOLVEX_APP_ID from CMakeLists.txt).
+    SetAppID(TOLVEX_APP_ID);
     // Without the 3-D controls library dialogs keep their plain look.
     Enable3dControls();
     LoadStdProfileSettings(4);

@@ -5,6 +5,7 @@
 #include "framework/Exception.h"
 #include "framework/ResourceTables.h"
 #include "framework/WinApp.h"
+#include "framework/qt/AfxPlacement.h"
 #include "framework/qt/AfxTemplateControls.h"
 #include "framework/qt/AfxWidgets.h"
 
@@ -25,6 +26,7 @@ int CDialog::DoModal() {
     CWnd* pOwner = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
     if (!CWnd::Create(nullptr, t->pszCaption, t->dwStyle & ~WS_VISIBLE, CRect(), pOwner, 0)) return -1;
     auto* w = static_cast<AfxDialogWidget*>(m_hWnd);
+    w->setWindowFlags(AfxFixedDialogFlags());
     w->setFixedSize(AfxDluToPixelX(t->cx), AfxDluToPixelY(t->cy));
     if (pOwner != nullptr && pOwner->m_hWnd != nullptr) {
         const QPoint origin = pOwner->m_hWnd->ClientWidget()->mapToGlobal(QPoint(0, 0));

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
 
 #include <sys/stat.h>
 
@@ -62,9 +63,24 @@ public:
     }
 };
 
+// Qt's file dialog keeps its folders, history and view in Qt's own settings
+// file, which every Qt program of the user shares ($XDG_CONFIG_HOME/QtProject.conf).
+// The program writes only its own profile: Qt's settings are pointed at a
+// folder that can never be made (below a device), so they are neither read nor
+// written. Within a run the dialog still starts in the last folder it showed.
+void KeepQtSettingsUnwritten() {
+    static const bool s_bDone = [] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, "/dev/null");
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, "/dev/null");
+        return true;
+    }();
+    (void)s_bDone;
+}
+
 }  // namespace
 
 int CFileDialog::DoModal() {
+    KeepQtSettingsUnwritten();
     QWidget* parent = nullptr;
     CWnd* pOwner = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
     if (pOwner != nullptr && pOwner->m_hWnd != nullptr) parent = pOwner->m_hWnd->widget->window();

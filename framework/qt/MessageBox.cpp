@@ -3,6 +3,7 @@
 #include "framework/Defs.h"
 #include "framework/FrameworkStrings.h"
 #include "framework/WinApp.h"
+#include "framework/qt/AfxPlacement.h"
 #include "framework/qt/AfxString.h"
 #include "framework/qt/AfxWindow.h"
 
@@ -37,6 +38,7 @@ int AfxMessageBox(const char* lpszText, UINT nType, UINT nIDHelp) {
     const QString text = AfxQ(lpszText);
     QMessageBox box(icon, AfxQ(AfxGetAppName()), text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    box.setWindowFlags(AfxFixedDialogFlags());
     box.setProperty("helpContext", nIDHelp);
     if (nButtons == MB_YESNO) box.setEscapeButton(QMessageBox::NoButton);
     switch (box.exec()) {

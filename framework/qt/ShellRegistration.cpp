@@ -50,6 +50,12 @@ void CWinApp::RegisterShellFileTypes(BOOL) {
     pTemplate->GetDocString(strTypeName, CDocTemplate::regFileTypeName);
     pTemplate->GetDocString(strExt, CDocTemplate::filterExt);
     if (strTypeId.IsEmpty()) return;
+    // An installed program has its desktop entry and file type from its package;
+    // a second handler here would take over the files and outlive a build tree.
+    if (!m_strAppID.IsEmpty() &&
+        !QStandardPaths::locate(QStandardPaths::GenericDataLocation, "applications/" + AfxQ(m_strAppID) + ".desktop")
+             .isEmpty())
+        return;
 
     const CString strDataHome = AfxUserDataFolder();
     if (strDataHome.IsEmpty()) return;  // no home: said once already
@@ -84,6 +90,8 @@ void CWinApp::RegisterShellFileTypes(BOOL) {
     QByteArray desktop = "[Desktop Entry]\nType=Application\n";
     desktop += "Name=" + QByteArray(AfxGetAppName()) + "\n";
     desktop += "Exec=" + QByteArray::fromStdString(*program) + " %f\n";
+    // A program that is gone takes its entry out of the menus and handler lists.
+    desktop += "TryExec=" + QByteArray(szProgram).replace("\\", "\\\\") + "\n";
     desktop += "MimeType=" + mime.toUtf8() + ";\n";
     desktop += "NoDisplay=true\n";  // the menu entry is the installed one; this one opens files
     desktop += "Terminal=false\n";

@@ -126,6 +126,11 @@ void CWinApp::AddToRecentFileList(const char* lpszPathName) {
 
 BOOL CWinApp::Enable3dControls() { return FALSE; }
 
+void CWinApp::SetAppID(const char* lpszAppID) {
+    m_strAppID = lpszAppID != nullptr ? lpszAppID : "";
+    QGuiApplication::setDesktopFileName(AfxQ(m_strAppID));
+}
+
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
     if (nMaxMRU == 0) return;
     delete m_pRecentFileList;

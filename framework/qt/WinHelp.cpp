@@ -3,10 +3,13 @@
 #include "framework/RegularFile.h"
 #include "framework/WinApp.h"
 #include "framework/qt/AfxString.h"
+#include "framework/qt/AfxPlacement.h"
 #include "framework/qt/AfxWindow.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTextBrowser>
 
 #include <string>
@@ -37,6 +40,15 @@ void CWinApp::WinHelp(UINT_PTR dwData, UINT nCmd) {
         s_pHelp->setAttribute(Qt::WA_DeleteOnClose);
         s_pHelp->setOpenExternalLinks(false);
         s_pHelp->resize(560, 420);
+        // The game's icon, and centred over the game when it first comes up.
+        CWnd* pMainWnd = AfxGetMainWnd();
+        QWidget* main = pMainWnd != nullptr && pMainWnd->m_hWnd != nullptr ? pMainWnd->m_hWnd->widget->window() : nullptr;
+        if (main != nullptr) {
+            s_pHelp->setWindowIcon(main->windowIcon());
+            const QScreen* screen = main->screen() != nullptr ? main->screen() : QGuiApplication::primaryScreen();
+            const QRect area = screen != nullptr ? screen->availableGeometry() : main->frameGeometry();
+            if (main->isVisible()) AfxCentreWindow(s_pHelp, main->frameGeometry(), area);
+        }
     }
     s_pHelp->setWindowTitle(AfxQ(AfxGetAppName()) + " Help");
     if (nCmd == HELP_HELPONHELP) {

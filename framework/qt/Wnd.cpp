@@ -14,6 +14,7 @@
 #include "framework/qt/AfxDispatch.h"
 #include "framework/qt/AfxMessageStack.h"
 #include "framework/qt/AfxString.h"
+#include "framework/qt/AfxPlacement.h"
 #include "framework/qt/AfxWidgets.h"
 
 #include <QGuiApplication>
@@ -288,11 +289,8 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner) {
             pOwner->GetWindowRect(&rcOwner);
             center = QRect(rcOwner.left, rcOwner.top, rcOwner.Width(), rcOwner.Height());
         }
-        int x = center.center().x() - rc.Width() / 2;
-        int y = center.center().y() - rc.Height() / 2;
-        x = std::max(area.left(), std::min(x, area.right() + 1 - rc.Width()));
-        y = std::max(area.top(), std::min(y, area.bottom() + 1 - rc.Height()));
-        wd->move(x, y);
+        // The window manager's frame counts: the whole window is centred.
+        AfxCentreWindow(wd, center, area);
     } else if (m_hWnd->pParent != nullptr) {
         const QSize parent = m_hWnd->pParent->ClientSize();
         PlaceWindow(m_hWnd, QRect((parent.width() - rc.Width()) / 2, (parent.height() - rc.Height()) / 2, 0, 0), true,
@@ -335,6 +333,8 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
 BOOL CWnd::IsWindowVisible() const { return m_hWnd != nullptr && m_hWnd->widget->isVisible(); }
 
 BOOL CWnd::IsIconic() const { return m_hWnd != nullptr && m_hWnd->widget->isMinimized(); }
+
+BOOL CWnd::IsZoomed() const { return m_hWnd != nullptr && m_hWnd->widget->isMaximized(); }
 
 BOOL CWnd::EnableWindow(BOOL bEnable) {
     if (m_hWnd == nullptr) return FALSE;
