@@ -220,6 +220,62 @@ TEST_F(BoardViewTest, ResizeLaysTheBoardOutAgain) {
         EXPECT_EQ(RectInParent(m_pView->GetDlgItem(line.m_nID)), line.m_rect) << line.m_nID;
 }
 
+// The size the player gives the window stays: through the fit to the form that
+// opens every initial update, and into the next run through the profile. The
+// board is laid out at that size as after a resize.
+TEST_F(BoardViewTest, TheWindowKeepsItsSizeThroughAnInitialUpdateAndARestart) {
+    NewGame();
+    CRect rectFrame;
+    m_pFrame->GetWindowRect(&rectFrame);
+    m_pFrame->MoveWindow(rectFrame.left, rectFrame.top, rectFrame.Width() + 140, rectFrame.Height() + 70);
+    AfxPumpMessages();
+    CRect rectView;
+    m_pView->GetClientRect(&rectView);
+    ASSERT_EQ(rectView.Width(), 360 + 140);
+    const auto expectLaidOutAt = [this](const CRect& rect, const CBoardGeometry& g, bool bResized) {
+        CRect rectNow;
+        m_pView->GetClientRect(&rectNow);
+        EXPECT_EQ(rectNow, rect);
+        EXPECT_EQ(Geometry(), g);
+        for (int nID = PIECE_ID_FIRST; nID <= PIECE_ID_LAST; ++nID)
+            EXPECT_EQ(RectInParent(Button(nID)), ExpectedRect(nID)) << nID;
+        // The border lines move at a size change, not at an initial update.
+        if (!bResized) return;
+        for (const CBorderLine& line : BoardBorderLines(g))
+            EXPECT_EQ(RectInParent(m_pView->GetDlgItem(line.m_nID)), line.m_rect) << line.m_nID;
+    };
+    const CBoardGeometry resized = ScaledBoardGeometry({60, 65, 60, 65}, 362, 457, rectView.Width(), rectView.Height());
+
+    // A game opened through the framework's own open gives the view its initial
+    // update again: the geometry is computed afresh from the present size.
+    m_pView->SendMessage(WM_INITIALUPDATE);
+    AfxPumpMessages();
+    expectLaidOutAt(rectView, InitialBoardGeometry(rectView.Width() + 2, rectView.Height() + 2), false);
+
+    // The next run fits the frame to the form, then goes back to the kept size.
+    Stop();
+    Start();
+    NewGame();
+    expectLaidOutAt(rectView, resized, true);
+}
+
+// A damaged size in the profile is not used: the window fits the form.
+TEST_F(BoardViewTest, ADamagedWindowSizeInTheProfileIsIgnored) {
+    const char* const damaged[][2] = {{"abc", "500"}, {"500", ""}, {"-400", "500"}, {"500", "99999999"}, {"12x", "500"}};
+    for (const auto& entry : damaged) {
+        SCOPED_TRACE(std::string(entry[0]) + " x " + entry[1]);
+        Stop();
+        m_app.WriteProfileString("Main Window", "Width", entry[0]);
+        m_app.WriteProfileString("Main Window", "Height", entry[1]);
+        Start();
+        NewGame();
+        CRect rectView;
+        m_pView->GetClientRect(&rectView);
+        EXPECT_EQ(rectView, CRect(0, 0, 360, 455));
+        EXPECT_EQ(Geometry(), (CBoardGeometry{60, 65, 60, 65}));
+    }
+}
+
 TEST_F(BoardViewTest, StopAndResumeEnableEachOther) {
     NewGame();
     EXPECT_FALSE(m_pDoc->m_bClockRunning);

@@ -56,8 +56,9 @@ class Screen:
 
 
 class XSession:
-    def __init__(self, program, width=1024, height=768):
+    def __init__(self, program, width=1024, height=768, window_manager=False, env=None):
         self.program = program
+        self.wm = None
         self.home = tempfile.mkdtemp(prefix="tolvex-e2e-")
         self.env = dict(os.environ)
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "SESSION_MANAGER"):
@@ -80,7 +81,23 @@ class XSession:
         if not display:
             raise RuntimeError("Xvfb did not start")
         self.env["DISPLAY"] = ":" + display
+        self.env.update(env or {})
         self.game = None
+        if window_manager:
+            self.start_window_manager()
+
+    def start_window_manager(self):
+        """Openbox on this display, ready once it has claimed the screen."""
+        self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 15
+        while time.monotonic() < deadline:
+            out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                 capture_output=True, text=True).stdout
+            if "window id" in out:
+                return
+            time.sleep(0.05)
+        raise RuntimeError("openbox did not start")
 
     # --- the program --------------------------------------------------------
 
@@ -101,6 +118,9 @@ class XSession:
             self.game.wait()
         if self.game:
             self.log.close()
+        if self.wm:
+            self.wm.kill()
+            self.wm.wait()
         self.xvfb.kill()
         self.xvfb.wait()
         shutil.rmtree(self.home, ignore_errors=True)
@@ -137,9 +157,29 @@ class XSession:
         return self.xdotool("getwindowname", window)
 
     def geometry(self, window):
-        out = self.xdotool("getwindowgeometry", "--shell", window)
-        values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
-        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+        """The window's own area on the screen (inside any window-manager frame)."""
+        out = subprocess.run(["xwininfo", "-id", str(window)], env=self.env, capture_output=True,
+                             text=True, check=True, timeout=20).stdout
+        info = {}
+        for line in out.splitlines():
+            key, sep, value = line.strip().partition(":")
+            if sep:
+                info[key.strip()] = value.strip()
+        return (int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"]),
+                int(info["Width"]), int(info["Height"]))
+
+    def property(self, window, name):
+        """The text xprop shows for one property of a window (all of it)."""
+        return subprocess.run(["xprop", "-len", "100000000", "-id", str(window), name], env=self.env,
+                              capture_output=True, text=True, check=True, timeout=20).stdout
+
+    def outer_rect(self, window):
+        """The window with the frame the window manager drew around it."""
+        x, y, w, h = self.geometry(window)
+        extents = self.property(window, "_NET_FRAME_EXTENTS")
+        left, right, top, bottom = (int(v) for v in extents.split("=")[1].split(",")) \
+            if "=" in extents else (0, 0, 0, 0)
+        return x - left, y - top, w + left + right, h + top + bottom
 
     def focus(self, window):
         self.xdotool("windowfocus", "--sync", window, check=False)

@@ -59,6 +59,28 @@ TEST_P(AboutDlgKey, EnterPressesOK) {
 INSTANTIATE_TEST_SUITE_P(About, AboutDlgKey, ::testing::Values(Qt::NoModifier, Qt::KeypadModifier),
                          [](const auto& key) { return key.param & Qt::KeypadModifier ? "KeypadEnter" : "Return"; });
 
+TEST(AboutDlg, HasAFixedSizeAndNothingToMaximiseOrMinimise) {
+    tolvex::test::UseGameResources();
+    CAboutDlg dlg;
+    Qt::WindowFlags flags;
+    QSize minimum, maximum;
+    tolvex::test::ModalAnswerer answers;
+    answers.Expect([&](QWidget* box) {
+        flags = box->windowFlags();
+        minimum = box->minimumSize();
+        maximum = box->maximumSize();
+        dlg.EndDialog(IDOK);
+    });
+    dlg.DoModal();
+    ASSERT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(minimum, maximum);
+    // A window manager draws only the buttons the flags ask for.
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+}
+
 TEST(AboutDlg, GameClockKeepsCountingWhileItIsOpen) {
     tolvex::test::TickClock clock(1000);
     tolvex::test::FrameHolder frame;

@@ -8,6 +8,14 @@
 #include "res/ResourceIds.h"
 #include "tests/shell/ShellTestSupport.h"
 
+#include "framework/qt/WidgetAccess.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,6 +139,37 @@ TEST(MainFrameSwitchView, ReplacesTheViewAndKeepsTheDocument) {
     EXPECT_EQ(pNext->m_nInitialUpdates, 0);
     AfxPumpMessages();
     EXPECT_EQ(pNext->m_nInitialUpdates, 1);
+}
+
+// The window icon: each drawn size as it was drawn, any other size from the
+// scalable picture, and the same icon on the application's other windows.
+TEST(MainFrameCreate, CarriesTheIconAtEveryDrawnSizeAndAScalableOne) {
+    FrameHolder frame;
+    ASSERT_TRUE(frame.IsValid());
+    const QIcon icon = AfxWidgetOf(frame->GetSafeHwnd())->windowIcon();
+    QList<QSize> expected;
+    for (int n : {16, 32, 48, 64, 128, 256}) expected << QSize(n, n);
+    EXPECT_EQ(icon.availableSizes(), expected);
+    for (int n : {16, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(n);
+        const QImage drawn(QString(":/tolvex/icon-%1.png").arg(n));
+        ASSERT_FALSE(drawn.isNull());
+        // Both through a pixmap, which keeps its colours premultiplied.
+        EXPECT_EQ(icon.pixmap(QSize(n, n)).toImage(), QPixmap::fromImage(drawn).toImage());
+    }
+    // 96 pixels, drawn from the SVG: the red name at the top, the green frame below.
+    ASSERT_TRUE(QImageReader::supportedImageFormats().contains("svg")) << "Qt's SVG support (libqt6svg6) is missing";
+    const QImage at96 = icon.pixmap(QSize(96, 96)).toImage();
+    ASSERT_EQ(at96.size(), QSize(96, 96));
+    EXPECT_EQ(at96.pixelColor(23, 60), QColor(0, 128, 0));
+    int nRed = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 96; ++x) {
+            const QColor c = at96.pixelColor(x, y);
+            if (c.alpha() == 255 && c.red() > 200 && c.green() < 80) ++nRed;
+        }
+    EXPECT_GT(nRed, 150);
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
 }
 
 TEST(MainFrameSwitchView, RefusesWithoutAnActiveView) {

@@ -13,6 +13,8 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QMimeData>
 #include <QTest>
 #include <QTextBrowser>
@@ -367,12 +369,40 @@ TEST_F(DocumentAppTest, TheDocumentTypeIsRegisteredWithTheDesktopOnce) {
     EXPECT_NE(entry.find("Exec=\"" + std::string(szProgram) + "\" %f\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("MimeType=application/x-tester-document;\n"), std::string::npos);
     EXPECT_NE(entry.find("NoDisplay=true\n"), std::string::npos);
+    // A program that goes away takes its entry with it.
+    EXPECT_NE(entry.find("TryExec=" + std::string(szProgram) + "\n"), std::string::npos) << entry;
 
     // Unchanged content is not written again.
     const auto tMime = std::filesystem::last_write_time(mime);
     std::filesystem::last_write_time(mime, tMime - std::chrono::hours(1));
     App().RegisterShellFileTypes();
     EXPECT_EQ(std::filesystem::last_write_time(mime), tMime - std::chrono::hours(1));
+}
+
+// Installed, the program has its desktop entry and file type from its package:
+// a second handler in the user's folders would take the files over and point at
+// a program that may go away. Without that entry the registration is written.
+TEST_F(DocumentAppTest, TheInstalledDesktopEntryLeavesNothingToRegister) {
+    App().SetAppID("org.example.Tester");
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "org.example.Tester");
+    const std::filesystem::path data = getenv("XDG_DATA_HOME");
+    std::filesystem::remove(data / "mime/packages/Tester.Document.xml");
+    std::filesystem::remove(data / "applications/Tester.Document.desktop");
+    const auto installed = m_dir / "installed";
+    std::filesystem::create_directories(installed / "applications");
+    WriteAll(installed / "applications/org.example.Tester.desktop",
+             "[Desktop Entry]\nType=Application\nName=Tester\nExec=tester %f\n");
+    const std::string dataDirs = installed.string() + ":/usr/share";
+    setenv("XDG_DATA_DIRS", dataDirs.c_str(), 1);
+    App().RegisterShellFileTypes();
+    EXPECT_FALSE(std::filesystem::exists(data / "mime/packages/Tester.Document.xml"));
+    EXPECT_FALSE(std::filesystem::exists(data / "applications/Tester.Document.desktop"));
+
+    std::filesystem::remove(installed / "applications/org.example.Tester.desktop");
+    App().RegisterShellFileTypes();
+    unsetenv("XDG_DATA_DIRS");
+    EXPECT_TRUE(std::filesystem::exists(data / "mime/packages/Tester.Document.xml"));
+    EXPECT_TRUE(std::filesystem::exists(data / "applications/Tester.Document.desktop"));
 }
 
 TEST_F(DocumentAppTest, AnExtensionClaimedByAnotherTypeIsLeftToIt) {
@@ -408,9 +438,18 @@ TEST_F(DocumentAppTest, HelpShowsTheHelpFileInAWindowAndContextHelpTakesTheNextC
     const auto help = m_dir / "tester.HLP";
     WriteAll(help, "<html><body><h1>Index of the tester</h1><a name=\"context-131073\"></a><p>Frame</p></body></html>");
     App().m_strHelpFilePath = help.string();
+    QWidget* frame = WidgetOf(Frame());
+    QPixmap picture(32, 32);
+    picture.fill(Qt::red);
+    frame->setWindowIcon(QIcon(picture));
+    frame->setGeometry(100, 80, 600, 500);
+    frame->show();
     Frame().OnHelpIndex();
     QWidget* w = HelpWindow();
     ASSERT_NE(w, nullptr);
+    // The game's icon, and centred over the game.
+    EXPECT_EQ(w->windowIcon().pixmap(32, 32).toImage(), picture.toImage());
+    EXPECT_EQ(w->frameGeometry().center(), frame->frameGeometry().center());
     auto* browser = qobject_cast<QTextBrowser*>(w);
     ASSERT_NE(browser, nullptr);
     EXPECT_TRUE(browser->toPlainText().contains("Index of the tester"));

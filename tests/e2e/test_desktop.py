@@ -1,0 +1,183 @@
+"""End-to-end tests of the game on the desktop: installed beside the desktop's own
+files, under a window manager (openbox), in its own X server.
+
+Run as: python3 -m unittest test_desktop  (TOLVEX_PROGRAM names the built program,
+TOLVEX_BUILD_DIR its build tree, TOLVEX_CMAKE the cmake that installs from it).
+"""
+
+import configparser
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+
+from board import Board  # noqa: E402
+from xsession import XSession  # noqa: E402
+
+PROGRAM = os.path.abspath(os.environ.get("TOLVEX_PROGRAM", "build/shell/tolvex"))
+BUILD_DIR = os.environ.get("TOLVEX_BUILD_DIR", "build")
+CMAKE = os.environ.get("TOLVEX_CMAKE", "cmake")
+APP_ID = "org.tolvex.Tolvex"
+SCREEN = (1024, 768)
+
+
+def icon_sizes(xprop_text):
+    return re.findall(r"Icon \((\d+ x \d+)\)", xprop_text)
+
+
+class DesktopTestCase(unittest.TestCase):
+    def setUp(self):
+        if not shutil.which("openbox"):
+            self.skipTest("openbox is not installed (tools/install-deps.sh test installs it)")
+        # The game installed as a package installs it, below a private prefix.
+        self.prefix = tempfile.mkdtemp(prefix="tolvex-e2e-usr-")
+        subprocess.run([CMAKE, "--install", BUILD_DIR, "--prefix", os.path.join(self.prefix, "usr")],
+                       check=True, capture_output=True, timeout=120)
+        self.share = os.path.join(self.prefix, "usr", "share")
+        self.installed = os.path.join(self.prefix, "usr", "games", "tolvex")
+
+    def tearDown(self):
+        if hasattr(self, "x"):
+            self.x.close()
+        shutil.rmtree(self.prefix, ignore_errors=True)
+
+    def session(self, program, installed):
+        env = {"XDG_DATA_DIRS": self.share + ":/usr/share"} if installed else {}
+        self.x = XSession(program, width=SCREEN[0], height=SCREEN[1], window_manager=True, env=env)
+        return self.x
+
+    def desktop_entry(self):
+        entry = configparser.ConfigParser(interpolation=None)
+        entry.optionxform = str
+        entry.read(os.path.join(self.share, "applications", APP_ID + ".desktop"))
+        return entry["Desktop Entry"]
+
+    def assert_centred(self, rect, over, slack=1):
+        x, y, w, h = rect
+        ox, oy, ow, oh = over
+        self.assertLessEqual(abs((x + w / 2) - (ox + ow / 2)), slack, f"{rect} not centred over {over}")
+        self.assertLessEqual(abs((y + h / 2) - (oy + oh / 2)), slack, f"{rect} not centred over {over}")
+
+    def new_game(self, main):
+        self.x.focus(main)
+        self.x.key("alt+f")
+        self.x.settle(0.3)
+        self.x.key("n")
+        self.x.wait_window("^New - Tolvex$")
+        self.x.settle(0.5)
+        return Board.find(self.x, main)
+
+    def close(self, main):
+        """The close box: openbox closes the active window on Alt+F4."""
+        self.x.focus(main)
+        self.x.key("alt+F4")
+        self.assertEqual(self.x.wait_exit(), 0)
+
+
+class InstalledGame(DesktopTestCase):
+    def test_the_window_class_icon_and_place_agree_with_the_desktop(self):
+        x = self.session(self.installed, installed=True)
+        main = x.start()
+        x.settle(0.5)
+        # Docks group the window under the installed entry by its class.
+        wm_class = x.property(main, "WM_CLASS").split("=")[1].strip()
+        self.assertEqual(wm_class, '"tolvex", "tolvex"')
+        self.assertEqual(self.desktop_entry()["StartupWMClass"], "tolvex")
+        self.assertEqual(self.desktop_entry()["Icon"], APP_ID)
+        self.assertTrue(os.path.isfile(os.path.join(self.share, "icons/hicolor/scalable/apps", APP_ID + ".svg")))
+        # The icon at every drawn size, for docks, task bars and the title bar.
+        self.assertEqual(icon_sizes(x.property(main, "_NET_WM_ICON")),
+                         ["16 x 16", "32 x 32", "48 x 48", "64 x 64", "128 x 128", "256 x 256"])
+        # Centred on the screen with the window manager's frame.
+        self.assert_centred(x.outer_rect(main), (0, 0) + SCREEN)
+        # The help window: the game's icon, centred over the game.
+        x.focus(main)
+        x.key("F1")
+        help_window = x.wait_window("^Tolvex Help$")
+        x.settle(0.5)
+        self.assertEqual(len(icon_sizes(x.property(help_window, "_NET_WM_ICON"))), 6)
+        self.assert_centred(x.outer_rect(help_window), x.outer_rect(main))
+        # Installed, the game adds no file type or desktop entry of its own.
+        for sub in ("applications", "mime"):
+            self.assertFalse(os.path.exists(os.path.join(x.home, "data", sub)), sub)
+
+
+class WindowManager(DesktopTestCase):
+    def test_the_window_keeps_its_size_from_one_run_to_the_next(self):
+        x = self.session(PROGRAM, installed=False)
+        main = x.start()
+        board = self.new_game(main)
+        x.xdotool("windowsize", "--sync", main, 520, 660)
+        x.settle(0.8)
+        _, _, width, height = x.geometry(main)
+        self.assertEqual((width, height), (520, 660))
+        board = Board.find(x, main)
+        board.drag_cells(0, 1, 0, -1)          # VR0 up: the board is played at the new size
+        x.settle()
+        board.refresh()
+        self.assertEqual(board.free_cells(), {(0, 2), (3, 0)})
+        self.close(main)
+        profile = configparser.ConfigParser(interpolation=None)
+        profile.read(os.path.join(x.home, "config", "tolvex.INI"))
+        self.assertIn("Main Window", profile)
+
+        main = x.start()
+        x.settle(0.8)
+        self.assertEqual(x.geometry(main)[2:], (520, 660))
+        self.assert_centred(x.outer_rect(main), (0, 0) + SCREEN)
+        board = self.new_game(main)
+        self.assertEqual(x.geometry(main)[2:], (520, 660))
+        board.drag_cells(3, 1, 0, -1)          # VR1 up: input still reaches the board
+        x.settle()
+        board.refresh()
+        self.assertEqual(board.free_cells(), {(3, 2), (0, 0)})
+
+
+class WrittenFiles(DesktopTestCase):
+    def test_a_session_writes_only_what_the_readme_lists(self):
+        x = self.session(PROGRAM, installed=False)
+        main = x.start()
+        # The file dialog once, cancelled, then a new game saved and the game closed.
+        x.focus(main)
+        x.key("ctrl+o")
+        dialog = x.wait_window("^Open$")
+        x.focus(dialog)
+        x.key("Escape")
+        x.wait_window("^Open$", gone=True)
+        self.new_game(main)
+        target = os.path.join(x.home, "saved.tvx")
+        x.focus(main)
+        x.key("alt+f")
+        x.settle(0.3)
+        x.key("s")
+        dialog = x.wait_window("Save")
+        x.focus(dialog)
+        x.settle(0.3)
+        x.key("ctrl+a")
+        x.type_text(target)
+        x.key("Return")
+        x.wait_window("Save", gone=True)
+        x.settle(0.3)
+        self.close(main)
+        written = set()
+        for folder, _, files in os.walk(x.home):
+            for name in files:
+                written.add(os.path.relpath(os.path.join(folder, name), x.home))
+        written -= {"game.log", "saved.tvx"}
+        listed = {"config/tolvex.INI", "data/mime/packages/Tolvex.Document.xml",
+                  "data/applications/Tolvex.Document.desktop"}
+        self.assertTrue(listed <= written, written)
+        # Besides them only the desktop's caches, which its own tools refresh.
+        others = {path for path in written - listed
+                  if not path.startswith(("data/mime/", ".cache/openbox/"))  # openbox keeps its log there
+                  and path != "data/applications/mimeinfo.cache"}
+        self.assertEqual(others, set())
+
+
+if __name__ == "__main__":
+    unittest.main()
