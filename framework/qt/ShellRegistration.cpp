@@ -91,7 +91,7 @@ void CWinApp::RegisterShellFileTypes(BOOL) {
     desktop += "Name=" + QByteArray(AfxGetAppName()) + "\n";
     desktop += "Exec=" + QByteArray::fromStdString(*program) + " %f\n";
     // A program that is gone takes its entry out of the menus and handler lists.
-    desktop += "TryExec=" + QByteArray(szProgram).replace("\\", "\\\\") + "\n";
+    desktop += "TryExec=" + QByteArray(AfxGetModuleFileName().GetString()).replace("\\", "\\\\") + "\n";
     desktop += "MimeType=" + mime.toUtf8() + ";\n";
     desktop += "NoDisplay=true\n";  // the menu entry is the installed one; this one opens files
     desktop += "Terminal=false\n";
