@@ -91,3 +91,14 @@ class Board:
 
     def double_click(self, cx, cy):
         self.x.click(*self.centre(cx, cy), repeat=2)
+
+
+def new_game(x, main):
+    """File > New Game with the keyboard, and the board once it shows."""
+    x.focus(main)
+    x.key("alt+f")
+    x.settle(0.3)
+    x.key("n")
+    x.wait_window("^New - Tolvex$")
+    x.settle(0.5)
+    return Board.find(x, main)

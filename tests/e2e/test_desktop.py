@@ -16,7 +16,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 
-from board import Board  # noqa: E402
+from board import Board, new_game as start_new_game  # noqa: E402
 from xsession import XSession  # noqa: E402
 
 PROGRAM = os.path.abspath(os.environ.get("TOLVEX_PROGRAM", "build/shell/tolvex"))
@@ -64,13 +64,7 @@ class DesktopTestCase(unittest.TestCase):
         self.assertLessEqual(abs((y + h / 2) - (oy + oh / 2)), slack, f"{rect} not centred over {over}")
 
     def new_game(self, main):
-        self.x.focus(main)
-        self.x.key("alt+f")
-        self.x.settle(0.3)
-        self.x.key("n")
-        self.x.wait_window("^New - Tolvex$")
-        self.x.settle(0.5)
-        return Board.find(self.x, main)
+        return start_new_game(self.x, main)
 
     def close(self, main):
         """The close box: openbox closes the active window on Alt+F4."""

@@ -15,7 +15,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(__file__))
 
 import gamefile  # noqa: E402
-from board import Board  # noqa: E402
+from board import Board, new_game as start_new_game  # noqa: E402
 from xsession import XSession  # noqa: E402
 
 PROGRAM = os.environ.get("TOLVEX_PROGRAM", "build/shell/tolvex")
@@ -46,13 +46,7 @@ class GameTestCase(unittest.TestCase):
             return f.read()
 
     def new_game(self, main):
-        self.x.focus(main)
-        self.x.key("alt+f")
-        self.x.settle(0.3)
-        self.x.key("n")
-        self.x.wait_window("^New - Tolvex$")
-        self.x.settle(0.5)
-        return Board.find(self.x, main)
+        return start_new_game(self.x, main)
 
     def save_game_as(self, main, path):
         self.x.focus(main)
