@@ -2,6 +2,10 @@
 // by indicator panes. Pane ids are string ids: a pane starts with its string's text.
 // Panes are put through update handlers at idle; a disabled pane shows no text;
 // an indicator pane of width 0 with SBPS_NOBORDERS is not shown at all.
+// The whole message can always be read: an indicator pane is never narrower
+// than its text, gives up the rest of its width while the message needs it,
+// and steps aside while even that is too little; a message longer than the
+// whole bar takes more lines.
 #pragma once
 
 #include "framework/ControlBar.h"

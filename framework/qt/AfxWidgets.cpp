@@ -106,6 +106,71 @@ void AfxStatusBarWidget::ShowPane(Pane& pane) {
         label->minimumHeight() != label->maximumHeight())
         label->setFixedHeight(label->height());
     label->setText(shown);
+    // The message, or an indicator's text grown past its pane, may need the
+    // panes sized anew; a step count that still fits lays nothing out again.
+    if ((pane.nStyle & SBPS_STRETCH) != 0 || (label->isVisible() && PaneWidth(pane, m_fit) != label->width())) FitPanes();
+}
+
+void AfxStatusBarWidget::ApplyFit(Fit fit) {
+    m_fit = fit;
+    for (Pane& pane : panes) {
+        QLabel* label = pane.label;
+        if (label == nullptr || (pane.nStyle & SBPS_STRETCH) != 0) continue;
+        // An indicator of no width and no border takes no room at all.
+        const bool bShown = !((pane.nStyle & SBPS_NOBORDERS) && pane.cxWidth == 0) && fit != Fit::covered;
+        if (bShown) label->setFixedWidth(PaneWidth(pane, fit));
+        if (label->isHidden() == bShown) label->setVisible(bShown);
+    }
+}
+
+void AfxStatusBarWidget::FitPanes() {
+    if (m_bFitting) return;
+    m_bFitting = true;
+    Pane* message = nullptr;
+    for (Pane& pane : panes)
+        if (pane.label != nullptr && (pane.nStyle & SBPS_STRETCH) != 0) message = &pane;
+    // Only a bar laid out at its real width can tell what fits.
+    const bool bMeasured = message != nullptr && isVisible() && width() > 0 && layout() != nullptr;
+    QLabel* label = message != nullptr ? message->label : nullptr;
+    if (label != nullptr) {
+        label->setWordWrap(false);
+        label->setMinimumHeight(0);
+    }
+    for (Fit fit : {Fit::given, Fit::least, Fit::covered}) {
+        ApplyFit(fit);
+        if (!bMeasured) break;
+        layout()->activate();
+        if (label->width() >= TextRoom(*message)) break;
+    }
+    // Longer than the whole bar: the message wraps and the bar grows.
+    if (bMeasured && label->width() < TextRoom(*message)) {
+        label->setWordWrap(true);
+        label->setMinimumHeight(label->heightForWidth(label->width()));
+    }
+    m_bFitting = false;
+}
+
+int AfxStatusBarWidget::PaneWidth(const Pane& pane, Fit fit) {
+    const int cxGiven = pane.cxWidth + 2 * pane.label->frameWidth() + 4;
+    return fit == Fit::given ? std::max(cxGiven, TextRoom(pane)) : TextRoom(pane);
+}
+
+int AfxStatusBarWidget::TextRoom(const Pane& pane) {
+    const QLabel* label = pane.label;
+    const int cxText = label->fontMetrics().horizontalAdvance(label->text());
+    const int cxFrame = 2 * label->frameWidth() + 2 * label->margin();
+    // An indicator keeps the pane's usual padding around its text.
+    return cxText + cxFrame + ((pane.nStyle & SBPS_STRETCH) != 0 ? 1 : 4);
+}
+
+void AfxStatusBarWidget::resizeEvent(QResizeEvent* e) {
+    AfxWidget<QStatusBar>::resizeEvent(e);
+    FitPanes();
+}
+
+void AfxStatusBarWidget::showEvent(QShowEvent* e) {
+    AfxWidget<QStatusBar>::showEvent(e);
+    FitPanes();
 }
 
 AfxDialogWidget::AfxDialogWidget(QWidget* parent) : AfxWidget<QDialog>(parent) {}

@@ -285,6 +285,27 @@ public:
     };
     std::vector<Pane> panes;
     void ShowPane(Pane& pane);
+    // Sizes the panes so the whole message can be read: each indicator pane
+    // has the width it was given (never less than its text), yields down to
+    // its text's width while the message needs the room, and steps aside
+    // while even that leaves too little; a message longer than the whole bar
+    // takes as many lines as it needs.
+    void FitPanes();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    enum class Fit { given, least, covered };
+    void ApplyFit(Fit fit);
+    // The width a pane needs to show its whole text.
+    static int TextRoom(const Pane& pane);
+    // An indicator's width: the one it was given (or its text's, if wider),
+    // or only its text's while the message needs the room.
+    static int PaneWidth(const Pane& pane, Fit fit);
+    Fit m_fit = Fit::given;
+    bool m_bFitting = false;
 };
 
 // A modal dialog; Enter, Escape and the close box go through CDialog.

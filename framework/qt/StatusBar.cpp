@@ -22,21 +22,17 @@ AfxStatusBarWidget::Pane* PaneAt(const CStatusBar* p, int nIndex) {
     return &sb->panes[std::size_t(nIndex)];
 }
 
-void ApplyWidth(AfxStatusBarWidget::Pane& pane) {
+void ApplyWidth(AfxStatusBarWidget* sb, AfxStatusBarWidget::Pane& pane) {
     if (pane.label == nullptr) return;
     if (pane.nStyle & SBPS_STRETCH) {
         pane.label->setMinimumWidth(0);
         pane.label->setMaximumWidth(QWIDGETSIZE_MAX);
-        // A long prompt is cut off; it never widens the frame.
+        // The message never widens the frame; the bar makes room for it.
         pane.label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    } else {
-        pane.label->setFixedWidth(pane.cxWidth + 2 * pane.label->frameWidth() + 4);
     }
     pane.label->setFrameShape((pane.nStyle & SBPS_NOBORDERS) ? QFrame::NoFrame : QFrame::Panel);
     pane.label->setFrameShadow(QFrame::Sunken);
-    // An indicator of no width and no border takes no room at all.
-    const bool bHidden = !(pane.nStyle & SBPS_STRETCH) && (pane.nStyle & SBPS_NOBORDERS) && pane.cxWidth == 0;
-    if (pane.label->isHidden() != bHidden) pane.label->setVisible(!bHidden);
+    sb->FitPanes();
 }
 
 }  // namespace
@@ -76,8 +72,8 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
             pane.cxWidth = QFontMetrics(pane.label->font()).horizontalAdvance(pane.text);
             sb->addPermanentWidget(pane.label);
         }
-        ApplyWidth(pane);
         sb->panes.push_back(pane);
+        ApplyWidth(sb, sb->panes.back());
         sb->ShowPane(sb->panes.back());
     }
     return bResult;
@@ -110,7 +106,7 @@ void CStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth) {
     pane->nID = nID;
     pane->nStyle = nStyle;
     pane->cxWidth = cxWidth;
-    if (bChanged) ApplyWidth(*pane);
+    if (bChanged) ApplyWidth(Bar(this), *pane);
     Bar(this)->ShowPane(*pane);
 }
 
