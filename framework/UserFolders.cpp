@@ -41,7 +41,7 @@ CString BaseFolder(const char* pszVariable, const char* pszBelowHome) {
     const std::string home = HomeFolder();
     if (home.empty()) {
         AfxPrintDiagnosticOnce("no home folder (HOME is not set and the user account names none): "
-                               "the recent-file list and the desktop registration are not saved");
+                               "settings (recent files, best scores) and the desktop registration are not saved");
         return CString();
     }
     return CString(home + pszBelowHome);

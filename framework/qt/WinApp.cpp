@@ -163,11 +163,11 @@ BOOL CWinApp::SaveProfile() {
     switch (m_profile.GetState()) {
     case CIniFile::State::tooLarge:
         AfxPrintDiagnosticOnce(CString("the settings file ") + m_strProfileName +
-                               " is too large to read whole and is left as it is: the recent-file list is not saved");
+                               " is too large to read whole and is left as it is: settings are not saved");
         return FALSE;
     case CIniFile::State::unreadable:
         AfxPrintDiagnosticOnce(CString("the settings file ") + m_strProfileName +
-                               " cannot be read and is left as it is: the recent-file list is not saved");
+                               " cannot be read and is left as it is: settings are not saved");
         return FALSE;
     case CIniFile::State::notRegular:
         return FALSE;  // a profile masked by a link to a device, say: left alone on purpose
