@@ -73,8 +73,9 @@ void CTolvexView::DoDataExchange(CDataExchange* pDX) {
 }
 
 // Also run a second time when the game was opened through the framework's own
-// open: everything is laid out again from the present size, and the data
-// exchange binds only the buttons not bound yet.
+// open: everything is laid out again from the present size, the lines with the
+// same geometry as the buttons, and the data exchange binds only the buttons
+// not bound yet.
 void CTolvexView::OnInitialUpdate() {
     auto* pFrame = dynamic_cast<CMainFrame*>(GetParentFrame());
     if (pFrame != nullptr) pFrame->KeepWindowSize();
@@ -88,6 +89,7 @@ void CTolvexView::OnInitialUpdate() {
     m_nInitOriginY = m_nOriginY = g.m_nOriginY;
     m_nInitCellWidth = m_nCellWidth = g.m_nCellWidth;
     m_nInitCellHeight = m_nCellHeight = g.m_nCellHeight;
+    PlaceBorderLines(g);
 
     m_bInitialized = 1;
 
@@ -117,12 +119,16 @@ void CTolvexView::OnSize(UINT nType, int cx, int cy) {
     m_nCellWidth = g.m_nCellWidth;
     m_nCellHeight = g.m_nCellHeight;
 
-    for (const CBorderLine& line : BoardBorderLines(g)) {
-        if (CWnd* pLine = GetDlgItem(line.m_nID)) pLine->MoveWindow(line.m_rect, TRUE);
-    }
+    PlaceBorderLines(g);
 
     SetScaleToFitSize(CSize(cx, cy));
     GetDocument()->UpdateAllViews(nullptr, 0, nullptr);
+}
+
+void CTolvexView::PlaceBorderLines(const CBoardGeometry& g) {
+    for (const CBorderLine& line : BoardBorderLines(g)) {
+        if (CWnd* pLine = GetDlgItem(line.m_nID)) pLine->MoveWindow(line.m_rect, TRUE);
+    }
 }
 
 void CTolvexView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {

@@ -9,6 +9,7 @@
 // on the board or any command stops it.
 #pragma once
 
+#include "board/BoardGeometry.h"
 #include "board/MoveRules.h"
 #include "board/PieceButton.h"
 #include "framework/FormView.h"
@@ -62,6 +63,8 @@ public:
     std::uint64_t m_nSolveKey;  // the position Solve left, to notice any other change
 
 protected:
+    // Moves the seven border lines to where the geometry g puts them.
+    void PlaceBorderLines(const CBoardGeometry& g);
     void OnSize(UINT nType, int cx, int cy);
     LRESULT OnPieceDragged(WPARAM wParam, LPARAM lParam);
     LRESULT OnPieceDblClk(WPARAM wParam, LPARAM lParam);

@@ -16,8 +16,8 @@ void CScrollView::ResizeParentToFit(BOOL bShrinkOnly) {
     if (pFrame == nullptr || m_hWnd == nullptr) return;
     CRect rcClient;
     GetClientRect(&rcClient);
-    int dx = m_totalLog.cx - rcClient.Width();
-    int dy = m_totalLog.cy - rcClient.Height();
+    int dx = m_sizeOwn.cx - rcClient.Width();
+    int dy = m_sizeOwn.cy - rcClient.Height();
     if (bShrinkOnly) {
         dx = dx < 0 ? dx : 0;
         dy = dy < 0 ? dy : 0;

@@ -10,8 +10,9 @@ public:
     ~CScrollView() override;
 
     // Resizes the parent frame so that this view's client area is exactly the
-    // view's logical size (for a form, its template size). With bShrinkOnly the
-    // frame is never made larger.
+    // view's own size (for a form, its template size), whatever logical size
+    // scale-to-fit mode shows meanwhile. With bShrinkOnly the frame is never
+    // made larger.
     void ResizeParentToFit(BOOL bShrinkOnly = TRUE);
     // Logical size shown fitted to the window, without scroll bars; repaints.
     void SetScaleToFitSize(CSize sizeTotal);
@@ -19,7 +20,8 @@ public:
 
 protected:
     void OnSize(UINT nType, int cx, int cy);
-    CSize m_totalLog;
+    CSize m_totalLog;  // the logical size shown
+    CSize m_sizeOwn;   // the view's own size: what ResizeParentToFit fits the frame to
     BOOL m_bScaleToFit = FALSE;
 
     DECLARE_MESSAGE_MAP()

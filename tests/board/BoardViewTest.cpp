@@ -14,10 +14,12 @@
 #include "res/WindowIds.h"
 #include "shell/TolvexApp.h"
 #include "tests/support/GameSession.h"
+#include "tests/support/ModalAnswer.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -232,31 +234,32 @@ TEST_F(BoardViewTest, TheWindowKeepsItsSizeThroughAnInitialUpdateAndARestart) {
     CRect rectView;
     m_pView->GetClientRect(&rectView);
     ASSERT_EQ(rectView.Width(), 360 + 140);
-    const auto expectLaidOutAt = [this](const CRect& rect, const CBoardGeometry& g, bool bResized) {
+    const auto expectLaidOutAt = [this](const CRect& rect, const CBoardGeometry& g) {
         CRect rectNow;
         m_pView->GetClientRect(&rectNow);
         EXPECT_EQ(rectNow, rect);
         EXPECT_EQ(Geometry(), g);
         for (int nID = PIECE_ID_FIRST; nID <= PIECE_ID_LAST; ++nID)
             EXPECT_EQ(RectInParent(Button(nID)), ExpectedRect(nID)) << nID;
-        // The border lines move at a size change, not at an initial update.
-        if (!bResized) return;
+        // The border lines follow the same geometry as the buttons.
         for (const CBorderLine& line : BoardBorderLines(g))
             EXPECT_EQ(RectInParent(m_pView->GetDlgItem(line.m_nID)), line.m_rect) << line.m_nID;
     };
     const CBoardGeometry resized = ScaledBoardGeometry({60, 65, 60, 65}, 362, 457, rectView.Width(), rectView.Height());
 
     // A game opened through the framework's own open gives the view its initial
-    // update again: the geometry is computed afresh from the present size.
+    // update again: the frame is fitted to the form, the geometry computed
+    // afresh, and the window goes back to the kept size, laid out as after a
+    // resize.
     m_pView->SendMessage(WM_INITIALUPDATE);
     AfxPumpMessages();
-    expectLaidOutAt(rectView, InitialBoardGeometry(rectView.Width() + 2, rectView.Height() + 2), false);
+    expectLaidOutAt(rectView, resized);
 
     // The next run fits the frame to the form, then goes back to the kept size.
     Stop();
     Start();
     NewGame();
-    expectLaidOutAt(rectView, resized, true);
+    expectLaidOutAt(rectView, resized);
 }
 
 // A damaged size in the profile is not used: the window fits the form.
@@ -274,6 +277,38 @@ TEST_F(BoardViewTest, ADamagedWindowSizeInTheProfileIsIgnored) {
         EXPECT_EQ(rectView, CRect(0, 0, 360, 455));
         EXPECT_EQ(Geometry(), (CBoardGeometry{60, 65, 60, 65}));
     }
+}
+
+// The framework's open (the recent-file list, the command line) sends the view
+// one more initial update: after a resize, lines and buttons are laid out with
+// one geometry at the size the player gave the window.
+TEST_F(BoardViewTest, AnOpenAfterAResizePlacesLinesAndButtonsAlike) {
+    NewGame();
+    CRect rectFrame;
+    m_pFrame->GetWindowRect(&rectFrame);
+    m_pFrame->MoveWindow(rectFrame.left, rectFrame.top, rectFrame.Width() + 158, rectFrame.Height() + 172);
+    AfxPumpMessages();
+    ASSERT_GT(m_pView->m_nCellWidth, 60);
+    CRect rectResized;
+    m_pView->GetClientRect(&rectResized);
+
+    tolvex::test::ModalAnswerer answers;
+    answers.Expect([](QWidget* box) { tolvex::test::ClickBoxButton(box, QMessageBox::No); });  // save first? No
+    ASSERT_NE(m_app.OpenDocumentFile(CTolvexDoc::StartingPositionPath()), nullptr);
+    AfxPumpMessages();
+    EXPECT_TRUE(answers.AllAnswered());
+
+    CRect rectClient;
+    m_pView->GetClientRect(&rectClient);
+    EXPECT_EQ(rectClient, rectResized);  // the player's size is kept
+    const CBoardGeometry g = Geometry();
+    EXPECT_EQ(g, ScaledBoardGeometry({60, 65, 60, 65}, 362, 457, rectResized.Width(), rectResized.Height()));
+    for (int nID = PIECE_ID_FIRST; nID <= PIECE_ID_LAST; ++nID)
+        EXPECT_EQ(RectInParent(Button(nID)), ExpectedRect(nID)) << nID;
+    for (const CBorderLine& line : BoardBorderLines(g))
+        EXPECT_EQ(RectInParent(m_pView->GetDlgItem(line.m_nID)), line.m_rect) << line.m_nID;
+    // The right edge runs just right of the right column's buttons.
+    EXPECT_EQ(RectInParent(m_pView->GetDlgItem(IDC_LINE_RIGHT)).left, RectInParent(Button(IDC_VR1)).right + 1);
 }
 
 TEST_F(BoardViewTest, StopAndResumeEnableEachOther) {
