@@ -53,15 +53,21 @@ if [ "$ctest_status" -ne 0 ] || [ -z "$summary" ]; then
   exit 1
 fi
 
-# The soak (10^4 random moves, undos and redos through the board view) under
-# AddressSanitizer and LeakSanitizer: a build of its own with only the soak
-# target; any error or leak fails it.
+# The soak (10^4 random moves, undos and redos through the board view) and the
+# game document's tests (step counts at the limit of their field among them)
+# under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer: a build
+# of its own with only these targets; any error, leak or undefined behaviour
+# fails it.
 if [ -f tests/soak/CMakeLists.txt ] && [[ "${TOLVEX_CMAKE_ARGS:-}" != *TOLVEX_WITH_GUI=OFF* ]]; then
   cmake -S . -B build-asan -DTOLVEX_SANITIZE=ON ${TOLVEX_CMAKE_ARGS:-} >/dev/null ||
     stage_failed "configuring the sanitizer build"
-  cmake --build build-asan -j"$JOBS" --target tolvex_soak_tests || stage_failed "the sanitizer build"
+  cmake --build build-asan -j"$JOBS" --target tolvex_soak_tests tolvex_game_tests ||
+    stage_failed "the sanitizer build"
   ASAN_OPTIONS=detect_leaks=1 TOLVEX_SOAK_STEPS=10000 build-asan/tests/soak/tolvex_soak_tests ||
     stage_failed "the soak under AddressSanitizer and LeakSanitizer"
+  passed=$((passed + 1))
+  (cd build-asan/tests/game && ASAN_OPTIONS=detect_leaks=1 ./tolvex_game_tests) ||
+    stage_failed "the game document's tests under the sanitizers"
   passed=$((passed + 1))
 fi
 

@@ -10,6 +10,7 @@
 #include "framework/Module.h"
 #include "framework/View.h"
 #include "game/MoveHint.h"
+#include "game/StepCount.h"
 #include "game/PuzzleRecord.h"
 #include "game/UndoRedoArray.h"
 #include "game/UndoRedoItem.h"
@@ -158,18 +159,18 @@ void CTolvexDoc::RecordPuzzleWin() {
 }
 
 BOOL CTolvexDoc::MovePiece(int nPieceID, int nDirection) {
+    const BOOL bWonBefore = m_layout.m_bWon;
     const int nResult = m_layout.Move(nPieceID, nDirection);
     if (nResult == 0)
         return 0;
 
     m_pHistory->Add(new CUndoRedoItem(nPieceID, nDirection));
-    ++m_nSteps;
-    m_pStatusBar->SetSteps(m_nSteps);
-    ShowDistanceToWin();
-    CMoveHint hint(nPieceID, nDirection);
-    UpdateAllViews(nullptr, 0, &hint);
+    ShowCountedMove(1, nPieceID, nDirection);
 
-    if (m_layout.m_bWon) {
+    // The move that takes the big square out wins. When no new game can be
+    // loaded after it, the game stays won and play goes on without the big
+    // square: the win is announced once.
+    if (m_layout.m_bWon && !bWonBefore) {
         StopTimer();
         RecordPuzzleWin();
         CString strScore;
@@ -202,24 +203,21 @@ BOOL CTolvexDoc::CanUndo() const { return m_pHistory->CanUndo(); }
 
 BOOL CTolvexDoc::CanRedo() const { return m_pHistory->CanRedo(); }
 
+// A replay that the layout refuses changes neither the count nor any button.
 void CTolvexDoc::Undo() {
-    if (!CanUndo())
-        return;
     int nPieceID = 0, nDirection = 0;
-    m_pHistory->Undo(nPieceID, nDirection);
-    --m_nSteps;
-    m_pStatusBar->SetSteps(m_nSteps);
-    ShowDistanceToWin();
-    CMoveHint hint(nPieceID, nDirection);
-    UpdateAllViews(nullptr, 0, &hint);
+    if (m_pHistory->Undo(nPieceID, nDirection))
+        ShowCountedMove(-1, nPieceID, nDirection);
 }
 
 void CTolvexDoc::Redo() {
-    if (!CanRedo())
-        return;
     int nPieceID = 0, nDirection = 0;
-    m_pHistory->Redo(nPieceID, nDirection);
-    ++m_nSteps;
+    if (m_pHistory->Redo(nPieceID, nDirection))
+        ShowCountedMove(1, nPieceID, nDirection);
+}
+
+void CTolvexDoc::ShowCountedMove(int nStepDelta, int nPieceID, int nDirection) {
+    m_nSteps = StepCountAfter(m_nSteps, nStepDelta);
     m_pStatusBar->SetSteps(m_nSteps);
     ShowDistanceToWin();
     CMoveHint hint(nPieceID, nDirection);

@@ -84,6 +84,9 @@ private:
     void ShowLoadedGame();
     // The win of the puzzle being played goes into the player's record.
     void RecordPuzzleWin();
+    // A move made or replayed: the step count changes by nStepDelta and the
+    // views shift the piece's button by one cell.
+    void ShowCountedMove(int nStepDelta, int nPieceID, int nDirection);
 
 protected:
     // The main frame's status bar, found through the first view (also before

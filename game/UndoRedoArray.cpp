@@ -65,25 +65,28 @@ void CUndoRedoArray::Add(CUndoRedoItem* pItem) {
     m_nTop = m_nCurrent;
 }
 
-void CUndoRedoArray::Undo(int& nPieceID, int& nDirection) {
+BOOL CUndoRedoArray::Undo(int& nPieceID, int& nDirection) {
     if (m_nCurrent == 0)
-        return;
+        return FALSE;
+    const CMove move = MoveAt(m_nCurrent - 1);
+    if (m_pLayout->Move(move.nPieceID, move.nUndoDirection) == 0)
+        return FALSE;
     --m_nCurrent;
-    const CMove move = MoveAt(m_nCurrent);
     nPieceID = move.nPieceID;
     nDirection = move.nUndoDirection;
-    // Every recorded move was made on this position, so its opposite fits.
-    m_pLayout->Move(nPieceID, nDirection);
+    return TRUE;
 }
 
-void CUndoRedoArray::Redo(int& nPieceID, int& nDirection) {
+BOOL CUndoRedoArray::Redo(int& nPieceID, int& nDirection) {
     if (m_nCurrent >= m_nTop)
-        return;
+        return FALSE;
     const CMove move = MoveAt(m_nCurrent);
+    if (m_pLayout->Move(move.nPieceID, move.nDirection) == 0)
+        return FALSE;
+    ++m_nCurrent;
     nPieceID = move.nPieceID;
     nDirection = move.nDirection;
-    m_pLayout->Move(nPieceID, nDirection);
-    ++m_nCurrent;
+    return TRUE;
 }
 
 void CUndoRedoArray::Clear() {

@@ -24,10 +24,12 @@ public:
 
     // Takes ownership of pItem; every undone move is out of reach afterwards.
     void Add(CUndoRedoItem* pItem);
-    // Each outputs the piece and the direction it actually moved, and leaves
-    // the outputs alone when there is nothing to take back or replay.
-    void Undo(int& nPieceID, int& nDirection);
-    void Redo(int& nPieceID, int& nDirection);
+    // Each replays a move through the layout and outputs the piece and the
+    // direction it moved. FALSE, with the history and the outputs left alone,
+    // when there is nothing to take back or replay or the layout refuses the
+    // move (the exit of a won game cannot be taken back).
+    BOOL Undo(int& nPieceID, int& nDirection);
+    BOOL Redo(int& nPieceID, int& nDirection);
     BOOL CanUndo() const { return m_nCurrent > 0; }
     BOOL CanRedo() const { return m_nCurrent < m_nTop; }
     // Destroys every record and gives the storage back.

@@ -8,6 +8,8 @@ void CBigSqure::Serialize(CArchive& ar) {
 }
 
 int CBigSqure::Move(int nDir) {
+    if (m_bOut)
+        return 0;
     if (nDir == DIR_UP && m_nX == 1 && m_nY == 0) {
         m_bOut = 1;
         return 1;

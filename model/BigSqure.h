@@ -12,6 +12,7 @@ public:
     // Stores or loads like any piece; either way the big square is back in.
     void Serialize(CArchive& ar) override;
     // Up from (1, 0) leaves the board: m_bOut becomes 1, nothing else changes.
+    // Once out it is off the board and refuses every move.
     int Move(int nDir) override;
 
     BOOL m_bOut = 0;  // 1 once it has left through the exit

@@ -1,5 +1,20 @@
 #include "model/GameFile.h"
 
+#include "model/StartPosition.h"
+
+namespace {
+
+// The list place at which the starting position has the piece with id nID.
+int HomePlace(int nID) {
+    for (int i = 0; i < LAYOUT_PIECES; ++i) {
+        if (kStartPlaces[i].nID == nID)
+            return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
 BOOL IsValidGameImage(const CPieceImage (&pieces)[LAYOUT_PIECES], const int (&grid)[BOARD_CELLS]) {
     bool bIdSeen[LAYOUT_PIECES] = {};
     bool bCovered[BOARD_CELLS] = {};
@@ -7,6 +22,12 @@ BOOL IsValidGameImage(const CPieceImage (&pieces)[LAYOUT_PIECES], const int (&gr
         if (p.nID < PIECE_ID_FIRST || p.nID > PIECE_ID_LAST || bIdSeen[p.nID - PIECE_ID_FIRST])
             return FALSE;
         bIdSeen[p.nID - PIECE_ID_FIRST] = true;
+        // The id must name a piece of this place's kind: the big square
+        // answering to a small square's id could never win, and its button
+        // would be drawn at the wrong size.
+        const int nHome = HomePlace(p.nID);
+        if (nHome < 0 || pieces[nHome].nWidth != p.nWidth || pieces[nHome].nHeight != p.nHeight)
+            return FALSE;
         if (p.nWidth < 1 || p.nHeight < 1 || p.nX < 0 || p.nY < 0 ||
             p.nX > BOARD_WIDTH - p.nWidth || p.nY > BOARD_HEIGHT - p.nHeight)
             return FALSE;

@@ -24,6 +24,8 @@ struct CPieceImage {
 };
 
 // True when every piece lies inside the board, the ids are 1000 to 1009 each
-// once, no two pieces cover one cell, and the grid is 0 exactly on the
-// covered cells (any nonzero value counts as free).
+// once, each id stands at a place of its own kind (the kind of the place the
+// starting position gives it: an id names a button of one size and label),
+// no two pieces cover one cell, and the grid is 0 exactly on the covered
+// cells (any nonzero value counts as free).
 BOOL IsValidGameImage(const CPieceImage (&pieces)[LAYOUT_PIECES], const int (&grid)[BOARD_CELLS]);

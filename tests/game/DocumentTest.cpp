@@ -3,10 +3,13 @@
 #include "frame/MainFrame.h"
 #include "framework/CmdUI.h"
 #include "framework/Module.h"
+#include "game/StepCount.h"
 #include "res/ResourceIds.h"
 #include "tests/game/GameFixture.h"
 
 #include <QMessageBox>
+
+#include <climits>
 
 namespace {
 
@@ -216,6 +219,28 @@ TEST_F(GameTest, RecentFilesGetDefaultIntAndOpenedGamesButNotSavedOnes) {
     EXPECT_TRUE(m_pAnswers->AllAnswered());
     EXPECT_TRUE(std::filesystem::exists(m_dir / "saved.tvx"));
     EXPECT_EQ(RecentFiles(), before);
+}
+
+// A file may hold any step count: counting past the limit of the signed
+// 32-bit field wraps as the field does (checked by the compiler too, which
+// refuses an overflow in a constant expression).
+static_assert(StepCountAfter(INT_MAX, 1) == INT_MIN);
+static_assert(StepCountAfter(INT_MIN, -1) == INT_MAX);
+static_assert(StepCountAfter(41, 1) == 42 && StepCountAfter(0, -1) == -1);
+
+TEST_F(GameTest, StepCountWrapsAtTheLimitOfItsField) {
+    WriteBytes(m_dir / "long.tvx", WithTrailer(StartImage(), 0, 0, 0, INT_MAX - 1));
+    OpenGame(m_dir / "long.tvx");
+    ASSERT_TRUE(m_pAnswers->AllAnswered());
+    ASSERT_TRUE(Doc().MovePiece(1008, DIR_UP));
+    EXPECT_EQ(Doc().m_nSteps, INT_MAX);
+    ASSERT_TRUE(Doc().MovePiece(1002, DIR_LEFT));  // the move at the limit
+    EXPECT_EQ(Doc().m_nSteps, INT_MIN);
+    EXPECT_STREQ(StepsPane(), "Steps: -2147483648");
+    Doc().Undo();  // below the other end
+    EXPECT_EQ(Doc().m_nSteps, INT_MAX);
+    Doc().Redo();  // the redo at the limit
+    EXPECT_EQ(Doc().m_nSteps, INT_MIN);
 }
 
 }  // namespace

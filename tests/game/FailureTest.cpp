@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <map>
+#include <utility>
 #include <ostream>
 #include <sys/stat.h>
 
@@ -56,6 +57,13 @@ std::filesystem::path FailsTheCheck(const std::filesystem::path& dir) {
     return dir / "bad.tvx";
 }
 
+std::filesystem::path IdOfAnotherKind(const std::filesystem::path& dir) {
+    CGameImage image = StartImage();
+    std::swap(image[0], image[24]);  // the big square answers to 1000, SS1 to 1005
+    WriteBytes(dir / "swapped.tvx", image);
+    return dir / "swapped.tvx";
+}
+
 std::filesystem::path Folder(const std::filesystem::path& dir) {
     std::filesystem::create_directory(dir / "folder.tvx");
     return dir / "folder.tvx";
@@ -92,6 +100,7 @@ const CFailureCase kFailures[] = {
     {"MissingDefaultInt", Action::newGame, NoPath, kNotFound, false, true},
     {"FileOf209Bytes", Action::openGame, ShortFile, kBadFormat, false, false},
     {"FileFailingTheCheck", Action::openGame, FailsTheCheck, kBadFormat, false, false},
+    {"IdOfAnotherKind", Action::openGame, IdOfAnotherKind, kBadFormat, false, false},
     {"Folder", Action::openPath, Folder, "An unexpected error occurred while reading %1.", false, true},
     {"Fifo", Action::openGame, Fifo, "An unexpected error occurred while reading %1.", false, true},
     {"ReadOnlyTarget", Action::saveGame, ReadOnlyTarget,
@@ -180,5 +189,49 @@ TEST_P(GameFileFailure, ShowsTheMessageAndLosesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Game, GameFileFailure, ::testing::ValuesIn(kFailures),
                          [](const auto& p) { return std::string(p.param.pszName); });
+
+// A win whose New Game fails (no "default.int" here): the game stays won and
+// play goes on without the big square. The win is not announced again, the
+// exit cannot be taken back, and a refused replay changes neither the count
+// nor any button.
+TEST_F(GameTest, AWinWhoseNewGameFailsIsAnnouncedOnceAndItsExitStays) {
+    WriteBytes(m_dir / "nearly.tvx", NearlyWonImage(0, 0, 5, 41));
+    OpenGame(m_dir / "nearly.tvx");
+    ASSERT_TRUE(m_pAnswers->AllAnswered());
+    TakeHints();
+    QStringList boxes;
+    auto record = [&boxes](void (*answer)(QWidget*)) {
+        return [&boxes, answer](QWidget* box) {
+            boxes.push_back(BoxText(box));
+            answer(box);
+        };
+    };
+    m_pAnswers->Expect(record(AnswerOk));  // the score
+    m_pAnswers->Expect(record(AnswerNo));  // save the current game? No
+    m_pAnswers->Expect(record(AnswerOk));  // "default.int" cannot be found
+    ASSERT_TRUE(Doc().MovePiece(1005, DIR_UP));
+    ASSERT_TRUE(m_pAnswers->AllAnswered());
+    ASSERT_EQ(boxes.size(), 3);
+    EXPECT_TRUE(boxes[0].contains("Congratulation!")) << boxes[0].toStdString();
+    EXPECT_EQ(Doc().m_nSteps, 42);
+    EXPECT_EQ(TakeHints(), std::vector<CHintRecord>{MoveHint(1005, DIR_UP)});
+
+    const int nSeen = int(m_pAnswers->Seen().size());
+    EXPECT_TRUE(Doc().MovePiece(1002, DIR_RIGHT));  // SS2 into the free cell beside it
+    EXPECT_EQ(int(m_pAnswers->Seen().size()), nSeen);  // no score this time
+    EXPECT_EQ(Doc().m_nSteps, 43);
+    for (int nDir : {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN})
+        EXPECT_FALSE(Doc().MovePiece(1005, nDir)) << nDir;  // off the board
+
+    Doc().Undo();  // SS2 back
+    EXPECT_EQ(Doc().m_nSteps, 42);
+    EXPECT_EQ(TakeHints(), (std::vector<CHintRecord>{MoveHint(1002, DIR_RIGHT), MoveHint(1002, DIR_LEFT)}));
+    Doc().Undo();  // the exit: refused
+    EXPECT_EQ(Doc().m_nSteps, 42);
+    EXPECT_STREQ(StepsPane(), "Steps: 42");
+    EXPECT_TRUE(TakeHints().empty());
+    EXPECT_EQ(Doc().m_layout.m_bigSqure.m_nY, 0);
+    EXPECT_EQ(int(m_pAnswers->Seen().size()), nSeen);
+}
 
 }  // namespace

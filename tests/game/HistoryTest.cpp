@@ -42,7 +42,9 @@ constexpr CMoveCode kM2{1002, DIR_LEFT};
 constexpr CMoveCode kM3{1007, DIR_UP};
 constexpr CMoveCode kNone{-1, -1};  // outputs left untouched
 
-enum class Op { move, undo, redo };
+// outside: a move of the layout that the history does not see, so that a
+// later replay no longer fits.
+enum class Op { move, outside, undo, redo };
 struct CStep {
     Op op;
     CMoveCode move;      // for Op::move: the move made
@@ -58,6 +60,7 @@ struct CHistoryCase {
 };
 
 CStep Move(CMoveCode m) { return {Op::move, m, kNone}; }
+CStep Outside(CMoveCode m) { return {Op::outside, m, kNone}; }
 CStep Undo(CMoveCode m) { return {Op::undo, kNone, m}; }
 CStep Redo(CMoveCode m) { return {Op::redo, kNone, m}; }
 
@@ -78,6 +81,12 @@ const CHistoryCase kCases[] = {
      {Move(kM1), Move(kM2), Undo({1002, DIR_RIGHT}), Undo({1008, DIR_DOWN}), Undo(kNone), Redo(kM1),
       Redo(kM2), Redo(kNone)},
      {kM1, kM2}, true, false},
+    // A replay that the layout refuses is reported, and history and position stay.
+    {"RefusedUndoChangesNothing", {Move(kM1), Outside({1002, DIR_LEFT}), Undo(kNone), Undo(kNone)},
+     {kM1, {1002, DIR_LEFT}}, true, false},
+    {"RefusedRedoChangesNothing",
+     {Move(kM1), Undo({1008, DIR_DOWN}), Outside({1004, DIR_LEFT}), Redo(kNone)},
+     {{1004, DIR_LEFT}}, false, true},
 };
 
 class HistorySequence : public ::testing::TestWithParam<CHistoryCase> {};
@@ -99,17 +108,21 @@ TEST_P(HistorySequence, ReportsMovesAndReplaysThemOnTheLayout) {
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
         SCOPED_TRACE("step " + std::to_string(i));
         const CStep& s = c.steps[i];
-        if (s.op == Op::move) {
+        if (s.op == Op::move || s.op == Op::outside) {
             ASSERT_NE(layout.Move(s.move.nPieceID, s.move.nDirection), 0);
-            history.Add(new CUndoRedoItem(s.move.nPieceID, s.move.nDirection));
+            if (s.op == Op::move)
+                history.Add(new CUndoRedoItem(s.move.nPieceID, s.move.nDirection));
             continue;
         }
         CMoveCode got = kNone;
-        if (s.op == Op::undo)
-            history.Undo(got.nPieceID, got.nDirection);
-        else
-            history.Redo(got.nPieceID, got.nDirection);
+        const int nCurrent = history.m_nCurrent;
+        const BOOL bMoved = s.op == Op::undo ? history.Undo(got.nPieceID, got.nDirection)
+                                             : history.Redo(got.nPieceID, got.nDirection);
         EXPECT_EQ(got, s.expected);
+        EXPECT_EQ(bool(bMoved), !(s.expected == kNone));
+        if (!bMoved) {
+            EXPECT_EQ(history.m_nCurrent, nCurrent);
+        }
         EXPECT_LE(0, history.m_nCurrent);
         EXPECT_LE(history.m_nCurrent, history.m_nTop);
         EXPECT_LE(history.m_nTop, history.GetSize());

@@ -184,6 +184,11 @@ std::vector<BadFile> BadFiles() {
     bad("horizontal rectangle y 5", [](Bytes& b) { PutInt(b, 108 + 8, 5); });
     bad("huge x", [](Bytes& b) { PutInt(b, 4, 0x7FFFFFFF); });
     bad("repeated id", [](Bytes& b) { PutInt(b, 12, 1000); });
+    // Ids that stand at a place of another kind (the starting position's ids
+    // swapped between two places).
+    bad("big square answers to 1000", [](Bytes& b) { PutInt(b, 0, 1000), PutInt(b, 24, 1005); });
+    bad("horizontal rectangle answers to 1008", [](Bytes& b) { PutInt(b, 108, 1008), PutInt(b, 60, 1004); });
+    bad("small square answers to 1006", [](Bytes& b) { PutInt(b, 48, 1006), PutInt(b, 96, 1001); });
     bad("id 999", [](Bytes& b) { PutInt(b, 12, 999); });
     bad("id 1010", [](Bytes& b) { PutInt(b, 108, 1010); });
     bad("two pieces on one cell", [](Bytes& b) {

@@ -102,6 +102,9 @@ TEST(Layout, WonFlagFollowsTheBigSquareOut) {
     EXPECT_EQ(layout.m_bWon, 1);
     EXPECT_EQ(layout.Move(1005, DIR_LEFT), 0);  // refused, m_bOut copied again
     EXPECT_EQ(layout.m_bWon, 1);
+    EXPECT_EQ(layout.Move(1005, DIR_UP), 0);  // out once: no second exit
+    EXPECT_EQ(layout.Move(1005, DIR_DOWN), 0);
+    EXPECT_EQ(layout.m_bWon, 1);
 }
 
 }  // namespace

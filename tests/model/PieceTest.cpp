@@ -148,14 +148,15 @@ TEST(BigSqureExit, LeavesFromTheMiddleOfTheTopRowOnly) {
     EXPECT_EQ(big.m_nY, 0);
     EXPECT_EQ(GridNow(), before);
 
-    // It can still move after leaving, and leave again.
-    EXPECT_EQ(big.Move(DIR_DOWN), 1);
-    EXPECT_EQ(big.m_nY, 1);
-    EXPECT_EQ(big.m_bOut, 1);
-    EXPECT_EQ(big.Move(DIR_UP), 1);
-    EXPECT_EQ(big.Move(DIR_UP), 1);
-    EXPECT_EQ(big.m_nY, 0);
-    EXPECT_EQ(big.m_bOut, 1);
+    // Once out it is off the board: every move is refused, leaving included,
+    // and nothing changes (an undo of the exit cannot bring it back).
+    for (int nDir : {DIR_DOWN, DIR_UP, DIR_LEFT, DIR_RIGHT}) {
+        EXPECT_EQ(big.Move(nDir), 0) << "direction " << nDir;
+        EXPECT_EQ(big.m_nX, 1);
+        EXPECT_EQ(big.m_nY, 0);
+        EXPECT_EQ(big.m_bOut, 1);
+        EXPECT_EQ(GridNow(), before);
+    }
 
     for (int x : {0, 2}) {
         CBigSqure aside;

@@ -131,10 +131,11 @@ TEST(Solver, ShortestWaysWinInTheLayout) {
 
 TEST(Solver, NoWayOutWhereTheGameCannotCountTheWin) {
     const CSolver& solver = CSolver::Get();
-    // The big square answers to another id: its exit would not end the game.
+    // The big square answers to another id: its exit would not end the game,
+    // and the game refuses such a file (an id stands at a place of its kind).
     CPosition pos = Rows("SBBS SBBS VHHV vVVv .vv.");
     std::swap(pos.m_pieces[0].nID, pos.m_pieces[1].nID);
-    EXPECT_TRUE(pos.IsSound());
+    EXPECT_FALSE(pos.IsSound());
     EXPECT_EQ(solver.GetDistance(pos), NO_WAY_OUT);
     CSolverMove move;
     EXPECT_FALSE(solver.GetNextStep(pos, move));
