@@ -68,25 +68,21 @@ void CUndoRedoArray::Add(CUndoRedoItem* pItem) {
 BOOL CUndoRedoArray::Undo(int& nPieceID, int& nDirection) {
     if (m_nCurrent == 0)
         return FALSE;
-    const CMove move = MoveAt(m_nCurrent - 1);
-    if (m_pLayout->Move(move.nPieceID, move.nUndoDirection) == 0)
-        return FALSE;
     --m_nCurrent;
+    const CMove move = MoveAt(m_nCurrent);
     nPieceID = move.nPieceID;
     nDirection = move.nUndoDirection;
-    return TRUE;
+    return m_pLayout->Move(nPieceID, nDirection) != 0;
 }
 
 BOOL CUndoRedoArray::Redo(int& nPieceID, int& nDirection) {
     if (m_nCurrent >= m_nTop)
         return FALSE;
     const CMove move = MoveAt(m_nCurrent);
-    if (m_pLayout->Move(move.nPieceID, move.nDirection) == 0)
-        return FALSE;
-    ++m_nCurrent;
     nPieceID = move.nPieceID;
     nDirection = move.nDirection;
-    return TRUE;
+    ++m_nCurrent;
+    return m_pLayout->Move(nPieceID, nDirection) != 0;
 }
 
 void CUndoRedoArray::Clear() {

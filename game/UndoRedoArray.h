@@ -24,10 +24,11 @@ public:
 
     // Takes ownership of pItem; every undone move is out of reach afterwards.
     void Add(CUndoRedoItem* pItem);
-    // Each replays a move through the layout and outputs the piece and the
-    // direction it moved. FALSE, with the history and the outputs left alone,
-    // when there is nothing to take back or replay or the layout refuses the
-    // move (the exit of a won game cannot be taken back).
+    // Each takes the next move back or replays it through the layout, outputs
+    // its piece and direction, and returns whether the layout moved the piece:
+    // FALSE when it refused (the exit of a won game cannot be taken back),
+    // and FALSE with the outputs left alone when there is nothing to take back
+    // or replay.
     BOOL Undo(int& nPieceID, int& nDirection);
     BOOL Redo(int& nPieceID, int& nDirection);
     BOOL CanUndo() const { return m_nCurrent > 0; }

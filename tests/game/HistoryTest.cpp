@@ -49,6 +49,7 @@ struct CStep {
     Op op;
     CMoveCode move;      // for Op::move: the move made
     CMoveCode expected;  // for undo and redo: what the history reports
+    bool bMoves = true;  // for undo and redo of a move: the layout moves the piece
 };
 
 struct CHistoryCase {
@@ -61,6 +62,8 @@ struct CHistoryCase {
 
 CStep Move(CMoveCode m) { return {Op::move, m, kNone}; }
 CStep Outside(CMoveCode m) { return {Op::outside, m, kNone}; }
+CStep RefusedUndo(CMoveCode m) { return {Op::undo, kNone, m, false}; }
+CStep RefusedRedo(CMoveCode m) { return {Op::redo, kNone, m, false}; }
 CStep Undo(CMoveCode m) { return {Op::undo, kNone, m}; }
 CStep Redo(CMoveCode m) { return {Op::redo, kNone, m}; }
 
@@ -81,12 +84,12 @@ const CHistoryCase kCases[] = {
      {Move(kM1), Move(kM2), Undo({1002, DIR_RIGHT}), Undo({1008, DIR_DOWN}), Undo(kNone), Redo(kM1),
       Redo(kM2), Redo(kNone)},
      {kM1, kM2}, true, false},
-    // A replay that the layout refuses is reported, and history and position stay.
-    {"RefusedUndoChangesNothing", {Move(kM1), Outside({1002, DIR_LEFT}), Undo(kNone), Undo(kNone)},
-     {kM1, {1002, DIR_LEFT}}, true, false},
-    {"RefusedRedoChangesNothing",
-     {Move(kM1), Undo({1008, DIR_DOWN}), Outside({1004, DIR_LEFT}), Redo(kNone)},
-     {{1004, DIR_LEFT}}, false, true},
+    // A replay that the layout refuses is reported as refused; the position stays.
+    {"RefusedUndoMovesNothing", {Move(kM1), Outside({1002, DIR_LEFT}), RefusedUndo({1008, DIR_DOWN})},
+     {kM1, {1002, DIR_LEFT}}, false, true},
+    {"RefusedRedoMovesNothing",
+     {Move(kM1), Undo({1008, DIR_DOWN}), Outside({1004, DIR_LEFT}), RefusedRedo(kM1)},
+     {{1004, DIR_LEFT}}, true, false},
 };
 
 class HistorySequence : public ::testing::TestWithParam<CHistoryCase> {};
@@ -115,14 +118,10 @@ TEST_P(HistorySequence, ReportsMovesAndReplaysThemOnTheLayout) {
             continue;
         }
         CMoveCode got = kNone;
-        const int nCurrent = history.m_nCurrent;
         const BOOL bMoved = s.op == Op::undo ? history.Undo(got.nPieceID, got.nDirection)
                                              : history.Redo(got.nPieceID, got.nDirection);
         EXPECT_EQ(got, s.expected);
-        EXPECT_EQ(bool(bMoved), !(s.expected == kNone));
-        if (!bMoved) {
-            EXPECT_EQ(history.m_nCurrent, nCurrent);
-        }
+        EXPECT_EQ(bool(bMoved), !(s.expected == kNone) && s.bMoves);
         EXPECT_LE(0, history.m_nCurrent);
         EXPECT_LE(history.m_nCurrent, history.m_nTop);
         EXPECT_LE(history.m_nTop, history.GetSize());
