@@ -6,6 +6,7 @@
 #include "framework/CmdUI.h"
 #include "framework/DataExchange.h"
 #include "framework/FrameWnd.h"
+#include "framework/StatusBar.h"
 #include "framework/WinApp.h"
 #include "game/MoveHint.h"
 #include "game/TolvexDoc.h"
@@ -133,6 +134,7 @@ void CTolvexView::PlaceBorderLines(const CBoardGeometry& g) {
 
 void CTolvexView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
     const CBoardGeometry g{m_nOriginX, m_nOriginY, m_nCellWidth, m_nCellHeight};
+    ForgetNoWayOut();
 
     if (pHint == nullptr) {
         CFormView::OnUpdate(pSender, lHint, pHint);
@@ -290,6 +292,16 @@ void CTolvexView::ChoosePieceByKey(int nPieceID) {
 
 void CTolvexView::SayNoWayOut() {
     if (CFrameWnd* pFrame = GetParentFrame()) pFrame->SetMessageText(IDS_NO_WAY_OUT_MESSAGE);
+}
+
+void CTolvexView::ForgetNoWayOut() {
+    // The message spoke of the position before; one the pane shows since stays.
+    CFrameWnd* pFrame = GetParentFrame();
+    CControlBar* pBar = pFrame != nullptr ? pFrame->GetControlBar(AFX_IDW_STATUS_BAR) : nullptr;
+    if (pBar == nullptr || !pBar->IsKindOf(RUNTIME_CLASS(CStatusBar))) return;
+    CString strMessage;
+    strMessage.LoadString(IDS_NO_WAY_OUT_MESSAGE);
+    if (static_cast<CStatusBar*>(pBar)->GetPaneText(0) == strMessage) pFrame->SetMessageText(AFX_IDS_IDLEMESSAGE);
 }
 
 void CTolvexView::OnPlayHint() {

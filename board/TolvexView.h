@@ -91,6 +91,8 @@ protected:
     void SolveStep();
     // Tells the player in the message pane that no way out is left.
     void SayNoWayOut();
+    // Once the position changes, the message pane shows "Ready" again instead.
+    void ForgetNoWayOut();
     // The kind and cells of each piece (or one), for assistive technology.
     void DescribePieces(int nOnlyID = 0);
     CPieceButton* ButtonOf(int nPieceID);

@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -136,6 +137,35 @@ TEST_F(SolverPlayTest, HintAndSolveWithNoWayOutMoveNothingAndSaySo) {
         EXPECT_FALSE(m_pView->m_bSolving);
         EXPECT_EQ(MessagePane(), "No way out of this position.");
     }
+
+    // The message speaks of that position: a move, an undo, a redo take it
+    // away (so it covers the step counter and the clock no longer), a menu
+    // prompt shown since stays.
+    int nFree = 0;
+    for (POSITION pos = m_pDoc->m_layout.m_pieceList.GetHeadPosition(); pos != nullptr;) {
+        const CPiece* pPiece = static_cast<const CPiece*>(m_pDoc->m_layout.m_pieceList.GetNext(pos));
+        if (pPiece->m_nX == 2 && pPiece->m_nY == 4) nFree = pPiece->m_nID;  // the small square beside the free cell
+    }
+    ASSERT_NE(nFree, 0);
+    using Step = std::function<void()>;
+    const std::pair<const char*, Step> steps[] = {
+        {"move", [&] { m_pView->TryMove(nFree, DIR_RIGHT); }},
+        {"undo", [&] { m_pDoc->Undo(); }},
+        {"redo", [&] { m_pDoc->Redo(); }},
+    };
+    for (const auto& [pszName, step] : steps) {
+        SCOPED_TRACE(pszName);
+        ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_PLAY_HINT));
+        ASSERT_EQ(MessagePane(), "No way out of this position.");
+        step();
+        AfxPumpMessages();
+        EXPECT_EQ(MessagePane(), "Ready");
+    }
+    EXPECT_EQ(m_pDoc->m_nSteps, 8);
+    ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_PLAY_HINT));
+    m_pFrame->SetMessageText(ID_PLAY_SOLVE);
+    m_pDoc->Undo();
+    EXPECT_EQ(MessagePane(), "Play a shortest way out to the end; choose again to stop");
 }
 
 // What a player sees of a pane: the whole text on one line, or on as many
