@@ -8,12 +8,15 @@ set(TOLVEX_APP_DIR "lib/tolvex")
 # Games go to <prefix>/games on Debian, which is on every player's PATH.
 set(TOLVEX_LINK_DIR "games" CACHE STRING "Folder below the prefix for the program's link")
 
-# The help file sits beside the program, named after it.
+# The help file sits beside the program, named after it; a translated one
+# carries its language ("tolvex_de.HLP").
 add_custom_target(tolvex_help ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different
           "${PROJECT_SOURCE_DIR}/help/tolvex.html" "$<TARGET_FILE_DIR:tolvex>/tolvex.HLP"
-  DEPENDS "${PROJECT_SOURCE_DIR}/help/tolvex.html"
-  COMMENT "Copying the help file beside the program"
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different
+          "${PROJECT_SOURCE_DIR}/help/tolvex_de.html" "$<TARGET_FILE_DIR:tolvex>/tolvex_de.HLP"
+  DEPENDS "${PROJECT_SOURCE_DIR}/help/tolvex.html" "${PROJECT_SOURCE_DIR}/help/tolvex_de.html"
+  COMMENT "Copying the help files beside the program"
   VERBATIM)
 
 # The manual page and the changelog, compressed as Debian wants them (gzip -9n:
@@ -36,6 +39,8 @@ install(FILES "${PROJECT_SOURCE_DIR}/data/default.int" DESTINATION "${TOLVEX_APP
         PERMISSIONS ${TOLVEX_DATA_PERMISSIONS})
 install(FILES "${PROJECT_SOURCE_DIR}/help/tolvex.html" DESTINATION "${TOLVEX_APP_DIR}"
         RENAME tolvex.HLP PERMISSIONS ${TOLVEX_DATA_PERMISSIONS})
+install(FILES "${PROJECT_SOURCE_DIR}/help/tolvex_de.html" DESTINATION "${TOLVEX_APP_DIR}"
+        RENAME tolvex_de.HLP PERMISSIONS ${TOLVEX_DATA_PERMISSIONS})
 install(CODE "
   file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TOLVEX_LINK_DIR}\")
   file(CREATE_LINK \"../${TOLVEX_APP_DIR}/tolvex\"

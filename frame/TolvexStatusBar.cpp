@@ -2,6 +2,7 @@
 
 #include "framework/Tick.h"
 #include "framework/WinApp.h"
+#include "framework/Translation.h"
 #include "res/ResourceIds.h"
 
 #include <iterator>
@@ -79,7 +80,7 @@ void CTolvexStatusBar::ClearDistance() { SetPaneText(CommandToIndex(ID_INDICATOR
 
 void CTolvexStatusBar::SetSteps(int nSteps) {
     CString strText;
-    strText.Format("Steps: %d", nSteps);
+    strText.Format(AfxTr("Steps: %d"), nSteps);
     SetPaneText(CommandToIndex(ID_INDICATOR_STEPS), strText);
 }
 

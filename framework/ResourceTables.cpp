@@ -54,6 +54,17 @@ void AfxRegisterIconFile(UINT nID, const char* pszPath) {
     if (pszPath != nullptr) IconFiles()[nID].emplace_back(pszPath);
 }
 
+namespace {
+std::string& Catalogue() {
+    static std::string s_str;
+    return s_str;
+}
+}  // namespace
+
+void AfxRegisterCatalogue(const char* pszPath) { Catalogue() = pszPath != nullptr ? pszPath : ""; }
+
+const char* AfxFindCatalogue() { return Catalogue().empty() ? nullptr : Catalogue().c_str(); }
+
 const AfxMenuItem* AfxFindMenu(UINT nID, std::size_t* pnCount) {
     auto it = Menus().find(nID);
     if (pnCount != nullptr) *pnCount = it != Menus().end() ? it->second.size() : 0;

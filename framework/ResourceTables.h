@@ -59,6 +59,12 @@ void AfxRegisterImage(AfxImageKind kind, UINT nID, const char* pszPath, int xHot
 // (".svg"). The icon control of a dialog keeps the picture registered above.
 void AfxRegisterIconFile(UINT nID, const char* pszPath);
 
+// The translations of the tables' texts: pszPath is a Qt resource path and file
+// name stem such as ":/tolvex/i18n/tolvex"; the catalogue of a language is the
+// stem with "_" and the language ("tolvex_de.qm"). English needs none.
+void AfxRegisterCatalogue(const char* pszPath);
+const char* AfxFindCatalogue();
+
 struct AfxVersionString {
     const char* pszName;
     const char* pszValue;

@@ -1,5 +1,7 @@
 #include "framework/Resources.h"
 
+#include "framework/Translation.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -31,7 +33,7 @@ const char* AfxFindString(UINT nID) {
     for (auto it = tables.rbegin(); it != tables.rend(); ++it) {
         for (std::size_t i = 0; i < it->nCount; ++i) {
             if (it->pEntries[i].nID == nID)
-                return it->pEntries[i].pszText;
+                return AfxTr(it->pEntries[i].pszText);
         }
     }
     return nullptr;

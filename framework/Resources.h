@@ -15,5 +15,6 @@ struct AfxStringEntry {
 // the same table again adds nothing.
 void AfxRegisterStringTable(const AfxStringEntry* entries, std::size_t count);
 
-// The text of nID, or nullptr when no table has it.
+// The text of nID in the player's language (see Translation.h), or nullptr
+// when no table has it.
 const char* AfxFindString(UINT nID);

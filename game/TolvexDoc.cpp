@@ -8,6 +8,7 @@
 #include "framework/FrameWnd.h"
 #include "framework/MessageBox.h"
 #include "framework/Module.h"
+#include "framework/Translation.h"
 #include "framework/View.h"
 #include "game/MoveHint.h"
 #include "game/StepCount.h"
@@ -43,7 +44,8 @@ namespace {
 
 // The game-file dialogs: one filter entry, replacing asks first, and the name
 // typed is used exactly (no default extension).
-constexpr const char* kGameFileFilter = "Tolvex Files(*.tvx)|*.tvx||";
+// Translators: keep the bars and the pattern.
+constexpr const char* kGameFileFilter = AfxText("Tolvex Files(*.tvx)|*.tvx||");
 constexpr DWORD kGameFileFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 
 }  // namespace
@@ -88,7 +90,7 @@ BOOL CTolvexDoc::OnNewDocument() {
     if (!CDocument::OnNewDocument())
         return FALSE;
     m_bGameLoaded = FALSE;
-    SetTitle("Logo");
+    SetTitle(AfxTr("Logo"));
     return TRUE;
 }
 
@@ -106,7 +108,7 @@ BOOL CTolvexDoc::OnOpenDocument(const char* lpszPathName) {
     CString strDefault;
     strDefault.LoadString(IDS_DEFAULT_GAME_FILE);
     if (strPath.Right(strDefault.GetLength()) == strDefault)  // case-sensitive
-        SetTitle("New");
+        SetTitle(AfxTr("New"));
 
     ShowLoadedGame();
     return TRUE;
@@ -174,7 +176,7 @@ BOOL CTolvexDoc::MovePiece(int nPieceID, int nDirection) {
         StopTimer();
         RecordPuzzleWin();
         CString strScore;
-        strScore.Format(" Congratulation!\r\n Your score is:\r\nSteps: %d\r\nTime: %02d:%02d:%02d", m_nSteps,
+        strScore.Format(AfxTr(" Congratulation!\r\n Your score is:\r\nSteps: %d\r\nTime: %02d:%02d:%02d"), m_nSteps,
                         unsigned(m_wHours), unsigned(m_wMinutes), unsigned(m_wSeconds));
         AfxMessageBox(strScore, MB_OK, 0);
         OnFileNewGame();
@@ -258,7 +260,7 @@ void CTolvexDoc::OnFileOpenGame() {
     const BOOL bWasRunning = m_bClockRunning;
     if (bWasRunning)
         StopTimer();
-    CFileDialog dlg(TRUE, nullptr, nullptr, kGameFileFlags, kGameFileFilter);
+    CFileDialog dlg(TRUE, nullptr, nullptr, kGameFileFlags, AfxTr(kGameFileFilter));
     if (dlg.DoModal() == IDOK)
         OnOpenDocument(dlg.GetPathName());  // the clock stays stopped
     else if (bWasRunning)
@@ -269,7 +271,7 @@ void CTolvexDoc::OnFileSaveGame() {
     const BOOL bWasRunning = m_bClockRunning;
     if (bWasRunning)
         StopTimer();  // so the time written is the current one
-    CFileDialog dlg(FALSE, nullptr, nullptr, kGameFileFlags, kGameFileFilter);
+    CFileDialog dlg(FALSE, nullptr, nullptr, kGameFileFlags, AfxTr(kGameFileFilter));
     if (dlg.DoModal() == IDOK) {
         // The framework reports a failure; the file on disk stays whole.
         CDocument::OnSaveDocument(dlg.GetPathName());

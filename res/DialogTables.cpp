@@ -1,6 +1,7 @@
 // Dialog templates, in dialog units (an 8-point font: 1.5 x 1.625 pixels a unit).
 #include "framework/Defs.h"
 #include "framework/ResourceTables.h"
+#include "framework/Translation.h"
 #include "res/Tables.h"
 #include "res/WindowIds.h"
 
@@ -18,7 +19,7 @@ constexpr AfxDialogItem kAboutItems[] = {
     {C::staticText, IDC_FILE_DESCRIPTION, 40, 14, 119, 8, kChild | SS_LEFT, "FileDescription", 0},
     {C::staticText, IDC_PRODUCT_VERSION, 40, 28, 119, 8, kChild | SS_LEFT, "ProductVersion", 0},
     {C::staticText, IDC_LEGAL_COPYRIGHT, 40, 42, 119, 8, kChild | SS_LEFT, "LegalCopyright", 0},
-    {C::button, IDOK, 191, 8, 32, 14, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, "OK", 0},
+    {C::button, IDOK, 191, 8, 32, 14, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, AfxText("OK"), 0},
 };
 
 // Puzzles: the list of puzzles beside a drawing of the highlighted one.
@@ -61,7 +62,7 @@ constexpr DWORD kForm = WS_CHILD | WS_BORDER;
 
 void TolvexRegisterDialogs() {
     AfxRegisterDialog(IDD_ABOUTBOX, AfxDialogTemplate{34, 22, 235, 91, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                                                      "About tolvex", kFont, 8, kAboutItems, std::size(kAboutItems)});
+                                                      AfxText("About tolvex"), kFont, 8, kAboutItems, std::size(kAboutItems)});
     AfxRegisterDialog(IDD_TOLVEX_FORM,
                       AfxDialogTemplate{0, 0, 240, 280, kForm, nullptr, kFont, 8, kBoardItems, std::size(kBoardItems)});
     AfxRegisterDialog(IDD_PUZZLES, AfxDialogTemplate{30, 20, 340, 180, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,

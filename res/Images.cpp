@@ -16,4 +16,6 @@ void TolvexRegisterImages() {
     for (const char* pszFile : {":/tolvex/icon-16.png", ":/tolvex/icon-48.png", ":/tolvex/icon-64.png",
                                 ":/tolvex/icon-128.png", ":/tolvex/icon-256.png", ":/tolvex/icon.svg"})
         AfxRegisterIconFile(IDI_MAINFRAME, pszFile);
+    // The translations, "tolvex_de.qm" and so on, are compiled in beside them.
+    AfxRegisterCatalogue(":/tolvex/i18n/tolvex");
 }

@@ -3,6 +3,7 @@
 // commands have their prompts in the string table (res/Strings.cpp).
 #include "framework/ResourceTables.h"
 #include "framework/Resources.h"
+#include "framework/Translation.h"
 #include "res/ResourceIds.h"
 #include "res/Tables.h"
 
@@ -13,40 +14,40 @@ namespace {
 using K = AfxMenuKind;
 
 constexpr AfxMenuItem kMenu[] = {
-    {K::popup, "&File", 0, 0},
-    {K::item, "&New Game\tCtrl+N", ID_FILE_NEWGAME, 0},
-    {K::item, "&Puzzles...", ID_FILE_PUZZLES, 0},
-    {K::item, "&Open...\tCtrl+O", ID_FILE_OPENGAME, 0},
-    {K::item, "&Save\tCtrl+S", ID_FILE_SAVEGAME, 0},
+    {K::popup, AfxText("&File"), 0, 0},
+    {K::item, AfxText("&New Game\tCtrl+N"), ID_FILE_NEWGAME, 0},
+    {K::item, AfxText("&Puzzles..."), ID_FILE_PUZZLES, 0},
+    {K::item, AfxText("&Open...\tCtrl+O"), ID_FILE_OPENGAME, 0},
+    {K::item, AfxText("&Save\tCtrl+S"), ID_FILE_SAVEGAME, 0},
     {K::separator, nullptr, 0, 0},
     // Replaced by the recent files once the list holds one.
-    {K::item, "Recent File", ID_FILE_MRU_FILE1, MF_GRAYED},
+    {K::item, AfxText("Recent File"), ID_FILE_MRU_FILE1, MF_GRAYED},
     {K::separator, nullptr, 0, 0},
-    {K::item, "E&xit", ID_FILE_EXIT, 0},
+    {K::item, AfxText("E&xit"), ID_FILE_EXIT, 0},
     {K::endPopup, nullptr, 0, 0},
 
-    {K::popup, "&Play", 0, 0},
-    {K::item, "&Undo\tCtrl+Z", ID_EDIT_UNDO, 0},
-    {K::item, "&Redo\tCtrl+A", ID_EDIT_REDO, 0},
+    {K::popup, AfxText("&Play"), 0, 0},
+    {K::item, AfxText("&Undo\tCtrl+Z"), ID_EDIT_UNDO, 0},
+    {K::item, AfxText("&Redo\tCtrl+A"), ID_EDIT_REDO, 0},
     {K::separator, nullptr, 0, 0},
-    {K::item, "Stop", ID_PLAY_STOP, 0},
-    {K::item, "Resume", ID_PLAY_RESUME, 0},
+    {K::item, AfxText("Stop"), ID_PLAY_STOP, 0},
+    {K::item, AfxText("Resume"), ID_PLAY_RESUME, 0},
     {K::separator, nullptr, 0, 0},
-    {K::item, "&Hint\tH", ID_PLAY_HINT, 0},
-    {K::item, "S&olve", ID_PLAY_SOLVE, 0},
+    {K::item, AfxText("&Hint\tH"), ID_PLAY_HINT, 0},
+    {K::item, AfxText("S&olve"), ID_PLAY_SOLVE, 0},
     {K::endPopup, nullptr, 0, 0},
 
-    {K::popup, "&View", 0, 0},
-    {K::item, "&Toolbar", ID_VIEW_TOOLBAR, 0},
-    {K::item, "&Status Bar", ID_VIEW_STATUS_BAR, 0},
-    {K::item, "&Distance to Win", ID_VIEW_DISTANCE, 0},
+    {K::popup, AfxText("&View"), 0, 0},
+    {K::item, AfxText("&Toolbar"), ID_VIEW_TOOLBAR, 0},
+    {K::item, AfxText("&Status Bar"), ID_VIEW_STATUS_BAR, 0},
+    {K::item, AfxText("&Distance to Win"), ID_VIEW_DISTANCE, 0},
     {K::endPopup, nullptr, 0, 0},
 
-    {K::popup, "&Help", 0, 0},
-    {K::item, "&Index", ID_HELP_INDEX, 0},
-    {K::item, "&Using Help", ID_HELP_USING, 0},
+    {K::popup, AfxText("&Help"), 0, 0},
+    {K::item, AfxText("&Index"), ID_HELP_INDEX, 0},
+    {K::item, AfxText("&Using Help"), ID_HELP_USING, 0},
     {K::separator, nullptr, 0, 0},
-    {K::item, "&About Tolvex...", ID_APP_ABOUT, 0},
+    {K::item, AfxText("&About Tolvex..."), ID_APP_ABOUT, 0},
     {K::endPopup, nullptr, 0, 0},
 };
 
@@ -78,18 +79,18 @@ constexpr AfxAccelerator kAccelerators[] = {
 // "prompt\ntip": the prompt shows in the message pane, the tip over a toolbar
 // button. Context help (57668) has no entry, so its button has no tip.
 constexpr AfxStringEntry kPrompts[] = {
-    {AFX_IDS_IDLEMESSAGE, "Ready"},
-    {ID_APP_ABOUT, "Show the program's version and notice\nAbout"},
-    {ID_VIEW_TOOLBAR, "Show or hide the toolbar\nToolbar"},
-    {ID_VIEW_STATUS_BAR, "Show or hide the status bar\nStatus Bar"},
-    {ID_HELP_INDEX, "List the help topics\nHelp Index"},
-    {ID_HELP_FINDER, "List the help topics\nHelp Index"},
-    {ID_HELP_USING, "Show how to use the help window\nUsing Help"},
-    {ID_HELP, "Show help for the current task or command\nHelp"},
-    {ID_FILE_MRU_FILE1, "Open this game file"},
-    {ID_FILE_MRU_FILE1 + 1, "Open this game file"},
-    {ID_FILE_MRU_FILE1 + 2, "Open this game file"},
-    {ID_FILE_MRU_FILE1 + 3, "Open this game file"},
+    {AFX_IDS_IDLEMESSAGE, AfxText("Ready")},
+    {ID_APP_ABOUT, AfxText("Show the program's version and notice\nAbout")},
+    {ID_VIEW_TOOLBAR, AfxText("Show or hide the toolbar\nToolbar")},
+    {ID_VIEW_STATUS_BAR, AfxText("Show or hide the status bar\nStatus Bar")},
+    {ID_HELP_INDEX, AfxText("List the help topics\nHelp Index")},
+    {ID_HELP_FINDER, AfxText("List the help topics\nHelp Index")},
+    {ID_HELP_USING, AfxText("Show how to use the help window\nUsing Help")},
+    {ID_HELP, AfxText("Show help for the current task or command\nHelp")},
+    {ID_FILE_MRU_FILE1, AfxText("Open this game file")},
+    {ID_FILE_MRU_FILE1 + 1, AfxText("Open this game file")},
+    {ID_FILE_MRU_FILE1 + 2, AfxText("Open this game file")},
+    {ID_FILE_MRU_FILE1 + 3, AfxText("Open this game file")},
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "framework/ResourceTables.h"
+#include "framework/Translation.h"
 #include "res/Tables.h"
 
 #include <iterator>
@@ -10,12 +11,13 @@ namespace {
 constexpr WORD kLanguage = 0x0409;
 constexpr WORD kCodePage = 0x04B0;
 
+// The description and the notice show in the About box, in the player's language.
 constexpr AfxVersionString kStrings[] = {
     {"CompanyName", "The Tolvex developers"},
-    {"FileDescription", "Tolvex Puzzle"},
+    {"FileDescription", AfxText("Tolvex Puzzle")},
     {"FileVersion", TOLVEX_FILE_VERSION},
     {"InternalName", "tolvex"},
-    {"LegalCopyright", "(C) 2026 Tolvex developers"},
+    {"LegalCopyright", AfxText("(C) 2026 Tolvex developers")},
     {"OriginalFilename", "tolvex"},
     {"ProductName", "Tolvex"},
     {"ProductVersion", TOLVEX_FILE_VERSION},

@@ -1,5 +1,6 @@
 #include "shell/AboutDlg.h"
 
+#include "framework/Translation.h"
 #include "res/WindowIds.h"
 #include "shell/VersionText.h"
 
@@ -22,14 +23,14 @@ BOOL CAboutDlg::OnInitDialog() {
     const CVersionText version;
 
     CString strText;
-    strText.Format("About %s", version.Get("FileDescription", "Tolvex").GetString());
+    strText.Format(AfxTr("About %s"), AfxTr(version.Get("FileDescription", "Tolvex").GetString()));
     SetDlgItemText(IDC_FILE_DESCRIPTION, strText);
     SetWindowText(strText);
 
-    strText.Format("Version %s", version.Get("ProductVersion", "unknown").GetString());
+    strText.Format(AfxTr("Version %s"), version.Get("ProductVersion", "unknown").GetString());
     SetDlgItemText(IDC_PRODUCT_VERSION, strText);
 
-    SetDlgItemText(IDC_LEGAL_COPYRIGHT, version.Get("LegalCopyright", ""));
+    SetDlgItemText(IDC_LEGAL_COPYRIGHT, AfxTr(version.Get("LegalCopyright", "").GetString()));
 
     CenterWindow();
     return TRUE;

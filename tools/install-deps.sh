@@ -11,11 +11,13 @@ RUN_PACKAGES=(
   qt6-base-dev libgl1-mesa-dev                  # the window layer
   qt6-wayland                                   # running natively on a Wayland desktop
   libqt6svg6                                    # the scalable window icon
+  qt6-l10n-tools qt6-translations-l10n          # translations: lrelease, Qt's own texts
   fonts-dejavu-core
 )
 TEST_PACKAGES=(
   clang libclang-rt-14-dev                      # fuzzer and sanitizers
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  gettext                                       # the check that every text is translated
   xvfb xauth xdotool x11-utils imagemagick      # end-to-end tests under X
   openbox                                       # a window manager for them
   weston                                        # a headless Wayland compositor

@@ -6,6 +6,7 @@
 #include "framework/ResourceTables.h"
 #include "framework/Resources.h"
 #include "framework/Static.h"
+#include "framework/Translation.h"
 #include "framework/qt/AfxWindow.h"
 
 #include <QLabel>
@@ -23,7 +24,7 @@ void AfxBuildTemplateControls(CWnd* pParent, UINT nIDTemplate) {
         CWnd* pControl = nullptr;
         if (item.cls == AfxControlClass::button) {
             auto* pButton = new CButton;
-            if (pButton->Create(item.pszText, dwStyle, rc, pParent, item.nID)) pControl = pButton;
+            if (pButton->Create(AfxTr(item.pszText), dwStyle, rc, pParent, item.nID)) pControl = pButton;
             else delete pButton;
         } else if (item.cls == AfxControlClass::listView) {
             auto* pList = new CListCtrl;
@@ -34,7 +35,7 @@ void AfxBuildTemplateControls(CWnd* pParent, UINT nIDTemplate) {
             if (item.cls == AfxControlClass::staticIcon) dwType = SS_ICON;
             if (item.cls == AfxControlClass::staticFrame) dwType = SS_BLACKFRAME;
             auto* pStatic = new CStatic;
-            if (pStatic->Create(item.pszText, (dwStyle & ~DWORD(0xFF)) | dwType, rc, pParent, item.nID)) {
+            if (pStatic->Create(AfxTr(item.pszText), (dwStyle & ~DWORD(0xFF)) | dwType, rc, pParent, item.nID)) {
                 pControl = pStatic;
                 if (item.cls == AfxControlClass::staticIcon) {
                     if (const char* pszPath = AfxFindImage(AfxImageKind::icon, item.nImageID)) {

@@ -4,6 +4,7 @@
 #include "framework/DialogUnits.h"
 #include "framework/Exception.h"
 #include "framework/ResourceTables.h"
+#include "framework/Translation.h"
 #include "framework/WinApp.h"
 #include "framework/qt/AfxPlacement.h"
 #include "framework/qt/AfxTemplateControls.h"
@@ -24,7 +25,7 @@ int CDialog::DoModal() {
     const AfxDialogTemplate* t = AfxFindDialog(m_nIDTemplate);
     if (t == nullptr || m_hWnd != nullptr) return -1;
     CWnd* pOwner = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
-    if (!CWnd::Create(nullptr, t->pszCaption, t->dwStyle & ~WS_VISIBLE, CRect(), pOwner, 0)) return -1;
+    if (!CWnd::Create(nullptr, AfxTr(t->pszCaption), t->dwStyle & ~WS_VISIBLE, CRect(), pOwner, 0)) return -1;
     auto* w = static_cast<AfxDialogWidget*>(m_hWnd);
     w->setWindowFlags(AfxFixedDialogFlags());
     w->setFixedSize(AfxDluToPixelX(t->cx), AfxDluToPixelY(t->cy));

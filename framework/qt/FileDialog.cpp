@@ -1,6 +1,7 @@
 #include "framework/FileDialog.h"
 
 #include "framework/Defs.h"
+#include "framework/Translation.h"
 #include "framework/WinApp.h"
 #include "framework/Wnd.h"
 #include "framework/qt/AfxNativePath.h"
@@ -87,7 +88,7 @@ int CFileDialog::DoModal() {
     AfxFileDialog dialog(parent);
     // Qt's own dialog, so that tests and every desktop see the same thing.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setWindowTitle(m_bOpenFileDialog ? "Open" : "Save As");
+    dialog.setWindowTitle(AfxQ(m_bOpenFileDialog ? AfxTr("Open") : AfxTr("Save As")));
     dialog.setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(m_bOpenFileDialog && (m_dwFlags & OFN_FILEMUSTEXIST) != 0 ? QFileDialog::ExistingFile
                                                                                  : QFileDialog::AnyFile);

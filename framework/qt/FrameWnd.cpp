@@ -9,6 +9,7 @@
 #include "framework/ResourceTables.h"
 #include "framework/StatusBar.h"
 #include "framework/ToolBar.h"
+#include "framework/Translation.h"
 #include "framework/View.h"
 #include "framework/WinApp.h"
 #include "framework/qt/AfxIcon.h"
@@ -174,7 +175,7 @@ void BuildMenu(CFrameWnd* pFrame, AfxFrameWidget* f, UINT nIDResource) {
         const AfxMenuItem& item = pItems[i];
         switch (item.kind) {
         case AfxMenuKind::popup: {
-            QMenu* menu = stack.empty() ? bar->addMenu(AfxQ(item.pszText)) : stack.back()->addMenu(AfxQ(item.pszText));
+            QMenu* menu = stack.empty() ? bar->addMenu(AfxQ(AfxTr(item.pszText))) : stack.back()->addMenu(AfxQ(AfxTr(item.pszText)));
             QObject::connect(menu, &QMenu::aboutToShow, f, [f, menu] {
                 if (f->pWnd != nullptr && !f->bDestroyed) UpdateMenuItems(static_cast<CFrameWnd*>(f->pWnd), menu);
             });
@@ -193,9 +194,9 @@ void BuildMenu(CFrameWnd* pFrame, AfxFrameWidget* f, UINT nIDResource) {
             break;
         case AfxMenuKind::item: {
             // The text after the tab shows the key; the item sends its own id.
-            QAction* action = stack.empty() ? bar->addAction(AfxQ(item.pszText)) : stack.back()->addAction(AfxQ(item.pszText));
+            QAction* action = stack.empty() ? bar->addAction(AfxQ(AfxTr(item.pszText))) : stack.back()->addAction(AfxQ(AfxTr(item.pszText)));
             action->setData(item.nID);
-            action->setProperty("afxText", AfxQ(item.pszText));
+            action->setProperty("afxText", AfxQ(AfxTr(item.pszText)));
             if (item.nFlags & MF_GRAYED) action->setEnabled(false);
             break;
         }

@@ -3,6 +3,7 @@
 #include "framework/FrameWnd.h"
 #include "framework/FrameworkStrings.h"
 #include "framework/ResourceTables.h"
+#include "framework/Translation.h"
 #include "framework/qt/AfxString.h"
 #include "framework/qt/AfxWidgets.h"
 
@@ -25,7 +26,7 @@ BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     if (!CWnd::Create(nullptr, nullptr, dwStyle | WS_CHILD, CRect(), pParentWnd, nID)) return FALSE;
     auto* tb = static_cast<AfxToolBarWidget*>(m_hWnd);
     tb->setObjectName(QString("toolbar%1").arg(nID));
-    tb->setWindowTitle("Toolbar");
+    tb->setWindowTitle(AfxQ(AfxTr("Toolbar")));
     if (pParentWnd->m_hWnd->kind == AfxKind::frame) {
         auto* f = static_cast<AfxFrameWidget*>(pParentWnd->m_hWnd);
         Qt::ToolBarArea area = Qt::TopToolBarArea;

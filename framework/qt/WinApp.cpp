@@ -12,6 +12,7 @@
 #include "framework/View.h"
 #include "framework/qt/AfxDC.h"
 #include "framework/qt/AfxPreTranslate.h"
+#include "framework/qt/AfxTranslator.h"
 #include "framework/Resources.h"
 #include "framework/qt/AfxWidgets.h"
 
@@ -291,6 +292,7 @@ BOOL AfxWinInit(CWinApp* pApp, const char* lpszCmdLine) {
         s_pIdleDispatcher = pDispatcher;
         QObject::connect(pDispatcher, &QAbstractEventDispatcher::aboutToBlock, pDispatcher, &AfxRunIdle);
     }
+    AfxLoadTranslations();
     if (pApp == nullptr) return FALSE;
     s_pApp = pApp;
     pApp->m_strCmdLine = lpszCmdLine != nullptr ? lpszCmdLine : "";

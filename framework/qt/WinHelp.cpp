@@ -2,8 +2,10 @@
 // browser window of its own.
 #include "framework/RegularFile.h"
 #include "framework/WinApp.h"
+#include "framework/Translation.h"
 #include "framework/qt/AfxString.h"
 #include "framework/qt/AfxPlacement.h"
+#include "framework/qt/AfxTranslator.h"
 #include "framework/qt/AfxWindow.h"
 
 #include <QFileInfo>
@@ -21,12 +23,21 @@ QPointer<QTextBrowser> s_pHelp;
 // More than any help file holds: a larger file is not read at all.
 constexpr std::size_t kMaxHelpBytes = 16 * 1024 * 1024;
 
-const char* const kUsingHelp =
+const char* const kUsingHelp = AfxText(
     "<h1>Using Help</h1>"
     "<p>The help window shows the topics of the program's help file. Click a link to follow it; "
     "use the scroll bar or the keys Page Up and Page Down to read on. Close the window when you are done.</p>"
     "<p>With the context help button of the toolbar, the next click on a part of the window or on a "
-    "command shows the topic that belongs to it.</p>";
+    "command shows the topic that belongs to it.</p>");
+
+// The help file in the player's language: "tolvex_de.HLP" beside "tolvex.HLP"
+// when there is one.
+QString HelpFileFor(const QString& path) {
+    const QFileInfo info(path);
+    const QString translated =
+        info.absolutePath() + "/" + info.completeBaseName() + "_" + AfxUiLanguage() + "." + info.suffix();
+    return AfxUiLanguage() != "en" && QFileInfo::exists(translated) ? translated : path;
+}
 
 }  // namespace
 
@@ -50,9 +61,9 @@ void CWinApp::WinHelp(UINT_PTR dwData, UINT nCmd) {
             if (main->isVisible()) AfxCentreWindow(s_pHelp, main->frameGeometry(), area);
         }
     }
-    s_pHelp->setWindowTitle(AfxQ(AfxGetAppName()) + " Help");
+    s_pHelp->setWindowTitle(AfxQ(AfxTr("%1 Help")).arg(AfxQ(AfxGetAppName())));
     if (nCmd == HELP_HELPONHELP) {
-        s_pHelp->setHtml(kUsingHelp);
+        s_pHelp->setHtml(AfxQ(AfxTr(kUsingHelp)));
     } else {
         // Only a regular file, read without waiting: a FIFO or a device in its
         // place would hold the whole game.
@@ -61,8 +72,8 @@ void CWinApp::WinHelp(UINT_PTR dwData, UINT nCmd) {
             s_pHelp->setSearchPaths({QFileInfo(AfxQ(m_strHelpFilePath)).absolutePath()});
             s_pHelp->setHtml(QString::fromStdString(html));
         } else {
-            s_pHelp->setHtml("<h1>Help</h1><p>The help file " + AfxQ(m_strHelpFilePath).toHtmlEscaped() +
-                             " cannot be read.</p>");
+            s_pHelp->setHtml(AfxQ(AfxTr("<h1>Help</h1><p>The help file %1 cannot be read.</p>"))
+                                 .arg(AfxQ(m_strHelpFilePath).toHtmlEscaped()));
         }
         if (nCmd == HELP_CONTEXT) s_pHelp->scrollToAnchor(QString("context-%1").arg(qulonglong(dwData)));
     }

@@ -1,0 +1,154 @@
+// The game under a German desktop (LANG=de_DE.UTF-8, set by CTest): the menus,
+// the status bar, the score box and the save question speak German; the files
+// the game writes keep their names.
+#include "framework/ResourceTables.h"
+#include "framework/Resources.h"
+#include "framework/Translation.h"
+#include "framework/qt/AfxTranslator.h"
+#include "framework/qt/AfxWindow.h"
+#include "res/ResourceIds.h"
+#include "res/WindowIds.h"
+#include "shell/MainFrame.h"
+#include "tests/game/GameFixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTranslator>
+
+#include <set>
+#include <string>
+
+namespace {
+
+using tolvex::test::BoxText;
+
+QMenuBar* MenuBarOf(CMainFrame& frame) {
+    auto* window = qobject_cast<QMainWindow*>(AfxWidgetOf(frame.GetSafeHwnd()));
+    return window != nullptr ? window->menuBar() : nullptr;
+}
+
+// The menu titles, or the items of one menu, joined by " | ".
+std::string Titles(QMenuBar* bar) {
+    QStringList titles;
+    for (QAction* a : bar->actions()) titles << a->text();
+    return titles.join(" | ").toStdString();
+}
+
+std::string Items(QMenuBar* bar, int nMenu) {
+    QStringList items;
+    for (QAction* a : bar->actions()[nMenu]->menu()->actions())
+        if (!a->isSeparator()) items << a->text();
+    return items.join(" | ").toStdString();
+}
+
+TEST_F(GameTest, MenusStatusBarAndScoreAreGerman) {
+    EXPECT_EQ(AfxUiLanguage().toStdString(), "de");
+    QMenuBar* bar = MenuBarOf(Frame());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(Titles(bar), "&Datei | &Spiel | &Ansicht | &Hilfe");
+    EXPECT_EQ(Items(bar, 0),
+              "&Neues Spiel\tStrg+N | Ö&ffnen...\tStrg+O | &Speichern\tStrg+S | Zuletzt geöffnete Datei | &Beenden");
+    EXPECT_EQ(Items(bar, 1), "&Rückgängig\tStrg+Z | &Wiederholen\tStrg+A | Anhalten | Fortsetzen");
+    EXPECT_EQ(Items(bar, 3), "&Inhalt | Hilfe &verwenden | Ü&ber Tolvex...");
+
+    WriteBytes(m_dir / "nearly.tvx", NearlyWonImage(1, 2, 3, 41));
+    OpenGame(m_dir / "nearly.tvx");
+    EXPECT_STREQ(StepsPane(), "Schritte: 41");
+    EXPECT_TRUE(Doc().MovePiece(1003, DIR_DOWN));
+    EXPECT_STREQ(StepsPane(), "Schritte: 42");
+
+    QString strScore, strQuestion, strNo;
+    m_pAnswers->Expect([&](QWidget* box) {
+        strScore = BoxText(box);
+        AnswerOk(box);
+    });
+    m_pAnswers->Expect([&](QWidget* box) {
+        strQuestion = BoxText(box);
+        // Qt's own buttons speak German too.
+        if (auto* mb = qobject_cast<QMessageBox*>(box))
+            if (QAbstractButton* no = mb->button(QMessageBox::No)) strNo = no->text();
+        AnswerNo(box);
+    });
+    EXPECT_TRUE(Doc().MovePiece(1005, DIR_UP));  // out through the gap
+    EXPECT_TRUE(m_pAnswers->AllAnswered());
+    EXPECT_EQ(strScore.toStdString(), " Herzlichen Glückwunsch!\r\n Ihr Ergebnis:\r\nSchritte: 43\r\nZeit: 01:02:03");
+    EXPECT_EQ(strQuestion.toStdString(), "Möchten Sie das laufende Spiel speichern?");
+    EXPECT_EQ(strNo.remove('&').toStdString(), "Nein");
+    EXPECT_STREQ(Doc().GetTitle(), "Neu");
+    EXPECT_STREQ(StepsPane(), "Schritte: 0");
+
+    // The starting position and the profile keep their names.
+    EXPECT_TRUE(Doc().GetPathName().str().ends_with("/default.int"));
+    AfxWinTerm(m_pApp);
+    delete m_pApp;
+    m_pApp = nullptr;
+    QFile profile(QString::fromStdString((std::filesystem::path(qEnvironmentVariable("XDG_CONFIG_HOME").toStdString()) /
+                                          "tolvex_translation_tests.INI")
+                                             .string()));
+    ASSERT_TRUE(profile.open(QIODevice::ReadOnly)) << profile.fileName().toStdString();
+    const QString ini = QString::fromUtf8(profile.readAll());
+    EXPECT_TRUE(ini.contains("[Recent File List]")) << ini.toStdString();
+    EXPECT_TRUE(ini.contains("File1=")) << ini.toStdString();
+}
+
+// The help window shows the German help file beside the English one, and its
+// own page and caption in German.
+TEST_F(GameTest, HelpIsTheGermanHelpFile) {
+    const auto help = m_dir / "tolvex.HLP";
+    WriteBytes(help, CGameImage{'<', 'p', '>', 'E', 'n', '<', '/', 'p', '>'});
+    WriteBytes(m_dir / "tolvex_de.HLP", CGameImage{'<', 'p', '>', 'D', 'e', '<', '/', 'p', '>'});
+    m_pApp->m_strHelpFilePath = help.string();
+    m_pApp->WinHelp(0, HELP_INDEX);
+    QTextBrowser* browser = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<QTextBrowser*>(w); b != nullptr && b->isVisible()) browser = b;
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->toPlainText().toStdString(), "De");
+    EXPECT_EQ(browser->windowTitle().toStdString(), "Tolvex-Hilfe");
+    m_pApp->WinHelp(0, HELP_HELPONHELP);
+    EXPECT_TRUE(browser->toPlainText().startsWith("Hilfe verwenden")) << browser->toPlainText().toStdString();
+    m_pApp->WinHelp(0, HELP_QUIT);
+}
+
+// Every text of the tables that the player sees, whether or not its author
+// marked it, is in the German catalogue. Names, file names and the clock's
+// digits are not texts to translate.
+TEST(GermanCatalogue, HasEveryTextOfTheMenusDialogsAndStringTable) {
+    QTranslator german;
+    ASSERT_TRUE(german.load(QString::fromUtf8(AfxFindCatalogue()) + "_de.qm"));
+    AfxSetTranslator(nullptr);  // the string table in English, the source
+    std::set<std::string> texts;
+    std::size_t nItems = 0;
+    const AfxMenuItem* pItems = AfxFindMenu(IDR_MAINFRAME, &nItems);
+    ASSERT_NE(pItems, nullptr);
+    for (std::size_t i = 0; i < nItems; ++i)
+        if (pItems[i].pszText != nullptr) texts.insert(pItems[i].pszText);
+    for (UINT nID = 0; nID <= 0xFFFF; ++nID) {
+        if (const AfxDialogTemplate* t = AfxFindDialog(nID)) {
+            if (t->pszCaption != nullptr) texts.insert(t->pszCaption);
+            for (std::size_t i = 0; i < t->nItems; ++i) {
+                const AfxDialogItem& item = t->pItems[i];
+                // The About box's placeholders are filled from the version
+                // information; a piece shows its label picture, not its caption.
+                const bool bFilled = nID == IDD_ABOUTBOX && item.nID != IDOK;
+                const bool bOwnerDrawn = (item.dwStyle & BS_OWNERDRAW) == BS_OWNERDRAW;
+                if (item.pszText != nullptr && !bFilled && !bOwnerDrawn && item.cls != AfxControlClass::staticFrame)
+                    texts.insert(item.pszText);
+            }
+        }
+        const bool bName = nID == IDR_MAINFRAME || nID == IDS_DEFAULT_GAME_FILE || nID == AFX_IDS_APP_TITLE ||
+                           nID == ID_INDICATOR_TIME;
+        if (const char* psz = AfxFindString(nID); psz != nullptr && !bName) texts.insert(psz);
+    }
+    ASSERT_GT(texts.size(), 40u);
+    for (const std::string& text : texts)
+        EXPECT_FALSE(german.translate("", text.c_str()).isEmpty()) << "no German for \"" << text << "\"";
+}
+
+}  // namespace
