@@ -7,6 +7,7 @@
 #include "framework/qt/AfxTranslator.h"
 #include "framework/qt/AfxWindow.h"
 #include "res/ResourceIds.h"
+#include "res/Resources.h"
 #include "res/WindowIds.h"
 #include "shell/MainFrame.h"
 #include "tests/game/GameFixture.h"
@@ -120,6 +121,7 @@ TEST_F(GameTest, HelpIsTheGermanHelpFile) {
 // marked it, is in the German catalogue. Names, file names and the clock's
 // digits are not texts to translate.
 TEST(GermanCatalogue, HasEveryTextOfTheMenusDialogsAndStringTable) {
+    TolvexRegisterResources();
     QTranslator german;
     ASSERT_TRUE(german.load(QString::fromUtf8(AfxFindCatalogue()) + "_de.qm"));
     AfxSetTranslator(nullptr);  // the string table in English, the source
