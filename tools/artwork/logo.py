@@ -22,8 +22,8 @@ def text_mask(text, w, h, pointsize, font=FONT):
     return [[raw[y * w + x] >= 128 for x in range(w)] for y in range(h)]
 
 
-def empty_mask():
-    return [[False] * W for _ in range(H)]
+def empty_mask(w=W, h=H):
+    return [[False] * w for _ in range(h)]
 
 
 def rect(mask, x0, y0, w, h, value=True):
@@ -40,11 +40,13 @@ def raise_shape(img, mask, depth, drop=True):
     outside the shaded sides. Where a pixel is as near a lit side as a shaded
     one (corners, slants), the diagonal neighbours decide.
     """
-    def inside(x, y):
-        return 0 <= x < W and 0 <= y < H and mask[y][x]
+    h, w = len(mask), len(mask[0])
 
-    for y in range(H):
-        for x in range(W):
+    def inside(x, y):
+        return 0 <= x < w and 0 <= y < h and mask[y][x]
+
+    for y in range(h):
+        for x in range(w):
             if not mask[y][x]:
                 if drop and (inside(x - 1, y) or inside(x, y - 1)
                              or inside(x - 1, y - 1)):
@@ -69,30 +71,36 @@ def raise_shape(img, mask, depth, drop=True):
                 img[y][x] = SILVER
 
 
-def logo():
-    img = new_image(W, H, SILVER)
+def logo(scale=1):
+    """The logo at scale times 320 x 240, every length scaled and the letters
+    drawn from the font at that size (scale 1 is the 16-colour original)."""
+    def k(n):
+        return round(n * scale)
+    w, h = k(W), k(H)
+    depth = k(2)
+    img = new_image(w, h, SILVER)
 
-    letters = text_mask('Tolvex', W, 84, 70)
-    word = empty_mask()
+    letters = text_mask('Tolvex', w, k(84), 70 * scale)
+    word = empty_mask(w, h)
     for y, row in enumerate(letters):
-        if 0 <= y + 3 < H:
-            word[y + 3] = row  # ink from row 16 to 69
-    raise_shape(img, word, 2)
+        if 0 <= y + k(3) < h:
+            word[y + k(3)] = row  # ink from row 16 to 69 at scale 1
+    raise_shape(img, word, depth)
 
     # the board: a raised frame with the exit in its top edge, ten raised pieces
-    cell, frame, gap = 24, 7, 3
+    cell, frame, gap = k(24), k(7), k(3)
     bw, bh = 4 * cell, 5 * cell
-    x0 = (W - bw) // 2
-    y0 = 95  # frame from 88 to 221, drop edge 222
-    ring = empty_mask()
+    x0 = (w - bw) // 2
+    y0 = k(95)  # frame from 88 to 221, drop edge 222 at scale 1
+    ring = empty_mask(w, h)
     rect(ring, x0 - frame, y0 - frame, bw + 2 * frame, bh + 2 * frame)
     rect(ring, x0, y0, bw, bh, False)
     rect(ring, x0 + cell, y0 - frame, 2 * cell, frame, False)
-    raise_shape(img, ring, 2)
+    raise_shape(img, ring, depth)
 
     for (c, r, pw, ph) in PIECES:
-        piece = empty_mask()
+        piece = empty_mask(w, h)
         rect(piece, x0 + c * cell + gap, y0 + r * cell + gap,
              pw * cell - 2 * gap, ph * cell - 2 * gap)
-        raise_shape(img, piece, 2)
+        raise_shape(img, piece, depth)
     return img

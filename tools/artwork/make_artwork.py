@@ -48,6 +48,16 @@ def build(out):
         bmp(name, img)
     bmp('logo.bmp', logo.logo())
 
+    # HiDPI: the same pictures for scale factors 1.5 and 2, named "@1.5x" and
+    # "@2x"; the toolbar also for a dark bar.
+    png_rgba('toolbar-dark.png', toolbar.scaled_strip(1, toolbar.DARK_BAR))
+    for scale, tag in ((1.5, '@1.5x'), (2, '@2x')):
+        png_rgba('toolbar%s.png' % tag, toolbar.scaled_strip(scale))
+        png_rgba('toolbar-dark%s.png' % tag, toolbar.scaled_strip(scale, toolbar.DARK_BAR))
+        for stem, img in labels.smooth_labels(scale).items():
+            png_rgba(stem + tag + '.png', img)
+        png('logo%s.png' % tag, logo.logo(scale))
+
     png('icon-32.png', icon.icon32())
     png('icon-16.png', icon.icon16())
     for size in (48, 64, 128, 256):
@@ -56,11 +66,15 @@ def build(out):
         f.write(icon.svg_icon())
 
     png('hand.png', hand.hand())
+    for size in hand.SIZES:
+        if size != 32:
+            png_rgba('hand-%d.png' % size, hand.hand_rgba(size))
     with open(os.path.join(out, 'hand.txt'), 'w') as f:
         f.write('hand.png: drag cursor, 32 x 32, black outline, white fill, '
                 'transparent outside.\n'
+                'hand-24.png ... hand-96.png: the same hand at the other cursor sizes.\n'
                 'Hot spot: x = %d, y = %d (the top-left corner, at the tip of '
-                'the pointing finger).\n' % hand.HOT_SPOT)
+                'the pointing finger), at every size.\n' % hand.HOT_SPOT)
     return made
 
 

@@ -1,7 +1,7 @@
 """The nine 16 x 15 toolbar images, drawn on the button-face grey."""
 
 from imgio import (parse_map, new_image, paste, SILVER, BLACK, WHITE, RED,
-                   MAROON, LIME, GREEN, YELLOW)
+                   MAROON, LIME, GREEN, YELLOW, NAVY)
 
 W, H = 16, 15
 
@@ -204,4 +204,47 @@ def strip():
     out = new_image(W * len(imgs), H, SILVER)
     for n, img in enumerate(imgs):
         paste(out, img, n * W, 0)
+    return out
+
+
+# --- larger sizes and the dark bar ------------------------------------------
+
+# On a dark bar the black outlines and the navy pictures turn light; the
+# other colours read as they are.
+DARK_BAR = {BLACK: (224, 224, 224), NAVY: (120, 170, 255)}
+
+
+def rgba(img, recolour=None):
+    """Palette rows as (r, g, b, a); the button-face grey is left transparent."""
+    from imgio import PALETTE16
+    out = []
+    for row in img:
+        line = []
+        for v in row:
+            if v == SILVER:
+                line.append((0, 0, 0, 0))
+            else:
+                line.append(tuple((recolour or {}).get(v, PALETTE16[v])) + (255,))
+        out.append(line)
+    return out
+
+
+def scaled_strip(scale, recolour=None):
+    """The strip at 1, 1.5 or 2 times its size, transparent around the pictures.
+
+    2 is scale2x of every picture; 1.5 an area average of scale3x, so its edges
+    are smooth."""
+    from upscale import scale2x, scale3x, box_down
+    imgs = images()
+    w, h = round(W * scale), round(H * scale)
+    out = [[(0, 0, 0, 0)] * (w * len(imgs)) for _ in range(h)]
+    for n, img in enumerate(imgs):
+        if scale == 1:
+            pic = rgba(img, recolour)
+        elif scale == 2:
+            pic = rgba(scale2x(img), recolour)
+        else:
+            pic = box_down(rgba(scale3x(img), recolour), w, h)
+        for y in range(h):
+            out[y][n * w:(n + 1) * w] = pic[y]
     return out
