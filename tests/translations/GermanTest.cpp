@@ -5,11 +5,11 @@
 #include "framework/Resources.h"
 #include "framework/Translation.h"
 #include "framework/qt/AfxTranslator.h"
-#include "framework/qt/AfxWindow.h"
+#include "framework/qt/WidgetAccess.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
 #include "res/WindowIds.h"
-#include "shell/MainFrame.h"
+#include "frame/MainFrame.h"
 #include "tests/game/GameFixture.h"
 
 #include <QApplication>
