@@ -26,8 +26,8 @@ constexpr AfxDialogItem kAboutItems[] = {
 constexpr AfxDialogItem kPuzzlesItems[] = {
     {C::listView, IDC_PUZZLE_LIST, 7, 7, 236, 166, kChild | WS_BORDER | WS_TABSTOP, nullptr, 0},
     {C::staticFrame, IDC_PUZZLE_PREVIEW, 251, 7, 82, 117, kChild | SS_BLACKFRAME, nullptr, 0},
-    {C::button, IDOK, 251, 139, 82, 14, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, "Play", 0},
-    {C::button, IDCANCEL, 251, 159, 82, 14, kChild | WS_TABSTOP, "Cancel", 0},
+    {C::button, IDOK, 251, 139, 82, 14, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, AfxText("Play"), 0},
+    {C::button, IDCANCEL, 251, 159, 82, 14, kChild | WS_TABSTOP, AfxText("Cancel"), 0},
 };
 
 // The board: 6 x 7 cells of 40 units, the 4 x 5 board from (40, 40) to
@@ -66,6 +66,6 @@ void TolvexRegisterDialogs() {
     AfxRegisterDialog(IDD_TOLVEX_FORM,
                       AfxDialogTemplate{0, 0, 240, 280, kForm, nullptr, kFont, 8, kBoardItems, std::size(kBoardItems)});
     AfxRegisterDialog(IDD_PUZZLES, AfxDialogTemplate{30, 20, 340, 180, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                                                     "Puzzles", kFont, 8, kPuzzlesItems, std::size(kPuzzlesItems)});
+                                                     AfxText("Puzzles"), kFont, 8, kPuzzlesItems, std::size(kPuzzlesItems)});
     AfxRegisterDialog(IDD_LOGO_FORM, AfxDialogTemplate{0, 0, 240, 280, kForm, nullptr, kFont, 8, nullptr, 0});
 }
