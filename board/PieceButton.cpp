@@ -1,6 +1,7 @@
 #include "board/PieceButton.h"
 
 #include "board/MoveRules.h"
+#include "board/PieceLook.h"
 #include "framework/DC.h"
 #include "framework/Gdi.h"
 #include "framework/WinApp.h"
@@ -106,16 +107,19 @@ void CPieceButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     const int b = rc.bottom;
 
     // The face; the edges below cover its outline.
-    CBrush brushFace(GetSysColor(COLOR_BTNFACE));
+    const COLORREF crFace = GetSysColor(COLOR_BTNFACE);
+    CBrush brushFace(crFace);
     CBrush* pOldBrush = pDC->SelectObject(&brushFace);
     pDC->Rectangle(l, t, r, b);
 
     // A raised block: dark outer and black inner edge at the right and bottom,
-    // light grey outer and white inner edge at the left and top.
-    CPen penShadow(PS_SOLID, 1, RGB(64, 64, 64));
-    CPen penDark(PS_SOLID, 1, RGB(0, 0, 0));
-    CPen penLight(PS_SOLID, 1, RGB(192, 192, 192));
-    CPen penHighlight(PS_SOLID, 1, RGB(255, 255, 255));
+    // light grey outer and white inner edge at the left and top (on a dark
+    // face, the same relative to it).
+    const CPieceEdgeColors edges = PieceEdgeColors(crFace);
+    CPen penShadow(PS_SOLID, 1, edges.crOuterShadow);
+    CPen penDark(PS_SOLID, 1, edges.crInnerShadow);
+    CPen penLight(PS_SOLID, 1, edges.crOuterLight);
+    CPen penHighlight(PS_SOLID, 1, edges.crInnerLight);
     const CPoint ptShadow[] = {{r - 1, t}, {r - 1, b - 1}, {l, b - 1}};
     const CPoint ptDark[] = {{r - 2, t + 1}, {r - 2, b - 2}, {l + 1, b - 2}};
     const CPoint ptLight[] = {{l, b - 1}, {l, t}, {r - 1, t}};

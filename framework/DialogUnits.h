@@ -1,6 +1,23 @@
-// Dialog units of the template font (6 x 13 base units) in pixels. Each edge
-// of a control is turned to pixels on its own, so that neighbouring controls meet.
+// Dialog units in pixels, from the metrics of the font a template's controls
+// draw their texts in: the desktop's font. Each edge of a control is turned to
+// pixels on its own, so that neighbouring controls meet.
+//
+// A dialog's base units are that font's real metrics: the average width of the
+// 52 letters and the line height, so a dialog grows with a larger desktop font
+// and fits its texts. A form (a view built from a template, as the board is)
+// keeps the templates' design units, 6 x 13 pixels at the font a desktop has
+// when it sets none (Qt's "Sans Serif" at 9 points), and grows in proportion to
+// the desktop font's metrics against that one: the board form, 240 x 280 units,
+// is 360 x 455 pixels at the default font.
 #pragma once
 
-inline int AfxDluToPixelX(int x) { return x >= 0 ? (x * 6 + 2) / 4 : -((-x * 6 + 2) / 4); }
-inline int AfxDluToPixelY(int y) { return y >= 0 ? (y * 13 + 4) / 8 : -((-y * 13 + 4) / 8); }
+struct AfxBaseUnits {
+    double x;  // pixels for 4 horizontal units
+    double y;  // pixels for 8 vertical units
+};
+
+AfxBaseUnits AfxDialogBaseUnits();
+AfxBaseUnits AfxFormBaseUnits();
+
+int AfxDluToPixelX(int x, const AfxBaseUnits& units);
+int AfxDluToPixelY(int y, const AfxBaseUnits& units);

@@ -61,6 +61,20 @@ std::string& Catalogue() {
 }
 }  // namespace
 
+namespace {
+std::map<UINT, AfxImageColours>& ImageColours() {
+    static std::map<UINT, AfxImageColours> s_map;
+    return s_map;
+}
+}  // namespace
+
+void AfxSetImageColours(UINT nID, AfxImageColours colours) { ImageColours()[nID] = colours; }
+
+AfxImageColours AfxFindImageColours(UINT nID) {
+    auto it = ImageColours().find(nID);
+    return it != ImageColours().end() ? it->second : AfxImageColours::fixed;
+}
+
 void AfxRegisterCatalogue(const char* pszPath) { Catalogue() = pszPath != nullptr ? pszPath : ""; }
 
 const char* AfxFindCatalogue() { return Catalogue().empty() ? nullptr : Catalogue().c_str(); }

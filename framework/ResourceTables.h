@@ -53,6 +53,16 @@ struct AfxDialogTemplate {
 void AfxRegisterDialog(UINT nID, const AfxDialogTemplate& tmpl);
 
 enum class AfxImageKind { bitmap, cursor, icon };
+
+// How a bitmap follows a dark desktop palette; under a light one every picture
+// shows as it is.
+enum class AfxImageColours {
+    fixed,       // as it is
+    textOnFace,  // dark ink on the 192 grey: the ink takes the button text, the grey the face
+    relief,      // the greys of a raised picture (255, 192, 128, 0): light, face, shadow, dark shadow
+};
+void AfxSetImageColours(UINT nID, AfxImageColours colours);
+AfxImageColours AfxFindImageColours(UINT nID);
 // pszPath is a Qt resource path such as ":/tolvex/label_bs.bmp"; a cursor has a hot spot.
 void AfxRegisterImage(AfxImageKind kind, UINT nID, const char* pszPath, int xHotSpot = 0, int yHotSpot = 0);
 // More pictures of an icon for window icons: its other sizes and a scalable one

@@ -10,6 +10,11 @@ void TolvexRegisterImages() {
     AfxRegisterImage(AfxImageKind::bitmap, IDB_LABEL_HR, ":/tolvex/label_hr.bmp");
     AfxRegisterImage(AfxImageKind::bitmap, IDB_LABEL_VR, ":/tolvex/label_vr.bmp");
     AfxRegisterImage(AfxImageKind::bitmap, IDB_LOGO, ":/tolvex/logo.bmp");
+    // Under a dark palette the labels' ink takes the button text and the logo's
+    // relief the palette's light and shadow; the larger sizes ("@2x") come along.
+    for (UINT nID : {IDB_LABEL_BS, IDB_LABEL_SS, IDB_LABEL_HR, IDB_LABEL_VR})
+        AfxSetImageColours(nID, AfxImageColours::textOnFace);
+    AfxSetImageColours(IDB_LOGO, AfxImageColours::relief);
     // The hand points with its finger tip at the top-left corner.
     AfxRegisterImage(AfxImageKind::cursor, IDC_HAND, ":/tolvex/hand.png", 0, 0);
     AfxRegisterImage(AfxImageKind::icon, IDI_MAINFRAME, ":/tolvex/icon-32.png");

@@ -1,3 +1,4 @@
+#include "framework/qt/AfxTheme.h"
 #include "framework/qt/AfxCreateWindow.h"
 
 #include "framework/FormView.h"
@@ -71,10 +72,10 @@ AfxWindow* AfxCreateWindow(CWnd* pWnd, AfxKind kind, CWnd* pParent, DWORD dwStyl
         w->bRetained = true;
         if (pWnd->IsKindOf(RUNTIME_CLASS(CFormView))) {
             w->bHasBackground = true;
-            w->background = QColor(AfxButtonFace);
+            w->background = QColor(AfxSysRgb(COLOR_BTNFACE));
         } else if (pWnd->IsKindOf(RUNTIME_CLASS(CView))) {
             w->bHasBackground = true;
-            w->background = QColor(Qt::white);
+            w->background = QColor(AfxSysRgb(COLOR_WINDOW));
         }
         w->widget->setAttribute(Qt::WA_OpaquePaintEvent);
     }

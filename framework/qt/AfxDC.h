@@ -15,7 +15,8 @@ struct AfxGdiData {
     COLORREF color = 0;
     bool bNull = false;
     int nWidth = 1;
-    QImage image;  // bitmaps: RGB32
+    QImage image;  // bitmaps: RGB32, at scale 1
+    UINT nResourceID = 0;  // a bitmap of the resources: its larger sizes are drawn on HiDPI screens
 };
 
 struct AfxCursor {
@@ -55,6 +56,10 @@ struct AfxDCState {
 
 // Points pDC at a window's image (bPaint: inside its paint).
 void AfxAttachWindowDC(CDC* pDC, AfxWindow* pWindow, bool bPaint);
+// Bitmap nID of the resources as drawn for a device of dScale, on the palette's
+// colours (see AfxImageColours).
+struct AfxPicture;
+AfxPicture AfxBitmapPicture(UINT nID, double dScale);
 // The stock drawing objects.
 CGdiObject* AfxStockObject(int nIndex);
 CPen* AfxStockPen();

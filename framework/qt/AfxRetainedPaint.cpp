@@ -8,6 +8,8 @@
 
 #include "framework/qt/AfxDC.h"
 #include "framework/qt/AfxDispatch.h"
+#include "framework/qt/AfxPictures.h"
+#include "framework/qt/AfxTheme.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -89,17 +91,31 @@ QRegion RegionOfMask(const QImage& mask, const QRect& rcArea) {
 
 }  // namespace
 
+QSize AfxWindow::DeviceSize(double dAtScale) {
+    const QSize size = ClientSize();
+    return QSize(AfxDeviceEdge(size.width(), dAtScale), AfxDeviceEdge(size.height(), dAtScale));
+}
+
+QRgb AfxWindow::BlankColor() const { return bHasBackground ? background.rgb() : AfxSysRgb(COLOR_BTNFACE); }
+
 void AfxWindow::AfterResize() {
     if (bDestroyed) return;
     const QSize size = ClientSize();
+    // Pixels drawn at another scale (the window went to another screen) are
+    // not worth keeping.
+    if (const double dNow = widget->devicePixelRatioF(); dNow != dScale) {
+        dScale = dNow;
+        if (!image.isNull()) EraseToBackground();
+        sizeBlank = QSize(-1, -1);
+    }
     if (bRetained && image.isNull() && sizeBlank != size) {
         // Nothing kept: the next paint starts from the blank colour.
         sizeBlank = size;
         bErase = true;
         bInvalid = true;
         widget->update();
-    } else if (bRetained && !image.isNull() && image.size() != size) {
-        QImage fresh(size.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+    } else if (bRetained && !image.isNull() && image.size() != DeviceSize(dScale)) {
+        QImage fresh(DeviceSize(dScale).expandedTo(QSize(0, 0)), QImage::Format_RGB32);
         if (bHasBackground) {
             // The next paint would erase all of it to the background: done
             // here once, and the old pixels are not worth keeping.
@@ -108,7 +124,7 @@ void AfxWindow::AfterResize() {
         } else {
             // The old pixels stay where they were, copied row by row (a
             // painter on every resized window costs more than the copy).
-            fresh.fill(AfxButtonFace);
+            fresh.fill(AfxSysRgb(COLOR_BTNFACE));
             if (!image.isNull() && !fresh.isNull()) {
                 const int nWidth = std::min(image.width(), fresh.width());
                 const int nHeight = std::min(image.height(), fresh.height());
@@ -149,7 +165,8 @@ QImage& AfxWindow::RetainedImage() {
     if (image.isNull()) {
         const QSize size = ClientSize();
         if (!size.isEmpty()) {
-            image = QImage(size, QImage::Format_RGB32);
+            dScale = widget->devicePixelRatioF();
+            image = QImage(DeviceSize(dScale), QImage::Format_RGB32);
             image.fill(BlankColor());
         }
     }
@@ -163,7 +180,7 @@ void AfxWindow::EraseToBackground() {
 
 void AfxWindow::PaintIfInvalid() {
     if (!bRetained || !bInvalid || bInPaint || pWnd == nullptr || bDestroyed) return;
-    if (image.isNull() ? sizeBlank != ClientSize() : image.size() != ClientSize()) AfterResize();
+    if (ImageStale()) AfterResize();
     bInvalid = false;
     if (kind == AfxKind::ownerDrawButton) {
         bErase = false;
@@ -181,11 +198,13 @@ void AfxWindow::PaintRetained(QWidget* target, const QRect& rcUpdate) {
     QPainter p(target);
     const QPoint off = ClientOffset();
     p.setClipRect(rcUpdate);
+    // Device pixels to device pixels: the image was drawn at the screen's scale.
     if (image.isNull()) p.fillRect(QRect(off, ClientSize()), BlankColor());
-    else p.drawImage(off, image);
+    else if (dScale == 1) p.drawImage(off, image);
+    else p.drawImage(QRectF(QPointF(off), QSizeF(image.size()) / dScale), image);
     if (off != QPoint(0, 0)) {
         p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
+        p.setBrush(QColor(AfxSysRgb(COLOR_WINDOWFRAME)));
         const QRect r = target->rect();
         p.drawRect(QRect(0, 0, r.width(), 1));
         p.drawRect(QRect(0, r.height() - 1, r.width(), 1));
@@ -196,7 +215,7 @@ void AfxWindow::PaintRetained(QWidget* target, const QRect& rcUpdate) {
 
 void AfxWindow::DrawOwnerItem(UINT nAction) {
     if (!bRetained || pWnd == nullptr || bDestroyed || bInPaint) return;
-    if (image.isNull() ? sizeBlank != ClientSize() : image.size() != ClientSize()) AfterResize();
+    if (ImageStale()) AfterResize();
     CallDrawItem(nAction);
     widget->update();
 }

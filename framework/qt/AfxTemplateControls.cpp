@@ -1,6 +1,7 @@
 #include "framework/qt/AfxTemplateControls.h"
 
 #include "framework/Button.h"
+#include "framework/Dialog.h"
 #include "framework/DialogUnits.h"
 #include "framework/ListCtrl.h"
 #include "framework/ResourceTables.h"
@@ -15,11 +16,12 @@
 void AfxBuildTemplateControls(CWnd* pParent, UINT nIDTemplate) {
     const AfxDialogTemplate* t = AfxFindDialog(nIDTemplate);
     if (t == nullptr) return;
+    const AfxBaseUnits units = pParent->IsKindOf(RUNTIME_CLASS(CDialog)) ? AfxDialogBaseUnits() : AfxFormBaseUnits();
     for (std::size_t i = 0; i < t->nItems; ++i) {
         const AfxDialogItem& item = t->pItems[i];
         // Each edge is turned to pixels on its own, so that neighbouring controls meet.
-        const CRect rc(AfxDluToPixelX(item.x), AfxDluToPixelY(item.y), AfxDluToPixelX(item.x + item.cx),
-                       AfxDluToPixelY(item.y + item.cy));
+        const CRect rc(AfxDluToPixelX(item.x, units), AfxDluToPixelY(item.y, units),
+                       AfxDluToPixelX(item.x + item.cx, units), AfxDluToPixelY(item.y + item.cy, units));
         const DWORD dwStyle = item.dwStyle | WS_CHILD;
         CWnd* pControl = nullptr;
         if (item.cls == AfxControlClass::button) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/CmdUI.h"
+#include "framework/qt/AfxTheme.h"
 #include "framework/qt/AfxDispatch.h"
 #include "framework/qt/AfxNativePath.h"
 #include "framework/qt/AfxString.h"
@@ -21,6 +22,7 @@
 #include <QMainWindow>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QIcon>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPushButton>
@@ -170,7 +172,7 @@ protected:
         if (kind == AfxKind::staticFrame) {
             QPainter p(this);
             p.setPen(Qt::NoPen);
-            p.setBrush(Qt::black);
+            p.setBrush(QColor(AfxSysRgb(COLOR_WINDOWFRAME)));
             const QRect r = Base::rect();
             // A one-pixel black outline; a line one or two pixels thick is all black.
             p.drawRect(QRect(r.left(), r.top(), r.width(), 1));
@@ -268,7 +270,7 @@ public:
         QAction* action;  // nullptr for a separator
     };
     std::vector<Button> buttons;
-    std::vector<QImage> images;
+    std::vector<QIcon> images;  // each in every size the artwork has
     bool eventFilter(QObject* watched, QEvent* e) override;
 };
 

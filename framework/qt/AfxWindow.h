@@ -24,9 +24,6 @@ class QMouseEvent;
 
 enum class AfxKind { generic, button, ownerDrawButton, staticText, staticIcon, staticFrame, listView, frame, toolBar, statusBar, dialog };
 
-// The face of buttons and forms, and what a window without a background
-// shows before its first paint.
-inline constexpr QRgb AfxButtonFace = qRgb(192, 192, 192);
 
 // A private message posted to a window; delivered by its widget's event().
 inline constexpr int AfxPostedMessageEventType = 1000 + 0x3A7;  // QEvent::User + n
@@ -52,7 +49,8 @@ struct AfxWindow {
     // a paint erases it to its background: until then the window shows its
     // blank colour, so a window that draws nothing (a form of controls) keeps
     // no pixels of its own.
-    QImage image;
+    QImage image;        // device pixels: the client size times dScale
+    double dScale = 1;   // device pixels per logical pixel of `image`
     QSize sizeBlank{-1, -1};  // the client size the blank window was last shown at
     bool bInvalid = true;
     bool bErase = true;
@@ -79,6 +77,12 @@ struct AfxWindow {
     virtual QWidget* ClientWidget() { return widget; }
     QPoint ClientOffset() const { return (dwStyle & WS_BORDER) && kind == AfxKind::generic ? QPoint(1, 1) : QPoint(0, 0); }
     QSize ClientSize();
+    // The client size in device pixels at a scale, and whether the retained
+    // image (if there is one) no longer has it at the widget's scale.
+    QSize DeviceSize(double dAtScale);
+    bool ImageStale() {
+        return image.isNull() ? sizeBlank != ClientSize() : image.size() != DeviceSize(widget->devicePixelRatioF());
+    }
     bool IsTopLevel() const { return widget->isWindow(); }
 
     // The widget's own processing of a message (what Default() gives).
@@ -98,7 +102,7 @@ struct AfxWindow {
     // Retained painting and the overlay (AfxRetainedPaint.cpp).
     void AfterResize();
     // What the window shows where nothing was drawn: its background or the face.
-    QRgb BlankColor() const { return bHasBackground ? background.rgb() : AfxButtonFace; }
+    QRgb BlankColor() const;  // the background, or the button face (AfxRetainedPaint.cpp)
     // The image to draw into, made (blank) at the client size when there is none.
     QImage& RetainedImage();
     // Erases to the background by giving the image back.

@@ -2,6 +2,7 @@
 
 #include "framework/Wnd.h"
 #include "framework/qt/AfxDC.h"
+#include "framework/qt/AfxPictures.h"
 
 #include <QPainter>
 
@@ -27,11 +28,26 @@ struct Surface {
     qsizetype nStride = 0;
     int nDirtyLeft = INT_MAX, nDirtyTop = INT_MAX, nDirtyRight = INT_MIN, nDirtyBottom = INT_MIN;
 
+    double dScale = 1;  // device pixels per logical pixel of the image
+
     bool Valid() const { return pImage != nullptr && !pImage->isNull(); }
 
-    // Pixels [x0, x1) of row y. Lines and frames come here pixel by pixel,
-    // so the image is detached once and the changed area kept as bounds.
+    // Pixels [x0, x1) of row y, in logical pixels: on a HiDPI image each
+    // becomes the block of device pixels it covers.
     void Span(int x0, int x1, int y, QRgb color) {
+        if (dScale == 1) return DeviceSpan(x0, x1, y, color);
+        const int yEnd = AfxDeviceEdge(y + 1, dScale);
+        for (int yDevice = AfxDeviceEdge(y, dScale); yDevice < yEnd; ++yDevice)
+            DeviceSpan(AfxDeviceEdge(x0, dScale), AfxDeviceEdge(x1, dScale), yDevice, color);
+        nDirtyLeft = std::min(nDirtyLeft, x0);
+        nDirtyRight = std::max(nDirtyRight, x1);
+        nDirtyTop = std::min(nDirtyTop, y);
+        nDirtyBottom = std::max(nDirtyBottom, y + 1);
+    }
+
+    // Device pixels [x0, x1) of row y. Lines and frames come here pixel by
+    // pixel, so the image is detached once and the changed area kept as bounds.
+    void DeviceSpan(int x0, int x1, int y, QRgb color) {
         if (!Valid()) return;
         if (pBits == nullptr) {
             pBits = pImage->bits();
@@ -41,10 +57,12 @@ struct Surface {
         x0 = std::max(x0, 0);
         x1 = std::min(x1, pImage->width());
         if (x0 >= x1) return;
-        nDirtyLeft = std::min(nDirtyLeft, x0);
-        nDirtyRight = std::max(nDirtyRight, x1);
-        nDirtyTop = std::min(nDirtyTop, y);
-        nDirtyBottom = std::max(nDirtyBottom, y + 1);
+        if (dScale == 1) {
+            nDirtyLeft = std::min(nDirtyLeft, x0);
+            nDirtyRight = std::max(nDirtyRight, x1);
+            nDirtyTop = std::min(nDirtyTop, y);
+            nDirtyBottom = std::max(nDirtyBottom, y + 1);
+        }
         uchar* pLine = pBits + nStride * y;
         if (bMask) {
             uchar* line = pLine;
@@ -106,7 +124,10 @@ Surface Resolve(AfxDCState* s, bool bPenOrBrush) {
         surface.bMask = true;
         return surface;
     }
-    if (w->bRetained) surface.pImage = &w->RetainedImage();
+    if (w->bRetained) {
+        surface.pImage = &w->RetainedImage();
+        surface.dScale = w->dScale;
+    }
     surface.bUpdate = !bPainting;
     return surface;
 }
@@ -275,24 +296,40 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
     Surface src = Resolve(pSrcDC->m_pState, false);
     if (!dst.Valid() || !src.Valid() || nWidth <= 0 || nHeight <= 0 || nSrcWidth <= 0 || nSrcHeight <= 0)
         return FALSE;
-    const QImage source = src.pImage == dst.pImage ? src.pImage->copy() : *src.pImage;
+    // A bitmap of the resources brings the size drawn for the target's scale.
+    QImage source = src.pImage == dst.pImage ? src.pImage->copy() : *src.pImage;
+    double dSrcScale = src.dScale;
+    const CBitmap* pBitmap = pSrcDC->m_pState->target == AfxDCState::Target::memory ? pSrcDC->m_pState->pBitmap : nullptr;
+    if (pBitmap != nullptr && pBitmap->m_hObject != nullptr && pBitmap->m_hObject->nResourceID != 0 &&
+        src.pImage == &pBitmap->m_hObject->image) {
+        const AfxPicture picture = AfxBitmapPicture(pBitmap->m_hObject->nResourceID, dst.dScale);
+        if (!picture.image.isNull()) {
+            source = picture.image;
+            dSrcScale = picture.dScale;
+        }
+    }
+    auto edge = [](int n, double dScale) { return AfxDeviceEdge(n, dScale); };
+    const QRect target(edge(x, dst.dScale), edge(y, dst.dScale), edge(x + nWidth, dst.dScale) - edge(x, dst.dScale),
+                       edge(y + nHeight, dst.dScale) - edge(y, dst.dScale));
+    const QRect from(edge(xSrc, dSrcScale), edge(ySrc, dSrcScale), edge(xSrc + nSrcWidth, dSrcScale) - edge(xSrc, dSrcScale),
+                     edge(ySrc + nSrcHeight, dSrcScale) - edge(ySrc, dSrcScale));
     {
         QPainter p(dst.pImage);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        const QRect target(x, y, nWidth, nHeight);
-        if (nWidth == nSrcWidth && nHeight == nSrcHeight) p.drawImage(QPoint(x, y), source, QRect(xSrc, ySrc, nSrcWidth, nSrcHeight));
-        else p.drawImage(target, source, QRect(xSrc, ySrc, nSrcWidth, nSrcHeight));
+        if (target.size() == from.size()) p.drawImage(target.topLeft(), source, from);
+        else p.drawImage(target, source, from);
     }
-    dst.dirty = QRect(x, y, nWidth, nHeight) & dst.pImage->rect();
+    dst.dirty = QRect(x, y, nWidth, nHeight) & QRect(QPoint(0, 0), QSizeF(dst.pImage->size() / dst.dScale).toSize());
     dst.Finish();
     return TRUE;
 }
 
 COLORREF CDC::GetPixel(int x, int y) const {
     Surface s = Resolve(m_pState, false);
-    if (!s.Valid() || !s.pImage->rect().contains(x, y)) return 0xFFFFFFFF;
-    return ToColorRef(s.pImage->pixel(x, y));
+    const QPoint at(AfxDeviceEdge(x, s.dScale), AfxDeviceEdge(y, s.dScale));
+    if (!s.Valid() || !s.pImage->rect().contains(at)) return 0xFFFFFFFF;
+    return ToColorRef(s.pImage->pixel(at));
 }
 
 CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd) {

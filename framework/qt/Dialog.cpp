@@ -28,10 +28,11 @@ int CDialog::DoModal() {
     if (!CWnd::Create(nullptr, AfxTr(t->pszCaption), t->dwStyle & ~WS_VISIBLE, CRect(), pOwner, 0)) return -1;
     auto* w = static_cast<AfxDialogWidget*>(m_hWnd);
     w->setWindowFlags(AfxFixedDialogFlags());
-    w->setFixedSize(AfxDluToPixelX(t->cx), AfxDluToPixelY(t->cy));
+    const AfxBaseUnits units = AfxDialogBaseUnits();
+    w->setFixedSize(AfxDluToPixelX(t->cx, units), AfxDluToPixelY(t->cy, units));
     if (pOwner != nullptr && pOwner->m_hWnd != nullptr) {
         const QPoint origin = pOwner->m_hWnd->ClientWidget()->mapToGlobal(QPoint(0, 0));
-        w->move(origin + QPoint(AfxDluToPixelX(t->x), AfxDluToPixelY(t->y)));
+        w->move(origin + QPoint(AfxDluToPixelX(t->x, units), AfxDluToPixelY(t->y, units)));
     }
     AfxBuildTemplateControls(this, m_nIDTemplate);
     m_nModalResult = -1;

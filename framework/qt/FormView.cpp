@@ -17,7 +17,8 @@ BOOL CFormView::Create(const char* lpszClassName, const char* lpszWindowName, DW
                        CWnd* pParentWnd, UINT nID, CCreateContext* pContext) {
     const AfxDialogTemplate* t = AfxFindDialog(m_nIDTemplate);
     if (t == nullptr) return FALSE;
-    m_totalLog = m_sizeOwn = CSize(AfxDluToPixelX(t->cx), AfxDluToPixelY(t->cy));
+    const AfxBaseUnits units = AfxFormBaseUnits();
+    m_totalLog = m_sizeOwn = CSize(AfxDluToPixelX(t->cx, units), AfxDluToPixelY(t->cy, units));
     if (!CScrollView::Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, pContext)) return FALSE;
     AfxBuildTemplateControls(this, m_nIDTemplate);
     return TRUE;

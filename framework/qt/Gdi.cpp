@@ -2,8 +2,13 @@
 
 #include "framework/ResourceTables.h"
 #include "framework/qt/AfxDC.h"
+#include "framework/qt/AfxPictures.h"
+#include "framework/qt/AfxTheme.h"
+
+#include <QString>
 
 #include <map>
+#include <tuple>
 
 CGdiObject::~CGdiObject() { DeleteObject(); }
 
@@ -40,7 +45,7 @@ BOOL CBitmap::LoadBitmap(UINT nIDResource) {
     static std::map<UINT, QImage> s_decoded;
     auto it = s_decoded.find(nIDResource);
     if (it != s_decoded.end()) {
-        m_hObject = new AfxGdiData{AfxGdiData::Kind::bitmap, 0, false, 1, it->second};
+        m_hObject = new AfxGdiData{AfxGdiData::Kind::bitmap, 0, false, 1, it->second, nIDResource};
         return TRUE;
     }
     const char* pszPath = AfxFindImage(AfxImageKind::bitmap, nIDResource);
@@ -49,8 +54,23 @@ BOOL CBitmap::LoadBitmap(UINT nIDResource) {
     if (image.isNull()) return FALSE;
     image = image.convertToFormat(QImage::Format_RGB32);
     if (qint64(image.width()) * image.height() <= kKeptPixels) s_decoded.emplace(nIDResource, image);
-    m_hObject = new AfxGdiData{AfxGdiData::Kind::bitmap, 0, false, 1, image};
+    m_hObject = new AfxGdiData{AfxGdiData::Kind::bitmap, 0, false, 1, image, nIDResource};
     return TRUE;
+}
+
+AfxPicture AfxBitmapPicture(UINT nID, double dScale) {
+    const char* pszPath = AfxFindImage(AfxImageKind::bitmap, nID);
+    if (pszPath == nullptr) return {};
+    AfxPicture picture = AfxLoadPicture(QString::fromUtf8(pszPath), dScale);
+    const AfxImageColours colours = AfxFindImageColours(nID);
+    if (colours == AfxImageColours::fixed || !AfxDarkPalette()) return picture;
+    // Mapped once for each palette.
+    static std::map<std::tuple<UINT, double, QRgb, QRgb>, QImage> s_themed;
+    const auto key = std::make_tuple(nID, picture.dScale, AfxSysRgb(COLOR_BTNFACE), AfxSysRgb(COLOR_BTNTEXT));
+    auto it = s_themed.find(key);
+    if (it == s_themed.end()) it = s_themed.emplace(key, AfxThemedPicture(picture.image, colours)).first;
+    picture.image = it->second;
+    return picture;
 }
 
 int CBitmap::GetWidth() const { return m_hObject != nullptr ? m_hObject->image.width() : 0; }

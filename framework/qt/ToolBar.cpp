@@ -5,11 +5,16 @@
 #include "framework/ResourceTables.h"
 #include "framework/Translation.h"
 #include "framework/qt/AfxString.h"
+#include "framework/qt/AfxPictures.h"
+#include "framework/qt/AfxTheme.h"
 #include "framework/qt/AfxWidgets.h"
 
 #include <QAction>
 #include <QIcon>
 #include <QPixmap>
+
+#include <algorithm>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 
@@ -43,19 +48,29 @@ BOOL CToolBar::LoadBitmap(UINT nIDResource) {
     if (m_hWnd == nullptr) return FALSE;
     const char* pszPath = AfxFindImage(AfxImageKind::bitmap, nIDResource);
     if (pszPath == nullptr) return FALSE;
-    QImage strip(AfxQ(pszPath));
-    if (strip.isNull()) return FALSE;
-    strip = strip.convertToFormat(QImage::Format_ARGB32);
-    // The button face colour of the pictures shows the button beneath.
-    for (int y = 0; y < strip.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));
-        for (int x = 0; x < strip.width(); ++x)
-            if ((line[x] & 0x00FFFFFF) == 0x00C0C0C0) line[x] = 0;
-    }
+    // Every size of the strip (HiDPI screens pick theirs), for a dark bar its
+    // dark variant; the button face colour of a picture shows the button beneath.
+    const std::vector<AfxPicture> sizes = AfxPictureSizes(AfxQ(pszPath), AfxDarkPalette());
+    if (sizes.empty() || sizes.front().image.isNull()) return FALSE;
     auto* tb = static_cast<AfxToolBarWidget*>(m_hWnd);
     tb->images.clear();
-    for (int x = 0; x + kImageWidth <= strip.width(); x += kImageWidth)
-        tb->images.push_back(strip.copy(x, 0, kImageWidth, std::min(kImageHeight, strip.height())));
+    const int nImages = sizes.front().image.width() / kImageWidth;
+    tb->images.resize(std::size_t(std::max(nImages, 0)));
+    for (const AfxPicture& size : sizes) {
+        QImage strip = size.image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < strip.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));
+            for (int x = 0; x < strip.width(); ++x)
+                if ((line[x] & 0x00FFFFFF) == 0x00C0C0C0) line[x] = 0;
+        }
+        const int nWidth = AfxDeviceEdge(kImageWidth, size.dScale);
+        const int nHeight = std::min(AfxDeviceEdge(kImageHeight, size.dScale), strip.height());
+        for (int i = 0; i < nImages && (i + 1) * nWidth <= strip.width(); ++i) {
+            QPixmap pixmap = QPixmap::fromImage(strip.copy(i * nWidth, 0, nWidth, nHeight));
+            pixmap.setDevicePixelRatio(size.dScale);
+            tb->images[std::size_t(i)].addPixmap(pixmap);
+        }
+    }
     return TRUE;
 }
 
@@ -73,7 +88,7 @@ BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount) {
             continue;
         }
         QIcon icon;
-        if (nImage < tb->images.size()) icon = QIcon(QPixmap::fromImage(tb->images[nImage]));
+        if (nImage < tb->images.size()) icon = tb->images[nImage];
         ++nImage;
         QAction* action = tb->addAction(icon, QString());
         action->setData(nID);

@@ -12,7 +12,7 @@ QImage AfxRetainedImage(HWND hWnd) {
     if (hWnd == nullptr || !hWnd->bRetained) return QImage();
     if (!hWnd->image.isNull()) return hWnd->image.copy();
     // Nothing drawn: what the window shows is its blank colour.
-    QImage blank(hWnd->ClientSize(), QImage::Format_RGB32);
+    QImage blank(hWnd->DeviceSize(hWnd->widget->devicePixelRatioF()), QImage::Format_RGB32);
     blank.fill(hWnd->BlankColor());
     return blank;
 }

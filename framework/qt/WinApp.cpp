@@ -19,12 +19,14 @@
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
 
 #include <cstdlib>
 #include <filesystem>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -177,6 +179,38 @@ BOOL CWinApp::SaveProfile() {
     }
 }
 
+namespace {
+
+// The desktop's cursor size in device pixels: XCURSOR_SIZE, which desktops set
+// for the cursor theme; else the cursor's own size at the screen's scale.
+int DesktopCursorSize(int nOwnSize) {
+    bool bOk = false;
+    const int nSize = qEnvironmentVariableIntValue("XCURSOR_SIZE", &bOk);
+    if (bOk && nSize > 0 && nSize <= 512) return nSize;
+    return int(std::lround(nOwnSize * qApp->devicePixelRatio()));
+}
+
+// The cursor picture at nSize device pixels: the one drawn at that size
+// ("hand-48.png" beside "hand.png"), else the next larger one scaled down smoothly.
+QPixmap CursorPicture(const QString& path, int nSize) {
+    const QPixmap own(path);
+    if (own.isNull() || own.width() == nSize) return own;
+    const QFileInfo info(path);
+    QPixmap best;
+    for (int nDrawn : {16, 24, 32, 40, 48, 64, 72, 96, 128, 256}) {
+        if (nDrawn < nSize) continue;
+        const QPixmap drawn(info.path() + "/" + info.completeBaseName() + "-" + QString::number(nDrawn) + "." + info.suffix());
+        if (!drawn.isNull()) {
+            best = drawn;
+            break;
+        }
+    }
+    if (best.isNull()) best = own;
+    return best.width() == nSize ? best : best.scaled(nSize, nSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+}  // namespace
+
 HCURSOR CWinApp::LoadCursor(UINT nIDResource) const {
     // Loaded once and kept for the whole run, past the end of main (a cursor
     // must not be destroyed after the application object): never freed, and
@@ -186,9 +220,16 @@ HCURSOR CWinApp::LoadCursor(UINT nIDResource) const {
     int x = 0, y = 0;
     const char* pszPath = AfxFindImage(AfxImageKind::cursor, nIDResource, &x, &y);
     if (pszPath == nullptr) return nullptr;
-    QPixmap pixmap(AfxQ(pszPath));
-    if (pixmap.isNull()) return nullptr;
-    auto* pCursor = new AfxCursor{QCursor(pixmap, x, y), false};
+    const QPixmap own(AfxQ(pszPath));
+    if (own.isNull()) return nullptr;
+    // Drawn at the desktop's size in device pixels; Qt takes the hot spot in
+    // logical pixels of the picture's scale.
+    const int nSize = DesktopCursorSize(own.width());
+    QPixmap pixmap = CursorPicture(AfxQ(pszPath), nSize);
+    const double dRatio = qApp->devicePixelRatio();
+    pixmap.setDevicePixelRatio(dRatio);
+    const double dHot = double(nSize) / own.width() / dRatio;
+    auto* pCursor = new AfxCursor{QCursor(pixmap, int(std::lround(x * dHot)), int(std::lround(y * dHot))), false};
     s_cache[nIDResource] = pCursor;
     return pCursor;
 }

@@ -15,6 +15,7 @@
 #include "framework/qt/AfxMessageStack.h"
 #include "framework/qt/AfxString.h"
 #include "framework/qt/AfxPlacement.h"
+#include "framework/qt/AfxTheme.h"
 #include "framework/qt/AfxWidgets.h"
 
 #include <QGuiApplication>
@@ -427,20 +428,8 @@ HCURSOR SetCursor(HCURSOR hCursor) {
 HCURSOR GetCursor() { return CurrentCursor() != nullptr ? CurrentCursor() : AfxArrowCursor(); }
 
 COLORREF GetSysColor(int nIndex) {
-    switch (nIndex) {
-    case COLOR_WINDOW:
-    case COLOR_BTNHIGHLIGHT:
-        return RGB(255, 255, 255);
-    case COLOR_WINDOWFRAME:
-    case COLOR_WINDOWTEXT:
-    case COLOR_BTNTEXT:
-        return RGB(0, 0, 0);
-    case COLOR_BTNSHADOW:
-        return RGB(128, 128, 128);
-    case COLOR_BTNFACE:
-    default:
-        return RGB(qRed(AfxButtonFace), qGreen(AfxButtonFace), qBlue(AfxButtonFace));
-    }
+    const QRgb rgb = AfxSysRgb(nIndex);
+    return RGB(BYTE(qRed(rgb)), BYTE(qGreen(rgb)), BYTE(qBlue(rgb)));
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void*) {

@@ -4,6 +4,7 @@
 #include "board/KeyboardRules.h"
 #include "board/MoveRules.h"
 #include "framework/Defs.h"
+#include "board/PieceLook.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +230,29 @@ TEST(KeyboardRules, ArrowsGiveDirectionsAndPiecesCountCellsFromOne) {
         EXPECT_EQ(cells.nLastColumn, row.nLastColumn) << row.piece.nID;
         EXPECT_EQ(cells.nFirstRow, row.nFirstRow) << row.piece.nID;
         EXPECT_EQ(cells.nLastRow, row.nLastRow) << row.piece.nID;
+    }
+}
+
+// The edges of a piece: the classic ones on the classic face; on any face,
+// lighter at the left and top and darker at the right and bottom.
+TEST(PieceLook, EdgesAreTheClassicOnesOnGreyAndKeepTheirReliefOnADarkFace) {
+    const CPieceEdgeColors classic = PieceEdgeColors(RGB(192, 192, 192));
+    EXPECT_EQ(classic.crOuterShadow, RGB(64, 64, 64));
+    EXPECT_EQ(classic.crInnerShadow, RGB(0, 0, 0));
+    EXPECT_EQ(classic.crOuterLight, RGB(192, 192, 192));
+    EXPECT_EQ(classic.crInnerLight, RGB(255, 255, 255));
+    auto lightness = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); };
+    for (COLORREF crFace : {RGB(53, 53, 53), RGB(30, 34, 40), RGB(0, 0, 0), RGB(90, 60, 120), RGB(255, 255, 255)}) {
+        const CPieceEdgeColors e = PieceEdgeColors(crFace);
+        const int nFace = lightness(crFace);
+        EXPECT_GE(lightness(e.crInnerLight), nFace) << crFace;
+        EXPECT_GE(lightness(e.crOuterLight), nFace) << crFace;
+        EXPECT_LE(lightness(e.crOuterShadow), nFace) << crFace;
+        EXPECT_LE(lightness(e.crInnerShadow), lightness(e.crOuterShadow)) << crFace;
+        if (nFace > 0 && nFace < 3 * 255) {
+            EXPECT_GT(lightness(e.crInnerLight), nFace) << crFace;  // the relief shows
+            EXPECT_LT(lightness(e.crOuterShadow), nFace) << crFace;
+        }
     }
 }
 

@@ -1,16 +1,23 @@
 // The About box reads its three lines from the program's version information.
 #include "frame/MainFrame.h"
+#include "framework/DialogUnits.h"
 #include "res/ResourceIds.h"
 #include "res/WindowIds.h"
 #include "shell/AboutDlg.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/support/ModalAnswer.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -79,6 +86,71 @@ TEST(AboutDlg, HasAFixedSizeAndNothingToMaximiseOrMinimise) {
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+}
+
+// The box at a desktop font: its size, and for each text whether the control
+// shows it whole (its width and line height within the control's).
+struct CAboutLayout {
+    QSize size;
+    std::vector<std::pair<std::string, bool>> texts;
+};
+
+CAboutLayout ShowAbout() {
+    tolvex::test::UseGameResources();
+    CAboutDlg dlg;
+    CAboutLayout layout;
+    tolvex::test::ModalAnswerer answers;
+    answers.Expect([&](QWidget* box) {
+        layout.size = box->size();
+        for (QWidget* child : box->findChildren<QWidget*>()) {
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(child)) text = label->text();
+            if (auto* button = qobject_cast<QAbstractButton*>(child)) text = button->text();
+            if (text.isEmpty()) continue;
+            const QFontMetrics fm(child->font());
+            // A push button needs room for its frame around the text.
+            const int nMargin = qobject_cast<QAbstractButton*>(child) != nullptr ? 6 : 0;
+            layout.texts.emplace_back(text.toStdString(), fm.horizontalAdvance(text) + nMargin <= child->width() &&
+                                                              fm.height() <= child->height());
+        }
+        dlg.EndDialog(IDOK);
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(answers.AllAnswered());
+    return layout;
+}
+
+// Dialog units follow the desktop font's real metrics: the box is 235 x 91
+// units of the font's average letter width and line height, at the default font
+// and at a 16-point one, and at both every text fits its control. The board
+// form keeps 6 x 13 pixels a base unit at the default font.
+TEST(AboutDlg, FitsItsTextsAtTheDefaultAndAtA16PointDesktopFont) {
+    const QFont defaultFont = QApplication::font();
+    const CAboutLayout normal = ShowAbout();
+    const AfxBaseUnits normalUnits = AfxDialogBaseUnits();
+    const QFontMetricsF fm(defaultFont);
+    EXPECT_DOUBLE_EQ(normalUnits.y, QFontMetrics(defaultFont).height());
+    EXPECT_DOUBLE_EQ(normalUnits.x, fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52);
+    EXPECT_EQ(normal.size, QSize(int(235 * normalUnits.x / 4 + 0.5), int(91 * normalUnits.y / 8 + 0.5)));
+    EXPECT_EQ(AfxFormBaseUnits().x, 6.0);
+    EXPECT_EQ(AfxFormBaseUnits().y, 13.0);
+
+    QFont large = defaultFont;
+    large.setPointSize(16);
+    QApplication::setFont(large);
+    const CAboutLayout big = ShowAbout();
+    const AfxBaseUnits bigUnits = AfxDialogBaseUnits();
+    const AfxBaseUnits bigForm = AfxFormBaseUnits();
+    QApplication::setFont(defaultFont);
+
+    EXPECT_GT(bigUnits.x, normalUnits.x * 1.5);
+    EXPECT_GT(bigUnits.y, normalUnits.y * 1.5);
+    EXPECT_GT(bigForm.x, 6.0 * 1.5);  // the board grows with the font too
+    EXPECT_EQ(big.size, QSize(int(235 * bigUnits.x / 4 + 0.5), int(91 * bigUnits.y / 8 + 0.5)));
+    for (const CAboutLayout* pLayout : {&normal, &big}) {
+        EXPECT_EQ(pLayout->texts.size(), 4u);  // three lines and the OK button
+        for (const auto& [text, bFits] : pLayout->texts) EXPECT_TRUE(bFits) << "\"" << text << "\" is cut";
+    }
 }
 
 TEST(AboutDlg, GameClockKeepsCountingWhileItIsOpen) {

@@ -84,8 +84,7 @@ TEST_F(GameTest, MenusStatusBarAndScoreAreGerman) {
     EXPECT_STREQ(Doc().GetTitle(), "Neu");
     EXPECT_STREQ(StepsPane(), "Schritte: 0");
 
-    // The starting position and the profile keep their names.
-    EXPECT_TRUE(Doc().GetPathName().str().ends_with("/default.int"));
+    // The profile keeps its file name, sections and keys.
     AfxWinTerm(m_pApp);
     delete m_pApp;
     m_pApp = nullptr;

@@ -1,0 +1,31 @@
+// Pictures at the screen's resolution. A picture registered under a resource
+// path such as ":/tolvex/label_bs.bmp" may have larger sizes beside it for
+// HiDPI screens, "label_bs@1.5x.png" and "label_bs@2x.png", and a variant for a
+// dark palette, "toolbar-dark.png" (with its own "@2x" sizes). Private to the
+// framework.
+#pragma once
+
+#include <QImage>
+#include <cmath>
+#include <QString>
+
+#include <vector>
+
+struct AfxPicture {
+    QImage image;        // RGB32, or ARGB32 where the file has transparency
+    double dScale = 1;   // device pixels per logical pixel it was drawn for
+};
+
+// The picture for a device of dScale device pixels per logical pixel: the
+// smallest size drawn for at least that scale, else the largest; bDark asks for
+// the dark variant where there is one. Decoded once.
+AfxPicture AfxLoadPicture(const QString& path, double dScale, bool bDark = false);
+
+// Every size of the picture, the one of scale 1 first (icons pick among them).
+std::vector<AfxPicture> AfxPictureSizes(const QString& path, bool bDark = false);
+
+// Device pixels per logical pixel: the edge of logical pixel n on a device of
+// scale dScale (n * dScale, half a pixel rounded up), so that neighbours meet.
+inline int AfxDeviceEdge(int n, double dScale) {
+    return dScale == 1 ? n : int(std::floor(n * dScale + 0.5));
+}

@@ -1,0 +1,57 @@
+#include "framework/DialogUnits.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+
+#include <cmath>
+
+namespace {
+
+constexpr AfxBaseUnits kDesign{6.0, 13.0};
+const char* const kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+// The average letter width, and the line height in whole pixels as a text
+// control needs it.
+AfxBaseUnits Measure(const QFont& font) {
+    return {QFontMetricsF(font).horizontalAdvance(QString::fromLatin1(kLetters)) / 52.0,
+            double(QFontMetrics(font).height())};
+}
+
+struct CUnits {
+    AfxBaseUnits dialog = kDesign;
+    AfxBaseUnits form = kDesign;
+};
+
+// Measured again whenever the desktop's font changes.
+const CUnits& Current() {
+    static QString s_strKey;
+    static CUnits s_units;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+        static const CUnits s_design;
+        return s_design;
+    }
+    const QFont font = QApplication::font();
+    if (font.key() != s_strKey) {
+        s_strKey = font.key();
+        const AfxBaseUnits now = Measure(font);
+        const AfxBaseUnits ref = Measure(QFont(QStringLiteral("Sans Serif"), 9));
+        s_units.dialog = now;
+        s_units.form = {ref.x > 0 ? kDesign.x * now.x / ref.x : kDesign.x, ref.y > 0 ? kDesign.y * now.y / ref.y : kDesign.y};
+    }
+    return s_units;
+}
+
+// Half a pixel rounds away from zero, as the integer formulas of the design units do.
+int ToPixels(int n, double dBase, double dUnitsPerBase) {
+    const int nPixels = int(std::floor(std::abs(n) * dBase / dUnitsPerBase + 0.5));
+    return n >= 0 ? nPixels : -nPixels;
+}
+
+}  // namespace
+
+AfxBaseUnits AfxDialogBaseUnits() { return Current().dialog; }
+AfxBaseUnits AfxFormBaseUnits() { return Current().form; }
+int AfxDluToPixelX(int x, const AfxBaseUnits& units) { return ToPixels(x, units.x, 4.0); }
+int AfxDluToPixelY(int y, const AfxBaseUnits& units) { return ToPixels(y, units.y, 8.0); }
