@@ -3,8 +3,8 @@
 #include "board/BoardGeometry.h"
 #include "board/KeyboardRules.h"
 #include "board/MoveRules.h"
-#include "framework/Defs.h"
 #include "board/PieceLook.h"
+#include "framework/Defs.h"
 
 #include <gtest/gtest.h>
 
