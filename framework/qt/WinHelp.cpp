@@ -67,9 +67,11 @@ void CWinApp::WinHelp(UINT_PTR dwData, UINT nCmd) {
     } else {
         // Only a regular file, read without waiting: a FIFO or a device in its
         // place would hold the whole game.
+        // The help file in the player's language where there is one.
+        const CString strHelpFile = AfxC(HelpFileFor(AfxQ(m_strHelpFilePath)));
         std::string html;
-        if (AfxReadRegularFile(m_strHelpFilePath, kMaxHelpBytes, html) == AfxReadResult::read) {
-            s_pHelp->setSearchPaths({QFileInfo(AfxQ(m_strHelpFilePath)).absolutePath()});
+        if (AfxReadRegularFile(strHelpFile, kMaxHelpBytes, html) == AfxReadResult::read) {
+            s_pHelp->setSearchPaths({QFileInfo(AfxQ(strHelpFile)).absolutePath()});
             s_pHelp->setHtml(QString::fromStdString(html));
         } else {
             s_pHelp->setHtml(AfxQ(AfxTr("<h1>Help</h1><p>The help file %1 cannot be read.</p>"))
