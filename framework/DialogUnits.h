@@ -5,10 +5,9 @@
 // A dialog's base units are that font's real metrics: the average width of the
 // 52 letters and the line height, so a dialog grows with a larger desktop font
 // and fits its texts. A form (a view built from a template, as the board is)
-// keeps the templates' design units, 6 x 13 pixels at the font a desktop has
-// when it sets none (Qt's "Sans Serif" at 9 points), and grows in proportion to
-// the desktop font's metrics against that one: the board form, 240 x 280 units,
-// is 360 x 455 pixels at the default font.
+// keeps the templates' design units of 6 x 13 pixels, the metrics of the
+// default font the templates were laid out for: the board form, 240 x 280
+// units, is 360 x 455 pixels whatever the desktop font (it holds no text).
 #pragma once
 
 struct AfxBaseUnits {

@@ -35,10 +35,8 @@ const CUnits& Current() {
     const QFont font = QApplication::font();
     if (font.key() != s_strKey) {
         s_strKey = font.key();
-        const AfxBaseUnits now = Measure(font);
-        const AfxBaseUnits ref = Measure(QFont(QStringLiteral("Sans Serif"), 9));
-        s_units.dialog = now;
-        s_units.form = {ref.x > 0 ? kDesign.x * now.x / ref.x : kDesign.x, ref.y > 0 ? kDesign.y * now.y / ref.y : kDesign.y};
+        s_units.dialog = Measure(font);
+        s_units.form = kDesign;
     }
     return s_units;
 }

@@ -123,7 +123,7 @@ CAboutLayout ShowAbout() {
 // Dialog units follow the desktop font's real metrics: the box is 235 x 91
 // units of the font's average letter width and line height, at the default font
 // and at a 16-point one, and at both every text fits its control. The board
-// form keeps 6 x 13 pixels a base unit at the default font.
+// form keeps 6 x 13 pixels a base unit.
 TEST(AboutDlg, FitsItsTextsAtTheDefaultAndAtA16PointDesktopFont) {
     const QFont defaultFont = QApplication::font();
     const CAboutLayout normal = ShowAbout();
@@ -145,7 +145,8 @@ TEST(AboutDlg, FitsItsTextsAtTheDefaultAndAtA16PointDesktopFont) {
 
     EXPECT_GT(bigUnits.x, normalUnits.x * 1.5);
     EXPECT_GT(bigUnits.y, normalUnits.y * 1.5);
-    EXPECT_GT(bigForm.x, 6.0 * 1.5);  // the board grows with the font too
+    EXPECT_EQ(bigForm.x, 6.0);  // the board keeps its size
+    EXPECT_EQ(bigForm.y, 13.0);
     EXPECT_EQ(big.size, QSize(int(235 * bigUnits.x / 4 + 0.5), int(91 * bigUnits.y / 8 + 0.5)));
     for (const CAboutLayout* pLayout : {&normal, &big}) {
         EXPECT_EQ(pLayout->texts.size(), 4u);  // three lines and the OK button
