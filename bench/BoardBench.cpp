@@ -115,7 +115,7 @@ void BM_DragRelease(benchmark::State& state, DragWay way) {
         const int nY = vr0.m_nY;
         const int nSign = nY == 1 ? -1 : 1;  // between rows 1 and 0
         const QPoint start = pButton->rect().center();
-        const QPoint offset(3, nSign * s_pView->m_nCellHeight * 3 / 4);
+        const QPoint offset(3, nSign * s_pView->GetGeometry().m_nCellHeight * 3 / 4);
         if (way == DragWay::mouse) {
             QTest::mousePress(pButton, Qt::LeftButton, {}, start);
             QTest::mouseMove(pButton, start + offset / 2);
@@ -159,7 +159,7 @@ void BM_SizeChange(benchmark::State& state) {
     bool bLarge = false;
     for (auto _ : state) {
         bLarge = !bLarge;
-        const int nCellBefore = s_pView->m_nCellWidth;
+        const int nCellBefore = s_pView->GetGeometry().m_nCellWidth;
         CEventWatch resized(pView, QEvent::Resize);
         CEventWatch painted(pBS, QEvent::Paint);
         const auto t0 = Clock::now();
@@ -173,7 +173,7 @@ void BM_SizeChange(benchmark::State& state) {
         relaid.push_back(ns);
         fromFrame.push_back(std::chrono::duration<double, std::nano>(resized.m_at - t0).count());
         repainted.push_back(std::chrono::duration<double, std::nano>(painted.m_at - t0).count());
-        if (s_pView->m_nCellWidth == nCellBefore) {
+        if (s_pView->GetGeometry().m_nCellWidth == nCellBefore) {
             state.SkipWithError("the cells kept their size");
             return;
         }
@@ -222,7 +222,7 @@ void BM_HistoryGrowth(benchmark::State& state) {
             const int dy = nDir == DIR_UP ? -1 : nDir == DIR_DOWN ? 1 : 0;
             const int nStepsBefore = pDoc->m_nSteps;
             s_pView->SendMessage(WM_PIECEDRAGGED, WPARAM(nID),
-                                 PackDragVector(dx * s_pView->m_nCellWidth, dy * s_pView->m_nCellHeight));
+                                 PackDragVector(dx * s_pView->GetGeometry().m_nCellWidth, dy * s_pView->GetGeometry().m_nCellHeight));
             if (pDoc->m_nSteps != nStepsBefore)
                 ++nAccepted;
             if (++nTried % 16 == 0)

@@ -3,6 +3,7 @@
 #include "board/TolvexView.h"
 #include "frame/MainFrame.h"
 #include "framework/DC.h"
+#include "framework/Debug.h"
 #include "framework/Gdi.h"
 #include "framework/WinApp.h"
 #include "game/TolvexDoc.h"
@@ -39,14 +40,18 @@ void CLogoView::OnInitialUpdate() {
     CFormView::OnInitialUpdate();
     // Back to the player's size: the logo is stretched over it.
     if (pFrame != nullptr) pFrame->RestoreWindowSize();
-    if (CWnd* pMainWnd = AfxGetMainWnd()) pMainWnd->CenterWindow();
+    CWnd* pMainWnd = AfxGetMainWnd();
+    ASSERT(pMainWnd != nullptr);  // the view lives in the main frame
+    if (pMainWnd != nullptr) pMainWnd->CenterWindow();
 }
 
 void CLogoView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
     CFormView::OnUpdate(pSender, lHint, pHint);
     if (GetDocument()->m_bGameLoaded) {
         // Destroys this view: nothing of it may run after the call.
-        if (auto* pFrame = static_cast<CMainFrame*>(GetParentFrame())) pFrame->SwitchView(RUNTIME_CLASS(CTolvexView));
+        auto* pFrame = static_cast<CMainFrame*>(GetParentFrame());
+        ASSERT(pFrame != nullptr);
+        if (pFrame != nullptr) pFrame->SwitchView(RUNTIME_CLASS(CTolvexView));
     }
 }
 

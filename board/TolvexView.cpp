@@ -5,6 +5,7 @@
 #include "frame/MainFrame.h"
 #include "framework/CmdUI.h"
 #include "framework/DataExchange.h"
+#include "framework/Debug.h"
 #include "framework/FrameWnd.h"
 #include "framework/StatusBar.h"
 #include "framework/WinApp.h"
@@ -46,8 +47,6 @@ END_MESSAGE_MAP()
 
 CTolvexView::CTolvexView()
     : CFormView(IDD_TOLVEX_FORM),
-      m_nOriginX(0), m_nOriginY(0), m_nCellWidth(0), m_nCellHeight(0),
-      m_nInitOriginX(0), m_nInitOriginY(0), m_nInitCellWidth(0), m_nInitCellHeight(0),
       m_bInitialized(0), m_nLastDblClkPiece(0), m_nLastDblClkDir(0), m_nKeyPiece(0), m_bSolving(FALSE),
       m_nSolveKey(0) {}
 
@@ -85,12 +84,8 @@ void CTolvexView::OnInitialUpdate() {
     ResizeParentToFit(FALSE);
 
     GetWindowRect(&m_rectInitial);
-    const CBoardGeometry g = InitialBoardGeometry(m_rectInitial.Width(), m_rectInitial.Height());
-    m_nInitOriginX = m_nOriginX = g.m_nOriginX;
-    m_nInitOriginY = m_nOriginY = g.m_nOriginY;
-    m_nInitCellWidth = m_nCellWidth = g.m_nCellWidth;
-    m_nInitCellHeight = m_nCellHeight = g.m_nCellHeight;
-    PlaceBorderLines(g);
+    m_initialGeometry = m_geometry = InitialBoardGeometry(m_rectInitial.Width(), m_rectInitial.Height());
+    PlaceBorderLines(m_geometry);
 
     m_bInitialized = 1;
 
@@ -104,7 +99,9 @@ void CTolvexView::OnInitialUpdate() {
 
     // Back to the player's size: the board is laid out again as after a resize.
     if (pFrame != nullptr) pFrame->RestoreWindowSize();
-    if (CWnd* pMainWnd = AfxGetMainWnd()) pMainWnd->CenterWindow();
+    CWnd* pMainWnd = AfxGetMainWnd();
+    ASSERT(pMainWnd != nullptr);  // the view lives in the main frame
+    if (pMainWnd != nullptr) pMainWnd->CenterWindow();
 }
 
 void CTolvexView::OnSize(UINT nType, int cx, int cy) {
@@ -113,12 +110,8 @@ void CTolvexView::OnSize(UINT nType, int cx, int cy) {
 
     // Scaled from the initial outer size: an unchanged window, whose client
     // area is two pixels smaller each way, shrinks the board a little.
-    const CBoardGeometry initial{m_nInitOriginX, m_nInitOriginY, m_nInitCellWidth, m_nInitCellHeight};
-    const CBoardGeometry g = ScaledBoardGeometry(initial, m_rectInitial.Width(), m_rectInitial.Height(), cx, cy);
-    m_nOriginX = g.m_nOriginX;
-    m_nOriginY = g.m_nOriginY;
-    m_nCellWidth = g.m_nCellWidth;
-    m_nCellHeight = g.m_nCellHeight;
+    m_geometry = ScaledBoardGeometry(m_initialGeometry, m_rectInitial.Width(), m_rectInitial.Height(), cx, cy);
+    const CBoardGeometry g = m_geometry;
 
     PlaceBorderLines(g);
 
@@ -133,7 +126,7 @@ void CTolvexView::PlaceBorderLines(const CBoardGeometry& g) {
 }
 
 void CTolvexView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
-    const CBoardGeometry g{m_nOriginX, m_nOriginY, m_nCellWidth, m_nCellHeight};
+    const CBoardGeometry g = m_geometry;
     ForgetNoWayOut();
 
     if (pHint == nullptr) {
@@ -142,7 +135,9 @@ void CTolvexView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
         const CObList& pieces = GetDocument()->m_layout.m_pieceList;
         for (POSITION pos = pieces.GetHeadPosition(); pos != nullptr;) {
             const CPiece* pPiece = static_cast<const CPiece*>(pieces.GetNext(pos));
-            if (CWnd* pButton = GetDlgItem(pPiece->m_nID))
+            CWnd* pButton = GetDlgItem(pPiece->m_nID);
+            ASSERT(pButton != nullptr);  // every piece has its button on the form
+            if (pButton != nullptr)
                 pButton->MoveWindow(PieceButtonRect(g, pPiece->m_nX, pPiece->m_nY, pPiece->m_nWidth, pPiece->m_nHeight),
                                     TRUE);
         }
@@ -153,6 +148,7 @@ void CTolvexView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
     // One piece has moved one cell: shift its button from where it is now.
     const CMoveHint* pMove = static_cast<const CMoveHint*>(pHint);
     CWnd* pButton = GetDlgItem(pMove->m_nPieceID);
+    ASSERT(pButton != nullptr);
     if (pButton == nullptr) return;
     CRect rect;
     pButton->GetWindowRect(&rect);
@@ -175,7 +171,7 @@ int CTolvexView::TryMove(int nPieceID, int nDir) {
 LRESULT CTolvexView::OnPieceDragged(WPARAM wParam, LPARAM lParam) {
     const int nPieceID = static_cast<int>(wParam);
     const CDragVector v = UnpackDragVector(lParam);
-    RunDragMoves(v.dx, v.dy, m_nCellWidth, m_nCellHeight, [this, nPieceID](int d) { return TryMove(nPieceID, d); });
+    RunDragMoves(v.dx, v.dy, m_geometry.m_nCellWidth, m_geometry.m_nCellHeight, [this, nPieceID](int d) { return TryMove(nPieceID, d); });
     return 1;
 }
 

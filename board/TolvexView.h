@@ -42,18 +42,15 @@ public:
     static constexpr UINT_PTR s_nSolveEvent = 200;
     static constexpr UINT s_nSolvePeriod = 300;
 
+    // The board in the client area (origin and cell size, client pixels), and
+    // as the initial update laid it out: a resize scales from the latter.
+    const CBoardGeometry& GetGeometry() const { return m_geometry; }
+    const CBoardGeometry& GetInitialGeometry() const { return m_initialGeometry; }
+
     CPieceButton m_btnHR;     // control 1004
     CPieceButton m_btnVR[4];  // "VR0".."VR3": controls 1008, 1007, 1009, 1006
     CPieceButton m_btnSS[4];  // "SS0".."SS3": controls 1003, 1000, 1002, 1001
     CPieceButton m_btnBS;     // control 1005
-    int m_nOriginX;           // top-left corner of cell (0, 0), client pixels
-    int m_nOriginY;
-    int m_nCellWidth;
-    int m_nCellHeight;
-    int m_nInitOriginX;       // the four above as the initial update set them
-    int m_nInitOriginY;
-    int m_nInitCellWidth;
-    int m_nInitCellHeight;
     CRect m_rectInitial;      // outer window rectangle at the initial update
     int m_bInitialized;
     int m_nLastDblClkPiece;   // piece moved by the last double click, 0 for none
@@ -63,6 +60,9 @@ public:
     std::uint64_t m_nSolveKey;  // the position Solve left, to notice any other change
 
 protected:
+    CBoardGeometry m_geometry;
+    CBoardGeometry m_initialGeometry;
+
     // Moves the seven border lines to where the geometry g puts them.
     void PlaceBorderLines(const CBoardGeometry& g);
     void OnSize(UINT nType, int cx, int cy);

@@ -101,9 +101,6 @@ template <UINT nFirst, UINT nLast, auto Fn> constexpr AFX_MSGMAP_ENTRY OnCommand
 template <UINT nID, auto Fn> constexpr AFX_MSGMAP_ENTRY OnUpdateCommand() {
     return {WM_COMMAND, CN_UPDATE_COMMAND_UI, nID, nID, &ThunkUpdate<Fn>};
 }
-template <UINT nFirst, UINT nLast, auto Fn> constexpr AFX_MSGMAP_ENTRY OnUpdateCommandRange() {
-    return {WM_COMMAND, CN_UPDATE_COMMAND_UI, nFirst, nLast, &ThunkUpdate<Fn>};
-}
 // void Class::Handler() for the notification nCode of child control nID (the
 // high word of WM_COMMAND's wParam, e.g. LVN_ITEMCHANGED from a list).
 template <UINT nCode, UINT nID, auto Fn> constexpr AFX_MSGMAP_ENTRY OnNotify() {

@@ -79,7 +79,6 @@ public:
     BOOL WriteProfileString(const char* lpszSection, const char* lpszEntry, const char* lpszValue);
 
     HCURSOR LoadCursor(UINT nIDResource) const;
-    HCURSOR LoadStandardCursor(const char* lpszCursorName) const;
 
     // Opens the help window on the help file: HELP_INDEX, HELP_FINDER,
     // HELP_HELPONHELP, or HELP_CONTEXT with a topic id.
@@ -118,5 +117,3 @@ const char* AfxGetAppName();
 int AfxWinMain(int argc, char** argv);
 BOOL AfxWinInit(CWinApp* pApp, const char* lpszCmdLine);
 void AfxWinTerm(CWinApp* pApp);
-// Processes pending events of the message loop (idle work included); for tests.
-void AfxPumpMessages();

@@ -81,7 +81,6 @@ public:
 
     // Window tree.
     int GetDlgCtrlID() const;
-    int SetDlgCtrlID(int nID);
     CWnd* GetDlgItem(int nID) const;
     CWnd* GetParent() const;
     CFrameWnd* GetParentFrame() const;
@@ -151,7 +150,6 @@ public:
     // from then on the control's messages reach this object's message map.
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
     BOOL SubclassWindow(HWND hWnd);
-    HWND UnsubclassWindow();
 
     // Owner drawing (buttons with BS_OWNERDRAW).
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);

@@ -4,6 +4,8 @@
 #include "frame/TolvexStatusBar.h"
 #include "framework/Archive.h"
 #include "framework/CmdUI.h"
+#include "framework/Debug.h"
+#include "framework/Exception.h"
 #include "framework/FileDialog.h"
 #include "framework/FrameWnd.h"
 #include "framework/MessageBox.h"
@@ -121,6 +123,7 @@ void CTolvexDoc::AskToSaveCurrentGame() {
 
 void CTolvexDoc::ShowLoadedGame() {
     if (m_pStatusBar == nullptr) m_pStatusBar = FrameStatusBar();
+    ASSERT(m_pStatusBar != nullptr);  // a game is shown in the main frame
     m_pStatusBar->SetSteps(m_nSteps);
     m_pStatusBar->SetTime(m_wHours, m_wMinutes, m_wSeconds);
     ShowDistanceToWin();
@@ -232,7 +235,10 @@ CString CTolvexDoc::StartingPositionPath() {
 
     // The starting position lies beside the program, whatever the current
     // folder. The program's path is cut after its last '/', which stays.
+    // An empty path when the program's own is unknown.
     const CString strModule = AfxGetModuleFileName();  // of any length
+    if (strModule.IsEmpty())
+        return CString();
     return strModule.Left(strModule.ReverseFind('/') + 1) + strName;
 }
 
@@ -248,6 +254,15 @@ void CTolvexDoc::SetPathName(const char* lpszPathName, BOOL bAddToMRU) {
 void CTolvexDoc::OnFileNewGame() {
     const CString strPath = StartingPositionPath();
     StopTimer();
+    if (strPath.IsEmpty()) {
+        // Without its own path the program cannot tell where the file is: the
+        // player hears of it as of a missing file, and the game stays as it was.
+        CString strName;
+        strName.LoadString(IDS_DEFAULT_GAME_FILE);
+        CFileException fe(CFileException::fileNotFound, -1, strName);
+        ReportSaveLoadException(strName, &fe, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
+        return;
+    }
     // Failures are reported there; the clock stays stopped.
     if (!OnOpenDocument(strPath))
         return;

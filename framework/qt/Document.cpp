@@ -131,19 +131,21 @@ BOOL CDocument::OnSaveDocument(const char* lpszPathName) {
         ReportSaveLoadException(lpszPathName, &fe, TRUE, AFX_IDP_INVALID_FILENAME);
         return FALSE;
     }
+    // A write that fails part-way: the temporary goes and the cause is reported.
+    auto fail = [&](CException* e) {
+        file.Abort();
+        ReportSaveLoadException(lpszPathName, e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
+        return FALSE;
+    };
     try {
         CArchive ar(&file, CArchive::store | CArchive::bNoFlushOnDelete);
         Serialize(ar);
         ar.Close();
         file.Commit();
     } catch (CException& e) {
-        file.Abort();
-        ReportSaveLoadException(lpszPathName, &e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
-        return FALSE;
+        return fail(&e);
     } catch (const std::exception&) {
-        file.Abort();
-        ReportSaveLoadException(lpszPathName, nullptr, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
-        return FALSE;
+        return fail(nullptr);
     }
     SetModifiedFlag(FALSE);
     return TRUE;

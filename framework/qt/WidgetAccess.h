@@ -1,4 +1,7 @@
-// For tests: the Qt side of the framework's windows.
+// For tests and benchmarks: the message loop run by hand, and the Qt side of
+// the framework's windows.
+//
+//   AfxPumpMessages();                                // what the loop has pending
 //
 //   QWidget* w = AfxWidgetOf(pWnd->GetSafeHwnd());   // the window's widget
 //   QImage img = AfxRetainedImage(pWnd->GetSafeHwnd()); // its retained client image
@@ -14,6 +17,9 @@ class QAction;
 class QToolBar;
 class QStatusBar;
 class QMenuBar;
+
+// Processes pending events of the message loop (idle work included).
+void AfxPumpMessages();
 
 // The widget of a window.
 QWidget* AfxWidgetOf(HWND hWnd);

@@ -234,8 +234,6 @@ HCURSOR CWinApp::LoadCursor(UINT nIDResource) const {
     return pCursor;
 }
 
-HCURSOR CWinApp::LoadStandardCursor(const char*) const { return AfxArrowCursor(); }
-
 void CWinApp::OnFileNew() {
     if (CDocTemplate* pTemplate = GetFirstDocTemplate()) pTemplate->OpenDocumentFile(nullptr);
 }

@@ -161,13 +161,6 @@ CWnd* CWnd::FromHandle(HWND hWnd) { return hWnd != nullptr && !hWnd->bDestroyed 
 
 int CWnd::GetDlgCtrlID() const { return m_hWnd != nullptr ? int(m_hWnd->nID) : 0; }
 
-int CWnd::SetDlgCtrlID(int nID) {
-    if (m_hWnd == nullptr) return 0;
-    const int nOld = int(m_hWnd->nID);
-    m_hWnd->nID = UINT(nID);
-    return nOld;
-}
-
 CWnd* CWnd::GetDlgItem(int nID) const {
     if (m_hWnd == nullptr) return nullptr;
     for (AfxWindow* child : m_hWnd->children)
@@ -534,18 +527,6 @@ BOOL CWnd::SubclassWindow(HWND hWnd) {
     if (pOld != nullptr && bOwned) delete pOld;
     AfxInvalidate(hWnd, true);
     return TRUE;
-}
-
-HWND CWnd::UnsubclassWindow() {
-    HWND hWnd = m_hWnd;
-    if (hWnd == nullptr) return nullptr;
-    // The control lives on with a plain object of the framework.
-    CWnd* pPlain = hWnd->kind == AfxKind::button || hWnd->kind == AfxKind::ownerDrawButton ? new CButton : new CWnd;
-    pPlain->m_hWnd = hWnd;
-    hWnd->pWnd = pPlain;
-    hWnd->bOwnedObject = true;
-    m_hWnd = nullptr;
-    return hWnd;
 }
 
 void CWnd::DrawItem(LPDRAWITEMSTRUCT) {}

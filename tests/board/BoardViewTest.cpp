@@ -64,7 +64,7 @@ protected:
         return *static_cast<CPiece*>(m_pDoc->m_layout.m_pieceList.GetHead());
     }
     CBoardGeometry Geometry() const {
-        return {m_pView->m_nOriginX, m_pView->m_nOriginY, m_pView->m_nCellWidth, m_pView->m_nCellHeight};
+        return m_pView->GetGeometry();
     }
     CRect ExpectedRect(int nID) {
         const CPiece& p = Piece(nID);
@@ -288,7 +288,7 @@ TEST_F(BoardViewTest, AnOpenAfterAResizePlacesLinesAndButtonsAlike) {
     m_pFrame->GetWindowRect(&rectFrame);
     m_pFrame->MoveWindow(rectFrame.left, rectFrame.top, rectFrame.Width() + 158, rectFrame.Height() + 172);
     AfxPumpMessages();
-    ASSERT_GT(m_pView->m_nCellWidth, 60);
+    ASSERT_GT(m_pView->GetGeometry().m_nCellWidth, 60);
     CRect rectResized;
     m_pView->GetClientRect(&rectResized);
 

@@ -12,6 +12,7 @@
 #include "frame/MainFrame.h"
 #include "framework/File.h"
 #include "framework/WinApp.h"
+#include "framework/qt/WidgetAccess.h"
 #include "game/TolvexDoc.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"

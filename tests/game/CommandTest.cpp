@@ -3,6 +3,7 @@
 #include "frame/MainFrame.h"
 #include "framework/CmdUI.h"
 #include "framework/DocTemplate.h"
+#include "framework/qt/WidgetAccess.h"
 #include "res/ResourceIds.h"
 #include "tests/game/GameFixture.h"
 

@@ -4,6 +4,7 @@
 #include "framework/DocTemplate.h"
 #include "framework/File.h"
 #include "framework/RecentFileList.h"
+#include "framework/qt/WidgetAccess.h"
 #include "game/MoveHint.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"

@@ -199,7 +199,7 @@ TEST_F(PuzzlesTest, AChosenPuzzleStartsWithExactlyItsPositionTheCounterAndClockA
             EXPECT_EQ(CLayout::m_grid[CellIndex(x, y)] != 0, cell == '.') << x << "," << y;
         }
     // Each button stands on its piece's cells.
-    const CBoardGeometry g{m_pView->m_nOriginX, m_pView->m_nOriginY, m_pView->m_nCellWidth, m_pView->m_nCellHeight};
+    const CBoardGeometry& g = m_pView->GetGeometry();
     for (const CPiecePlace& piece : expected.m_pieces) {
         CRect rc;
         m_pView->GetDlgItem(piece.nID)->GetWindowRect(&rc);

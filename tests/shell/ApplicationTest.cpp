@@ -7,6 +7,7 @@
 #include "framework/File.h"
 #include "framework/RecentFileList.h"
 #include "framework/View.h"
+#include "framework/qt/WidgetAccess.h"
 #include "game/TolvexDoc.h"
 #include "model/Layout.h"
 #include "res/ResourceIds.h"

@@ -5,6 +5,7 @@
 #include "framework/Document.h"
 #include "framework/View.h"
 #include "framework/WinApp.h"
+#include "framework/qt/WidgetAccess.h"
 #include "res/ResourceIds.h"
 #include "tests/shell/ShellTestSupport.h"
 

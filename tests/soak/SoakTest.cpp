@@ -90,8 +90,7 @@ protected:
                           << nExpectedSteps;
             return false;
         }
-        const CBoardGeometry g{m_pView->m_nOriginX, m_pView->m_nOriginY, m_pView->m_nCellWidth,
-                               m_pView->m_nCellHeight};
+        const CBoardGeometry& g = m_pView->GetGeometry();
         for (const CPieceImage& p : image) {
             CWnd* pButton = m_pView->GetDlgItem(p.nID);
             CRect rect;
@@ -135,7 +134,7 @@ TEST_F(SoakTest, RandomMovesUndosAndRedosKeepBoardButtonsAndCountInStep) {
     const int nStartSteps = m_pDoc->m_nSteps;
     for (long nStep = 0; nStep < nSteps; ++nStep) {
         const CPlaces before = Places();
-        const int c = m_pView->m_nCellWidth, r = m_pView->m_nCellHeight;
+        const int c = m_pView->GetGeometry().m_nCellWidth, r = m_pView->GetGeometry().m_nCellHeight;
         const int nKind = pick(100);
         if (nKind < 15) {
             const BOOL bCan = m_pDoc->CanUndo();

@@ -1,6 +1,7 @@
 // Message maps, sent and posted messages, the button's own processing of real
 // mouse input, timers, and the routing of commands.
 #include "framework/CmdUI.h"
+#include "framework/qt/WidgetAccess.h"
 #include "tests/framework/gui/FrameworkFixture.h"
 
 #include <QPushButton>
