@@ -34,6 +34,7 @@ void CLogoView::DoDataExchange(CDataExchange*) {}
 void CLogoView::OnInitialUpdate() {
     auto* pFrame = dynamic_cast<CMainFrame*>(GetParentFrame());
     if (pFrame != nullptr) pFrame->KeepWindowSize();
+    // Fitted twice on purpose, as the board view is (see there).
     ResizeParentToFit(FALSE);
     ResizeParentToFit(FALSE);
     m_bInitialized = 1;

@@ -79,7 +79,9 @@ void CTolvexView::DoDataExchange(CDataExchange* pDX) {
 void CTolvexView::OnInitialUpdate() {
     auto* pFrame = dynamic_cast<CMainFrame*>(GetParentFrame());
     if (pFrame != nullptr) pFrame->KeepWindowSize();
-    // The frame is fitted so that the client area shows the whole form.
+    // The frame is fitted so that the client area shows the whole form. Fitted
+    // twice on purpose, as the game always has been: the second fit, with the
+    // frame at its new size, settles what the first left over.
     ResizeParentToFit(FALSE);
     ResizeParentToFit(FALSE);
 
@@ -109,7 +111,8 @@ void CTolvexView::OnSize(UINT nType, int cx, int cy) {
     if (nType == SIZE_MINIMIZED || !m_bInitialized) return;
 
     // Scaled from the initial outer size: an unchanged window, whose client
-    // area is two pixels smaller each way, shrinks the board a little.
+    // area is two pixels smaller each way, shrinks the board a little. Kept on
+    // purpose: the board has always sized itself so.
     m_geometry = ScaledBoardGeometry(m_initialGeometry, m_rectInitial.Width(), m_rectInitial.Height(), cx, cy);
     const CBoardGeometry g = m_geometry;
 

@@ -1,5 +1,6 @@
 // The big square, 2 x 2: the piece that leaves the board through the exit gap
-// above cells (1, 0) and (2, 0).
+// above cells (1, 0) and (2, 0). The class keeps the spelling "Squre" on
+// purpose, as CSmallSqure does: the game's classes have always carried these names.
 #pragma once
 
 #include "model/Piece.h"

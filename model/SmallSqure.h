@@ -1,4 +1,5 @@
-// The small square, 1 x 1.
+// The small square, 1 x 1. The class keeps the spelling "Squre" on purpose,
+// as CBigSqure does: the game's classes have always carried these names.
 #pragma once
 
 #include "model/Piece.h"
