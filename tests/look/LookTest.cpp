@@ -122,7 +122,7 @@ TEST_F(DarkLook, BoardPiecesLogoAndToolbarFollowThePalette) {
         for (int x = 0; x < 48; ++x) bInk = bInk || label.pixel(x, y) == qRgb(230, 230, 230);
     EXPECT_TRUE(bInk);
     // The board's border in the window text's colour (the left edge of the board).
-    EXPECT_EQ(board.pixel(m_pView->m_nOriginX - 1, m_pView->m_nOriginY + 10), qRgb(230, 230, 230));
+    EXPECT_EQ(board.pixel(m_pView->GetGeometry().m_nOriginX - 1, m_pView->GetGeometry().m_nOriginY + 10), qRgb(230, 230, 230));
 
     // The toolbar's pictures are those drawn for a dark bar.
     auto* bar = qobject_cast<QToolBar*>(AfxWidgetOf(m_pFrame->m_wndToolBar.GetSafeHwnd()));
