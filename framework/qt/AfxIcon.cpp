@@ -14,11 +14,14 @@ namespace {
 
 // The drawn pictures where their size is asked for; the scalable one at any
 // other size (Qt's own scalable icon would offer no sizes to a window system
-// that takes a list of pictures, as X does).
+// that takes a list of pictures, as X does). The scalable picture, and Qt's
+// SVG icon engine behind it, are read the first time a size that was not
+// drawn is asked for: the window system takes the drawn sizes only, so the
+// game starts without loading the engine or drawing the picture.
 class AfxIconEngine : public QIconEngine {
 public:
-    AfxIconEngine(std::map<int, QPixmap> pixmaps, QIcon scalable)
-        : m_pixmaps(std::move(pixmaps)), m_scalable(std::move(scalable)) {}
+    AfxIconEngine(std::map<int, QPixmap> drawn, QString strScalable)
+        : m_drawn(std::move(drawn)), m_strScalable(std::move(strScalable)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
@@ -26,25 +29,42 @@ public:
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         if (size.width() == size.height())
-            if (auto it = m_pixmaps.find(size.width()); it != m_pixmaps.end()) return it->second;
-        if (!m_scalable.isNull()) return m_scalable.pixmap(size, mode, state);
+            if (auto it = m_drawn.find(size.width()); it != m_drawn.end()) return it->second;
+        if (const QIcon& scalable = Scalable(); !scalable.isNull()) return scalable.pixmap(size, mode, state);
         // No scalable picture: the next larger drawn one, scaled down.
-        auto it = m_pixmaps.lower_bound(std::max(size.width(), size.height()));
-        if (it == m_pixmaps.end()) it = std::prev(m_pixmaps.end());
+        auto it = m_drawn.lower_bound(std::max(size.width(), size.height()));
+        if (it == m_drawn.end()) it = std::prev(m_drawn.end());
         return it->second.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
-        for (const auto& [n, pm] : m_pixmaps) sizes << QSize(n, n);
+        for (const auto& [n, pm] : m_drawn) sizes << QSize(n, n);
         return sizes;
     }
 
-    QIconEngine* clone() const override { return new AfxIconEngine(m_pixmaps, m_scalable); }
+    QIconEngine* clone() const override { return new AfxIconEngine(*this); }
     QString key() const override { return QStringLiteral("AfxIconEngine"); }
 
 private:
-    std::map<int, QPixmap> m_pixmaps;
+    AfxIconEngine(const AfxIconEngine&) = default;
+
+    // The scalable picture, read once; null without one or without Qt's SVG
+    // support, and then the drawn sizes serve alone.
+    const QIcon& Scalable() {
+        if (!m_bScalableRead) {
+            m_bScalableRead = true;
+            if (!m_strScalable.isEmpty()) {
+                QIcon svg(m_strScalable);
+                if (!svg.pixmap(QSize(16, 16)).isNull()) m_scalable = svg;
+            }
+        }
+        return m_scalable;
+    }
+
+    std::map<int, QPixmap> m_drawn;
+    QString m_strScalable;
+    bool m_bScalableRead = false;
     QIcon m_scalable;
 };
 
@@ -54,19 +74,21 @@ QIcon AfxLoadIcon(UINT nIDResource) {
     std::vector<std::string> files;
     if (const char* pszMain = AfxFindImage(AfxImageKind::icon, nIDResource)) files.push_back(pszMain);
     for (const std::string& strFile : AfxFindIconFiles(nIDResource)) files.push_back(strFile);
-    std::map<int, QPixmap> pixmaps;
-    QIcon scalable;
+    std::map<int, QPixmap> drawn;
+    QString strScalable;
     for (const std::string& strFile : files) {
         const QString path = QString::fromStdString(strFile);
         if (path.endsWith(".svg", Qt::CaseInsensitive)) {
-            // Without Qt's SVG support the drawn sizes serve alone.
-            QIcon svg(path);
-            if (!svg.pixmap(QSize(16, 16)).isNull()) scalable = svg;
+            strScalable = path;
             continue;
         }
         QPixmap pm(path);
-        if (!pm.isNull() && pm.width() == pm.height()) pixmaps[pm.width()] = pm;
+        if (!pm.isNull() && pm.width() == pm.height()) drawn[pm.width()] = pm;
     }
-    if (pixmaps.empty()) return scalable;
-    return QIcon(new AfxIconEngine(std::move(pixmaps), scalable));
+    if (drawn.empty()) {
+        if (strScalable.isEmpty()) return QIcon();
+        QIcon svg(strScalable);
+        return svg.pixmap(QSize(16, 16)).isNull() ? QIcon() : svg;
+    }
+    return QIcon(new AfxIconEngine(std::move(drawn), std::move(strScalable)));
 }

@@ -19,6 +19,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 namespace {
 
 using tolvex::test::FrameHolder;
@@ -171,6 +174,33 @@ TEST(MainFrameCreate, CarriesTheIconAtEveryDrawnSizeAndAScalableOne) {
         }
     EXPECT_GT(nRed, 150);
     EXPECT_FALSE(QApplication::windowIcon().isNull());
+}
+
+// Whether Qt's SVG icon engine is in the process (the toolbar's standard
+// icons bring in the SVG image reader, the engine comes only with an SVG icon).
+bool SvgIconEngineLoaded() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find("libqsvgicon") != std::string::npos) return true;
+    return false;
+}
+
+// The window and the window system take the drawn sizes only: the scalable
+// picture, and Qt's SVG icon engine behind it, are read when a size that was not
+// drawn is first asked for.
+// Run in a process of its own, as ctest runs each test.
+TEST(MainFrameIcon, ReadsTheScalableIconOnlyForASizeNotDrawn) {
+    FrameHolder frame;
+    ASSERT_TRUE(frame.IsValid());
+    frame->ShowWindow(SW_SHOW);
+    AfxPumpMessages();
+    const QIcon icon = AfxWidgetOf(frame->GetSafeHwnd())->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (int n : {16, 32, 48, 64, 128, 256}) EXPECT_FALSE(icon.pixmap(QSize(n, n)).isNull()) << n;
+    EXPECT_FALSE(SvgIconEngineLoaded());
+    EXPECT_EQ(icon.pixmap(QSize(96, 96)).size(), QSize(96, 96));
+    EXPECT_TRUE(SvgIconEngineLoaded()) << "Qt's SVG support (libqt6svg6) is missing";
 }
 
 TEST(MainFrameSwitchView, RefusesWithoutAnActiveView) {
