@@ -183,9 +183,11 @@ void ExpectReadable(QWidget* bar, const QString& text) {
         EXPECT_GE(shown->contentsRect().width(), fm.horizontalAdvance(text)) << text.toStdString();
     }
     EXPECT_TRUE(bar->rect().contains(shown->geometry())) << text.toStdString();
-    for (QLabel* other : bar->findChildren<QLabel*>())
-        if (other != shown && other->isVisible())
+    for (QLabel* other : bar->findChildren<QLabel*>()) {
+        if (other != shown && other->isVisible()) {
             EXPECT_FALSE(other->geometry().intersects(shown->geometry())) << other->text().toStdString();
+        }
+    }
 }
 
 TEST_F(SolverPlayTest, TheStatusBarShowsEveryMessageAndPaneWhole) {
@@ -195,8 +197,9 @@ TEST_F(SolverPlayTest, TheStatusBarShowsEveryMessageAndPaneWhole) {
     const QString strSolvePrompt = "Play a shortest way out to the end; choose again to stop";
     for (bool bDistance : {false, true}) {
         SCOPED_TRACE(bDistance ? "with the distance pane" : "without the distance pane");
-        if (Bar().IsDistancePaneShown() != (bDistance ? TRUE : FALSE))
+        if (Bar().IsDistancePaneShown() != (bDistance ? TRUE : FALSE)) {
             ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_VIEW_DISTANCE));
+        }
         m_pDoc->ShowDistanceToWin();
         ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_PLAY_HINT));
         AfxPumpMessages();
@@ -226,7 +229,9 @@ TEST_F(SolverPlayTest, TheStatusBarShowsEveryMessageAndPaneWhole) {
             if (label->text() == "Steps: 7") steps = label;
         ASSERT_NE(steps, nullptr);
         EXPECT_TRUE(steps->isVisible());
-        if (!bDistance) EXPECT_EQ(steps->width(), 100 + 2 * steps->frameWidth() + 4);
+        if (!bDistance) {
+            EXPECT_EQ(steps->width(), 100 + 2 * steps->frameWidth() + 4);
+        }
         ExpectReadable(bar, "Ready");
         EXPECT_LT(bar->height(), 2 * QFontMetrics(bar->font()).height() + 6);
     }
