@@ -145,7 +145,7 @@ void CTolvexDoc::StartPuzzle(const CPuzzle& puzzle) {
     m_bGameLoaded = TRUE;
     SetModifiedFlag(FALSE);  // a whole game is loaded, as after a successful open
     ClearPathName();
-    SetTitle(puzzle.pszName);
+    SetTitle(AfxTr(puzzle.pszName));
     m_pPuzzle = &puzzle;
     m_bSolverHelped = FALSE;
     WriteNextPuzzle(puzzle);

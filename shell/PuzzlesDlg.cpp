@@ -1,6 +1,7 @@
 #include "shell/PuzzlesDlg.h"
 
 #include "framework/ListCtrl.h"
+#include "framework/Translation.h"
 #include "game/PuzzleRecord.h"
 #include "model/Puzzles.h"
 #include "res/ResourceIds.h"
@@ -71,7 +72,7 @@ BOOL CPuzzlesDlg::OnInitDialog() {
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const CPuzzle& puzzle = *m_rows[i];
         const int nRow = pList->InsertItem(int(i), &puzzle == &StartingPuzzle() ? LoadText(IDS_PUZZLES_NEW_GAME)
-                                                                               : CString(puzzle.pszName));
+                                                                               : CString(AfxTr(puzzle.pszName)));
         CString strLeast;
         strLeast.Format("%d", puzzle.nLeastSteps);
         pList->SetItemText(nRow, COLUMN_LEAST, strLeast);

@@ -252,7 +252,7 @@ def puzzle_rows():
     source = os.path.join(os.path.dirname(__file__), "..", "..", "model", "PuzzleTable.cpp")
     with open(source, encoding="utf-8") as f:
         text = f.read()
-    entries = re.findall(r'\{"(\w+)", "([.BHSVv ]+)", (\d+)\}', text)
+    entries = re.findall(r'\{AfxText\("(\w+)"\), "([.BHSVv ]+)", (\d+)\}', text)
     rows = [(name, cells, int(steps)) for name, cells, steps in entries]
     start = next(row for row in rows if row[0] == "Start")
     rows = [row for row in rows if row[0] != "Start"] + [("New Game",) + start[1:]]

@@ -17,6 +17,7 @@ DEB="$WORK/out/tolvex_${VERSION}_$(dpkg --print-architecture).deb"
 [ "$(dpkg-deb -f "$DEB" Version)" = "$VERSION" ] || fail "package version $(dpkg-deb -f "$DEB" Version), project $VERSION"
 [ "$(dpkg-deb -f "$DEB" Section)" = games ] || fail "section $(dpkg-deb -f "$DEB" Section)"
 dpkg-deb -f "$DEB" Depends | grep -q 'qt6-wayland' || fail "no dependency on Qt's Wayland platform"
+dpkg-deb -f "$DEB" Recommends | grep -q 'qt6-translations-l10n' || fail "Qt's own translations are not recommended"
 dpkg-deb -f "$DEB" Description | sed -n '2p' | grep -q '[a-z]' || fail "no extended description"
 
 # The files, unpacked as they would be installed.

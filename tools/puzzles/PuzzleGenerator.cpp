@@ -139,7 +139,7 @@ private:
 
 std::string Entry(const char* pszName, const std::string& rows, int nDistance) {
     char sz[128];
-    std::snprintf(sz, sizeof(sz), "    {\"%s\", \"%s\", %d},\n", pszName, rows.c_str(), nDistance);
+    std::snprintf(sz, sizeof(sz), "    {AfxText(\"%s\"), \"%s\", %d},\n", pszName, rows.c_str(), nDistance);
     return sz;
 }
 
@@ -168,8 +168,11 @@ std::string MakePuzzleTable(const CSolver& solver) {
     std::string text =
         "// The puzzle collection, made by tools/puzzles (tolvex_make_puzzles) with the\n"
         "// game's own solver: do not edit by hand. Each entry is a name, the position\n"
-        "// (rows from the top) and its least number of steps to the win.\n"
+        "// (rows from the top) and its least number of steps to the win. The names are\n"
+        "// shown in the player's language; the profile keeps them as they stand here.\n"
         "#include \"model/Puzzles.h\"\n"
+        "\n"
+        "#include \"framework/Translation.h\"\n"
         "\n"
         "namespace {\n"
         "\n"
