@@ -26,20 +26,7 @@
 
 namespace {
 
-QWidget* WidgetOf(CWnd* pWnd) { return AfxWidgetOf(pWnd->GetSafeHwnd()); }
-
-// What the window's client area shows now, its children and the drag overlay
-// included, in client coordinates.
-QImage Shown(CWnd* pWnd) {
-    CRect rectOuter;
-    pWnd->GetWindowRect(&rectOuter);
-    CRect rectClient;
-    pWnd->GetClientRect(&rectClient);
-    pWnd->ClientToScreen(&rectClient);
-    const QRect client(rectClient.left - rectOuter.left, rectClient.top - rectOuter.top, rectClient.Width(),
-                       rectClient.Height());
-    return WidgetOf(pWnd)->grab(client).toImage().convertToFormat(QImage::Format_RGB32);
-}
+using tolvex::test::Shown;
 
 // A child's outer rectangle in its parent's client coordinates.
 CRect RectInParent(CWnd* pChild) {

@@ -19,17 +19,7 @@
 
 namespace {
 
-// What the window's client area shows, its children included.
-QImage Shown(CWnd* pWnd) {
-    CRect rectOuter;
-    pWnd->GetWindowRect(&rectOuter);
-    CRect rectClient;
-    pWnd->GetClientRect(&rectClient);
-    pWnd->ClientToScreen(&rectClient);
-    const QRect client(rectClient.left - rectOuter.left, rectClient.top - rectOuter.top, rectClient.Width(),
-                       rectClient.Height());
-    return AfxWidgetOf(pWnd->GetSafeHwnd())->grab(client).toImage().convertToFormat(QImage::Format_RGB32);
-}
+using tolvex::test::Shown;
 
 // The recorded picture; with TOLVEX_RECORD_LOOK set, records it instead.
 QImage Recorded(const char* pszName, const QImage& shown) {

@@ -49,4 +49,15 @@ void CGameSession::DoubleClick(int nID) {
     AfxPumpMessages();
 }
 
+QImage Shown(CWnd* pWnd) {
+    CRect rectOuter;
+    pWnd->GetWindowRect(&rectOuter);
+    CRect rectClient;
+    pWnd->GetClientRect(&rectClient);
+    pWnd->ClientToScreen(&rectClient);
+    const QRect client(rectClient.left - rectOuter.left, rectClient.top - rectOuter.top, rectClient.Width(),
+                       rectClient.Height());
+    return AfxWidgetOf(pWnd->GetSafeHwnd())->grab(client).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 }  // namespace tolvex::test

@@ -13,6 +13,7 @@
 #include "game/TolvexDoc.h"
 #include "shell/TolvexApp.h"
 
+#include <QImage>
 #include <QPoint>
 
 class QWidget;
@@ -39,5 +40,9 @@ protected:
     CTolvexView* m_pView = nullptr;
     CTolvexDoc* m_pDoc = nullptr;
 };
+
+// What the window's client area shows now, its children and the drag overlay
+// included, in client coordinates.
+QImage Shown(CWnd* pWnd);
 
 }  // namespace tolvex::test
