@@ -3,6 +3,7 @@
 #include "framework/ResourceTables.h"
 
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 
@@ -14,13 +15,17 @@ namespace {
 
 // The drawn pictures where their size is asked for; the scalable one at any
 // other size (Qt's own scalable icon would offer no sizes to a window system
-// that takes a list of pictures, as X does). The scalable picture, and Qt's
-// SVG icon engine behind it, are read the first time a size that was not
-// drawn is asked for: the window system takes the drawn sizes only, so the
+// that takes a list of pictures, as X does). The engine keeps the pictures'
+// file names and sizes only and reads a picture each time it is asked for:
+// the window system reads the icon when the window is made and the window
+// manager keeps its own copy, so pixels kept here would sit unused for the
+// whole run (the six drawn sizes are 350 KiB decoded). The scalable picture,
+// and Qt's SVG icon engine behind it, are read the first time a size that was
+// not drawn is asked for: the window system takes the drawn sizes only, so the
 // game starts without loading the engine or drawing the picture.
 class AfxIconEngine : public QIconEngine {
 public:
-    AfxIconEngine(std::map<int, QPixmap> drawn, QString strScalable)
+    AfxIconEngine(std::map<int, QString> drawn, QString strScalable)
         : m_drawn(std::move(drawn)), m_strScalable(std::move(strScalable)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
@@ -29,17 +34,17 @@ public:
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         if (size.width() == size.height())
-            if (auto it = m_drawn.find(size.width()); it != m_drawn.end()) return it->second;
+            if (auto it = m_drawn.find(size.width()); it != m_drawn.end()) return Read(it->second);
         if (const QIcon& scalable = Scalable(); !scalable.isNull()) return scalable.pixmap(size, mode, state);
         // No scalable picture: the next larger drawn one, scaled down.
         auto it = m_drawn.lower_bound(std::max(size.width(), size.height()));
         if (it == m_drawn.end()) it = std::prev(m_drawn.end());
-        return it->second.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return Read(it->second).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
-        for (const auto& [n, pm] : m_drawn) sizes << QSize(n, n);
+        for (const auto& [n, path] : m_drawn) sizes << QSize(n, n);
         return sizes;
     }
 
@@ -48,6 +53,10 @@ public:
 
 private:
     AfxIconEngine(const AfxIconEngine&) = default;
+
+    // Through an image: a pixmap loaded from a file name would stay in Qt's
+    // pixmap cache.
+    static QPixmap Read(const QString& path) { return QPixmap::fromImage(QImage(path)); }
 
     // The scalable picture, read once; null without one or without Qt's SVG
     // support, and then the drawn sizes serve alone.
@@ -62,7 +71,7 @@ private:
         return m_scalable;
     }
 
-    std::map<int, QPixmap> m_drawn;
+    std::map<int, QString> m_drawn;  // edge in pixels -> the square picture's file
     QString m_strScalable;
     bool m_bScalableRead = false;
     QIcon m_scalable;
@@ -74,7 +83,7 @@ QIcon AfxLoadIcon(UINT nIDResource) {
     std::vector<std::string> files;
     if (const char* pszMain = AfxFindImage(AfxImageKind::icon, nIDResource)) files.push_back(pszMain);
     for (const std::string& strFile : AfxFindIconFiles(nIDResource)) files.push_back(strFile);
-    std::map<int, QPixmap> drawn;
+    std::map<int, QString> drawn;
     QString strScalable;
     for (const std::string& strFile : files) {
         const QString path = QString::fromStdString(strFile);
@@ -82,8 +91,11 @@ QIcon AfxLoadIcon(UINT nIDResource) {
             strScalable = path;
             continue;
         }
-        QPixmap pm(path);
-        if (!pm.isNull() && pm.width() == pm.height()) drawn[pm.width()] = pm;
+        // The size from the picture's header, without decoding it; a picture
+        // whose header cannot be read is left out.
+        QImageReader reader(path);
+        const QSize size = reader.size();
+        if (size.isValid() && size.width() == size.height() && reader.canRead()) drawn[size.width()] = path;
     }
     if (drawn.empty()) {
         if (strScalable.isEmpty()) return QIcon();

@@ -5,6 +5,7 @@
 #include "framework/Document.h"
 #include "framework/FileDialog.h"
 #include "framework/FrameWnd.h"
+#include "framework/HeapPolicy.h"
 #include "framework/Module.h"
 #include "framework/RecentFileList.h"
 #include "framework/ResourceTables.h"
@@ -419,6 +420,7 @@ std::unique_ptr<QApplication> StartToolkit(const char* pszProgram) {
 }  // namespace
 
 int AfxWinMain(int argc, char** argv) {
+    AfxFixHeapOwnPagesSize();
     const std::unique_ptr<QApplication> app = StartToolkit(argc > 0 ? argv[0] : nullptr);
     CWinApp* pApp = AfxGetApp();
     if (pApp == nullptr) return 1;

@@ -203,6 +203,24 @@ TEST(MainFrameIcon, ReadsTheScalableIconOnlyForASizeNotDrawn) {
     EXPECT_TRUE(SvgIconEngineLoaded()) << "Qt's SVG support (libqt6svg6) is missing";
 }
 
+// The window system reads the icon when the window is made; the icon keeps
+// no pictures after that: each size asked for is read again from its file.
+TEST(MainFrameIcon, KeepsNoPicturesOfItsOwn) {
+    FrameHolder frame;
+    ASSERT_TRUE(frame.IsValid());
+    frame->ShowWindow(SW_SHOW);
+    AfxPumpMessages();
+    const QIcon icon = AfxWidgetOf(frame->GetSafeHwnd())->windowIcon();
+    for (int n : {16, 256}) {
+        SCOPED_TRACE(n);
+        const QPixmap first = icon.pixmap(QSize(n, n));
+        const QPixmap second = icon.pixmap(QSize(n, n));
+        ASSERT_FALSE(first.isNull());
+        EXPECT_EQ(first.toImage(), second.toImage());
+        EXPECT_NE(first.cacheKey(), second.cacheKey()) << "the same picture, kept between the two";
+    }
+}
+
 TEST(MainFrameSwitchView, RefusesWithoutAnActiveView) {
     FrameHolder frame;
     ASSERT_TRUE(frame.IsValid());
