@@ -216,8 +216,11 @@ void AfxWindow::PaintRetained(QWidget* target, const QRect& rcUpdate) {
 void AfxWindow::DrawOwnerItem(UINT nAction) {
     if (!bRetained || pWnd == nullptr || bDestroyed || bInPaint) return;
     if (ImageStale()) AfterResize();
+    // A button that ignores the change (no pressed or focused look) drew
+    // nothing: a repaint would only flush the same pixels again.
+    const unsigned nBefore = drawCalls;
     CallDrawItem(nAction);
-    widget->update();
+    if (drawCalls != nBefore) widget->update();
 }
 
 void AfxWindow::CallDrawItem(UINT nAction) {

@@ -152,7 +152,25 @@ void AfxStatusBarWidget::FitPanes() {
 
 int AfxStatusBarWidget::PaneWidth(const Pane& pane, Fit fit) {
     const int cxGiven = pane.cxWidth + 2 * pane.label->frameWidth() + 4;
-    return fit == Fit::given ? std::max(cxGiven, TextRoom(pane)) : TextRoom(pane);
+    if (fit != Fit::given) return TextRoom(pane);
+    return FitsSurely(pane, cxGiven) ? cxGiven : std::max(cxGiven, TextRoom(pane));
+}
+
+bool AfxStatusBarWidget::FitsSurely(const Pane& pane, int cxRoom) {
+    // Shaping the text is most of what a new step count or clock time costs
+    // (and the label shapes it again to paint it). A Latin text whose glyph
+    // advances, added up with room for kerning and rounding, leave space to
+    // spare needs no exact width.
+    const QLabel* label = pane.label;
+    const QString& text = label->text();
+    const QFontMetrics fm = label->fontMetrics();
+    int cxText = fm.averageCharWidth() + int(text.size()) / 2 + 1;
+    for (const QChar ch : text) {
+        if (ch.unicode() >= 0x0250) return false;
+        cxText += fm.horizontalAdvance(ch);
+    }
+    const int cxFrame = 2 * label->frameWidth() + 2 * label->margin();
+    return cxText + cxFrame + ((pane.nStyle & SBPS_STRETCH) != 0 ? 1 : 4) <= cxRoom;
 }
 
 int AfxStatusBarWidget::TextRoom(const Pane& pane) {

@@ -25,6 +25,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyleHints>
@@ -155,8 +156,13 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (!Translating() || e->button() != Qt::LeftButton) return Base::mouseReleaseEvent(e);
+        const QPointer<QWidget> topLevel = Base::window();
         AfxDispatch(this, WM_LBUTTONUP, MouseFlags(e), ClientLParam(e->position().toPoint()), e);
         AfxKeepCaptureAfterRelease();
+        // What the release changed (a moved piece, a new step count) is painted
+        // and flushed now, in one pass, before the event loop turns to idle
+        // work or timers.
+        if (topLevel != nullptr) QCoreApplication::sendPostedEvents(topLevel, QEvent::UpdateRequest);
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
         if (!Translating() || e->button() != Qt::LeftButton) return Base::mouseDoubleClickEvent(e);
@@ -306,6 +312,9 @@ private:
     // An indicator's width: the one it was given (or its text's, if wider),
     // or only its text's while the message needs the room.
     static int PaneWidth(const Pane& pane, Fit fit);
+    // Whether the pane's text certainly fits in cxRoom, told without
+    // measuring it exactly (false: measure it).
+    static bool FitsSurely(const Pane& pane, int cxRoom);
     Fit m_fit = Fit::given;
     bool m_bFitting = false;
 };

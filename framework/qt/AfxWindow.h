@@ -55,6 +55,9 @@ struct AfxWindow {
     bool bInvalid = true;
     bool bErase = true;
     bool bInPaint = false;
+    // Counts the drawing calls that reached `image`: an owner-draw request
+    // that drew nothing leaves the screen as it is.
+    unsigned drawCalls = 0;
     QSize sizeLastSent{-1, -1};
 
     // The inversion overlay above the children (R2_NOT outside painting).

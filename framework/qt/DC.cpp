@@ -127,6 +127,7 @@ Surface Resolve(AfxDCState* s, bool bPenOrBrush) {
     if (w->bRetained) {
         surface.pImage = &w->RetainedImage();
         surface.dScale = w->dScale;
+        ++w->drawCalls;
     }
     surface.bUpdate = !bPainting;
     return surface;

@@ -18,11 +18,16 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -158,6 +163,109 @@ TEST_F(BoardViewTest, DragFrameInvertsAcrossOtherButtonsAndLeavesNoTrace) {
     AfxPumpMessages();
     EXPECT_EQ(Shown(m_pView), before);
     EXPECT_FALSE(m_pDoc->CanUndo());
+}
+
+// Counts the paint events that reach a widget and each of its children.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* root) : m_root(root) { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    std::map<QWidget*, int> counts;
+    int Total() const {
+        int n = 0;
+        for (const auto& [w, c] : counts) n += c;
+        return n;
+    }
+    int Most() const {
+        int n = 0;
+        for (const auto& [w, c] : counts) n = std::max(n, c);
+        return n;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (e->type() == QEvent::Paint && w != nullptr && (w == m_root || m_root->isAncestorOf(w))) ++counts[w];
+        return false;
+    }
+
+private:
+    QWidget* m_root;
+};
+
+// What the window's backing store holds of a widget: the pixels that go to the screen.
+QImage InBackingStore(QWidget* w) {
+    auto* store = dynamic_cast<QImage*>(w->window()->backingStore()->paintDevice());
+    if (store == nullptr) return QImage();
+    return store->copy(QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size())).convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(BoardViewTest, ADragReleasePaintsTheMoveOnceBeforeItReturnsAndLeavesNothingToPaintAfter) {
+    NewGame();
+    AfxPumpMessages();
+    QWidget* viewWidget = AfxWidgetOf(m_pView->GetSafeHwnd());
+    QWidget* w = ButtonWidget(IDC_VR0);  // 60 x 130, below the free cell at the start
+    // Up into the free cell and back down, released where the button now is,
+    // with the pointer inside and outside the place it was pressed at (the
+    // push button's own release differs).
+    const struct {
+        const char* pszName;
+        int y, dy;
+    } cases[] = {{"up, inside", 64, -50}, {"down, inside", 64, 50}, {"up, outside", 20, -62}, {"down, outside", 108, 62}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const int nSteps = m_pDoc->m_nSteps;
+        const QPoint start(w->width() / 2, c.y);
+        QTest::mousePress(w, Qt::LeftButton, {}, start);
+        for (int i = 1; i <= 4; ++i) QTest::mouseMove(w, start + QPoint(2, c.dy * i / 4));
+        AfxPumpMessages();  // the drag frame is drawn
+
+        PaintCounter paints(viewWidget);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, start + QPoint(2, c.dy));
+        ASSERT_EQ(m_pDoc->m_nSteps, nSteps + 1);
+        // The release itself painted the moved piece and the cell it left
+        // into what goes to the screen, each window once...
+        EXPECT_GT(paints.Total(), 0);
+        EXPECT_EQ(paints.Most(), 1);
+        EXPECT_EQ(InBackingStore(viewWidget), viewWidget->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        const int nDuringRelease = paints.Total();
+        // ...and left nothing for a later turn of the event loop.
+        AfxPumpMessages();
+        EXPECT_EQ(paints.Total(), nDuringRelease);
+    }
+}
+
+TEST_F(BoardViewTest, TheStepPaneKeepsItsWidthUntilItsTextNeedsMoreThenTakesWhatItNeeds) {
+    NewGame();
+    CTolvexStatusBar& bar = m_pFrame->m_wndStatusBar;
+    const int nIndex = bar.CommandToIndex(ID_INDICATOR_STEPS);
+    // Latin texts around the pane's width, with narrow and wide letters, and
+    // texts of other scripts.
+    const char* const texts[] = {"Steps: 0",
+                                 "Steps: 2147483647",
+                                 "Steps: -2147483647",
+                                 "Steps: 1111111111111",
+                                 "Steps: 00000000000",
+                                 "Steps: 000000000000",
+                                 "Steps: 0000000000000",
+                                 "WWWWWWWWWWWWW",
+                                 "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii",
+                                 "Schritte: 12",
+                                 "\xD0\xA8\xD0\xB0\xD0\xB3\xD0\xB8: 12",
+                                 "\xD0\xA8\xD0\xB0\xD0\xB3\xD0\xB8: 1234567890123",
+                                 "Steps: 7"};
+    for (const char* pszText : texts) {
+        SCOPED_TRACE(pszText);
+        bar.SetPaneText(nIndex, pszText);
+        AfxPumpMessages();
+        QLabel* pane = nullptr;
+        for (QLabel* label : AfxWidgetOf(bar.GetSafeHwnd())->findChildren<QLabel*>())
+            if (label->text() == QString::fromUtf8(pszText)) pane = label;
+        ASSERT_NE(pane, nullptr);
+        const int cxGiven = 100 + 2 * pane->frameWidth() + 4;
+        const int cxNeeded = pane->fontMetrics().horizontalAdvance(pane->text()) + 2 * pane->frameWidth() + 4;
+        EXPECT_EQ(pane->width(), std::max(cxGiven, cxNeeded));
+    }
 }
 
 TEST_F(BoardViewTest, DoubleClickMovesAsTheChoiceRuleSays) {
