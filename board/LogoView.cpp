@@ -32,6 +32,9 @@ CTolvexDoc* CLogoView::GetDocument() const {
 void CLogoView::DoDataExchange(CDataExchange*) {}
 
 void CLogoView::OnInitialUpdate() {
+    // Every paint draws the whole logo: no image of it is kept (it would be
+    // the size of the window, 650 KiB at the default size).
+    PaintStraightToScreen();
     auto* pFrame = dynamic_cast<CMainFrame*>(GetParentFrame());
     if (pFrame != nullptr) pFrame->KeepWindowSize();
     // Fitted twice on purpose, as the board view is (see there).

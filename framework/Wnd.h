@@ -120,6 +120,13 @@ public:
     // sends WM_PAINT (or DrawItem) before the widget next shows its image.
     void Invalidate(BOOL bErase = TRUE);
     void UpdateWindow();  // paints now if invalid
+    // For a window whose every paint draws all of its client area from its own
+    // state: the framework keeps no image of it and runs its paint straight
+    // onto the screen each time the window is shown (Qt's own repaints
+    // included). Drawing into it outside its paint first takes an image of
+    // what its paint shows, kept as for any window until an erasing paint;
+    // within such a paint GetPixel finds no pixels (CLR_INVALID).
+    void PaintStraightToScreen();
 
     // Mouse capture: all mouse messages go to this window until released.
     CWnd* SetCapture();

@@ -168,6 +168,13 @@ QImage& AfxWindow::RetainedImage() {
             dScale = widget->devicePixelRatioF();
             image = QImage(DeviceSize(dScale), QImage::Format_RGB32);
             image.fill(BlankColor());
+            // A window painted straight onto the screen keeps what its paint
+            // shows from now on, and what is drawn next goes over that.
+            if (bPaintsStraight && !bInPaint && pWnd != nullptr && !bDestroyed) {
+                bInPaint = true;
+                AfxDispatch(this, WM_PAINT, 0, 0, nullptr);
+                bInPaint = false;
+            }
         }
     }
     return image;
@@ -180,6 +187,11 @@ void AfxWindow::EraseToBackground() {
 
 void AfxWindow::PaintIfInvalid() {
     if (!bRetained || !bInvalid || bInPaint || pWnd == nullptr || bDestroyed) return;
+    if (PaintsStraightNow()) {
+        // Nothing to paint into: the widget paints now, straight onto the screen.
+        if (widget->isVisible()) widget->repaint();
+        return;
+    }
     if (ImageStale()) AfterResize();
     bInvalid = false;
     if (kind == AfxKind::ownerDrawButton) {
@@ -194,6 +206,20 @@ void AfxWindow::PaintIfInvalid() {
     bInPaint = false;
 }
 
+namespace {
+
+// The one-pixel border of a window whose client area starts at (1, 1).
+void DrawBorder(QPainter& p, const QRect& r) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(AfxSysRgb(COLOR_WINDOWFRAME)));
+    p.drawRect(QRect(0, 0, r.width(), 1));
+    p.drawRect(QRect(0, r.height() - 1, r.width(), 1));
+    p.drawRect(QRect(0, 0, 1, r.height()));
+    p.drawRect(QRect(r.width() - 1, 0, 1, r.height()));
+}
+
+}  // namespace
+
 void AfxWindow::PaintRetained(QWidget* target, const QRect& rcUpdate) {
     QPainter p(target);
     const QPoint off = ClientOffset();
@@ -202,15 +228,36 @@ void AfxWindow::PaintRetained(QWidget* target, const QRect& rcUpdate) {
     if (image.isNull()) p.fillRect(QRect(off, ClientSize()), BlankColor());
     else if (dScale == 1) p.drawImage(off, image);
     else p.drawImage(QRectF(QPointF(off), QSizeF(image.size()) / dScale), image);
-    if (off != QPoint(0, 0)) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(AfxSysRgb(COLOR_WINDOWFRAME)));
-        const QRect r = target->rect();
-        p.drawRect(QRect(0, 0, r.width(), 1));
-        p.drawRect(QRect(0, r.height() - 1, r.width(), 1));
-        p.drawRect(QRect(0, 0, 1, r.height()));
-        p.drawRect(QRect(r.width() - 1, 0, 1, r.height()));
-    }
+    if (off != QPoint(0, 0)) DrawBorder(p, target->rect());
+}
+
+bool AfxWindow::PaintsStraightNow() const {
+    // An erasing paint gives an image back, and the window goes straight again.
+    return bPaintsStraight && (image.isNull() || (bInvalid && bErase));
+}
+
+void AfxWindow::PaintStraight(QWidget* target, const QRegion& region) {
+    if (!image.isNull()) EraseToBackground();
+    if (ImageStale()) AfterResize();
+    QPainter p(target);
+    p.setClipRegion(region);
+    const QPoint off = ClientOffset();
+    const QRect rcClient(off, ClientSize());
+    p.fillRect(rcClient, BlankColor());
+    if (off != QPoint(0, 0)) DrawBorder(p, target->rect());
+    bInvalid = false;
+    bErase = false;
+    if (pWnd == nullptr || bDestroyed || bInPaint) return;
+    // The client area only, in client coordinates: a paint that draws past
+    // its edge leaves the border as it is.
+    p.setClipRegion(region & rcClient);
+    p.translate(off);
+    p.setPen(Qt::NoPen);
+    pStraightPainter = &p;
+    bInPaint = true;
+    AfxDispatch(this, WM_PAINT, 0, 0, nullptr);
+    bInPaint = false;
+    pStraightPainter = nullptr;
 }
 
 void AfxWindow::DrawOwnerItem(UINT nAction) {

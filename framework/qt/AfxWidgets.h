@@ -188,6 +188,7 @@ protected:
             return;
         }
         if (!bRetained || pWnd == nullptr) return Base::paintEvent(e);
+        if (PaintsStraightNow()) return PaintStraight(this, e->region());
         PaintIfInvalid();
         PaintRetained(this, e->rect());
     }

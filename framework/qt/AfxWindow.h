@@ -21,6 +21,7 @@
 
 class QEvent;
 class QMouseEvent;
+class QPainter;
 
 enum class AfxKind { generic, button, ownerDrawButton, staticText, staticIcon, staticFrame, listView, frame, toolBar, statusBar, dialog };
 
@@ -59,6 +60,10 @@ struct AfxWindow {
     // that drew nothing leaves the screen as it is.
     unsigned drawCalls = 0;
     QSize sizeLastSent{-1, -1};
+    // Painted straight onto the screen while it has no image (CWnd::PaintStraightToScreen),
+    // and during such a paint, the painter its DCs draw with.
+    bool bPaintsStraight = false;
+    QPainter* pStraightPainter = nullptr;
 
     // The inversion overlay above the children (R2_NOT outside painting).
     QWidget* overlay = nullptr;
@@ -112,6 +117,10 @@ struct AfxWindow {
     void EraseToBackground();
     void PaintIfInvalid();
     void PaintRetained(QWidget* target, const QRect& rcUpdate);
+    // Whether the next paint goes straight onto the screen, and that paint:
+    // the blank colour, the border, then WM_PAINT with a painter on target.
+    bool PaintsStraightNow() const;
+    void PaintStraight(QWidget* target, const QRegion& region);
     void DrawOwnerItem(UINT nAction);
     // One owner-draw request into the retained image, the button's state with it.
     void CallDrawItem(UINT nAction);

@@ -3,6 +3,7 @@
 #include "framework/Wnd.h"
 #include "framework/qt/AfxDC.h"
 #include "framework/qt/AfxPictures.h"
+#include "framework/qt/AfxTheme.h"
 
 #include <QPainter>
 
@@ -19,6 +20,7 @@ inline COLORREF ToColorRef(QRgb q) { return RGB(BYTE(qRed(q)), BYTE(qGreen(q)), 
 // inversion mask, and what must be repainted afterwards.
 struct Surface {
     QImage* pImage = nullptr;
+    QPainter* pPainter = nullptr;  // a window painted straight onto the screen: logical pixels
     AfxWindow* pWindow = nullptr;
     bool bMask = false;
     bool bUpdate = false;  // a client DC outside painting: the widget shows the change
@@ -30,11 +32,12 @@ struct Surface {
 
     double dScale = 1;  // device pixels per logical pixel of the image
 
-    bool Valid() const { return pImage != nullptr && !pImage->isNull(); }
+    bool Valid() const { return pPainter != nullptr || (pImage != nullptr && !pImage->isNull()); }
 
     // Pixels [x0, x1) of row y, in logical pixels: on a HiDPI image each
     // becomes the block of device pixels it covers.
     void Span(int x0, int x1, int y, QRgb color) {
+        if (pPainter != nullptr) return PaintedSpan(x0, x1, y, color);
         if (dScale == 1) return DeviceSpan(x0, x1, y, color);
         const int yEnd = AfxDeviceEdge(y + 1, dScale);
         for (int yDevice = AfxDeviceEdge(y, dScale); yDevice < yEnd; ++yDevice)
@@ -77,6 +80,18 @@ struct Surface {
         }
     }
     void Plot(int x, int y, QRgb color) { Span(x, x + 1, y, color); }
+
+    // The same through the painter, which maps logical pixels onto the device.
+    void PaintedSpan(int x0, int x1, int y, QRgb color) {
+        if (x1 <= x0) return;
+        if (nRop == R2_NOT) {
+            pPainter->setCompositionMode(QPainter::RasterOp_NotDestination);
+            pPainter->fillRect(QRect(x0, y, x1 - x0, 1), Qt::white);
+            pPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+            return;
+        }
+        pPainter->fillRect(QRect(x0, y, x1 - x0, 1), QColor(color));
+    }
 
     // A line without its end point.
     void Line(int x0, int y0, int x1, int y1, QRgb color) {
@@ -122,6 +137,11 @@ Surface Resolve(AfxDCState* s, bool bPenOrBrush) {
         w->EnsureOverlay();
         surface.pImage = &w->overlayMask;
         surface.bMask = true;
+        return surface;
+    }
+    if (w->bRetained && bPainting && w->pStraightPainter != nullptr) {
+        surface.pPainter = w->pStraightPainter;
+        surface.dScale = w->widget->devicePixelRatioF();
         return surface;
     }
     if (w->bRetained) {
@@ -295,14 +315,18 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
     if (pSrcDC == nullptr) return FALSE;
     Surface dst = Resolve(m_pState, false);
     Surface src = Resolve(pSrcDC->m_pState, false);
-    if (!dst.Valid() || !src.Valid() || nWidth <= 0 || nHeight <= 0 || nSrcWidth <= 0 || nSrcHeight <= 0)
+    // A window painted straight onto the screen has no pixels to copy from.
+    if (!dst.Valid() || !src.Valid() || src.pImage == nullptr || nWidth <= 0 || nHeight <= 0 || nSrcWidth <= 0 ||
+        nSrcHeight <= 0)
         return FALSE;
     // A bitmap of the resources brings the size drawn for the target's scale.
     QImage source = src.pImage == dst.pImage ? src.pImage->copy() : *src.pImage;
     double dSrcScale = src.dScale;
     const CBitmap* pBitmap = pSrcDC->m_pState->target == AfxDCState::Target::memory ? pSrcDC->m_pState->pBitmap : nullptr;
+    // At scale 1 under a light palette that size is the bitmap's own pixels,
+    // not decoded a second time.
     if (pBitmap != nullptr && pBitmap->m_hObject != nullptr && pBitmap->m_hObject->nResourceID != 0 &&
-        src.pImage == &pBitmap->m_hObject->image) {
+        src.pImage == &pBitmap->m_hObject->image && (dst.dScale != 1 || AfxDarkPalette())) {
         const AfxPicture picture = AfxBitmapPicture(pBitmap->m_hObject->nResourceID, dst.dScale);
         if (!picture.image.isNull()) {
             source = picture.image;
@@ -314,6 +338,19 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
                        edge(y + nHeight, dst.dScale) - edge(y, dst.dScale));
     const QRect from(edge(xSrc, dSrcScale), edge(ySrc, dSrcScale), edge(xSrc + nSrcWidth, dSrcScale) - edge(xSrc, dSrcScale),
                      edge(ySrc + nSrcHeight, dSrcScale) - edge(ySrc, dSrcScale));
+    if (dst.pPainter != nullptr) {
+        // Logical pixels: the painter brings them to the screen's scale.
+        QPainter& p = *dst.pPainter;
+        p.save();
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        const QRect rcLogical(x, y, nWidth, nHeight);
+        if (dst.dScale == 1 && dSrcScale == 1 && from.size() == rcLogical.size()) p.drawImage(rcLogical.topLeft(), source, from);
+        else if (dst.dScale == 1 && dSrcScale == 1) p.drawImage(rcLogical, source, from);
+        else p.drawImage(QRectF(rcLogical), source, QRectF(from));
+        p.restore();
+        return TRUE;
+    }
     {
         QPainter p(dst.pImage);
         p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -329,7 +366,7 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
 COLORREF CDC::GetPixel(int x, int y) const {
     Surface s = Resolve(m_pState, false);
     const QPoint at(AfxDeviceEdge(x, s.dScale), AfxDeviceEdge(y, s.dScale));
-    if (!s.Valid() || !s.pImage->rect().contains(at)) return 0xFFFFFFFF;
+    if (!s.Valid() || s.pImage == nullptr || !s.pImage->rect().contains(at)) return 0xFFFFFFFF;
     return ToColorRef(s.pImage->pixel(at));
 }
 

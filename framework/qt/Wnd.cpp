@@ -374,6 +374,14 @@ void CWnd::BringWindowToTop() {
 
 void CWnd::Invalidate(BOOL bErase) { AfxInvalidate(m_hWnd, bErase != FALSE); }
 
+void CWnd::PaintStraightToScreen() {
+    if (m_hWnd == nullptr || !m_hWnd->bRetained || m_hWnd->kind != AfxKind::generic) return;
+    m_hWnd->bPaintsStraight = true;
+    // What it kept so far goes; its next paint is straight.
+    if (!m_hWnd->image.isNull()) m_hWnd->EraseToBackground();
+    m_hWnd->widget->update();
+}
+
 void CWnd::UpdateWindow() {
     if (m_hWnd == nullptr || !m_hWnd->widget->isVisible()) return;
     m_hWnd->PaintIfInvalid();

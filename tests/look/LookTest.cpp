@@ -39,6 +39,8 @@ TEST_F(ClassicLook, LogoAndBoardAreAsRecorded) {
     ASSERT_NE(pLogo, nullptr);
     const QImage logo = Shown(pLogo);
     EXPECT_EQ(logo, Recorded("logo-classic.png", logo));
+    // Painted straight onto the screen: the logo view keeps no pixels of its own.
+    EXPECT_EQ(AfxRetainedBytes(pLogo->GetSafeHwnd()), 0);
     NewGame();
     const QImage board = Shown(m_pView);
     EXPECT_EQ(board.size(), QSize(360, 455));

@@ -125,6 +125,66 @@ TEST_F(PaintTest, AnInvertedRectangleDrawnTwiceAcrossAChildLeavesNoTrace) {
     EXPECT_GT(AfxRetainedBytes(View().m_btn.GetSafeHwnd()), 0);  // an owner-drawn button keeps what it drew
 }
 
+// Paints a red square and counts its paints; painted straight onto the screen.
+class CStraightWnd : public CWnd {
+public:
+    int m_nPaints = 0;
+    void OnPaint() {
+        CPaintDC dc(this);
+        ++m_nPaints;
+        dc.FillSolidRect(CRect(2, 2, 18, 18), RGB(255, 0, 0));
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CStraightWnd, CWnd)
+    afx::OnPaint<&CStraightWnd::OnPaint>(),
+END_MESSAGE_MAP()
+
+// A window painted straight onto the screen keeps no image: each of Qt's
+// paints runs its paint (inside its border); drawing into it outside the paint
+// takes an image of what the paint showed, and an erasing paint gives it back.
+TEST_F(PaintTest, AWindowPaintedStraightKeepsNoImageUntilDrawnIntoOutsideItsPaint) {
+    CStraightWnd wnd;
+    ASSERT_TRUE(wnd.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(200, 200, 242, 242), &View(), 2101));
+    wnd.PaintStraightToScreen();
+    AfxPumpMessages();
+    const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255), face = qRgb(192, 192, 192), black = qRgb(0, 0, 0);
+    // Client (x, y) is widget (x + 1, y + 1).
+    QImage shown = Shown(WidgetOf(wnd));
+    EXPECT_EQ(shown.pixel(0, 0), black);
+    EXPECT_EQ(shown.pixel(11, 11), red);
+    EXPECT_EQ(shown.pixel(2, 2), face);  // client (1, 1): the blank colour under the paint
+    EXPECT_EQ(AfxRetainedBytes(wnd.GetSafeHwnd()), 0);
+    const int nPaints = wnd.m_nPaints;
+    EXPECT_GE(nPaints, 1);
+    WidgetOf(wnd)->repaint();
+    EXPECT_EQ(wnd.m_nPaints, nPaints + 1);
+    // UpdateWindow of an invalid window paints it at once.
+    wnd.Invalidate(FALSE);
+    wnd.UpdateWindow();
+    EXPECT_EQ(wnd.m_nPaints, nPaints + 2);
+
+    {
+        CClientDC dc(&wnd);
+        dc.FillSolidRect(CRect(20, 20, 30, 30), RGB(0, 0, 255));
+    }
+    AfxPumpMessages();
+    EXPECT_GT(AfxRetainedBytes(wnd.GetSafeHwnd()), 0);
+    const int nAtImage = wnd.m_nPaints;
+    shown = Shown(WidgetOf(wnd));
+    EXPECT_EQ(shown.pixel(11, 11), red);   // what its paint drew, kept
+    EXPECT_EQ(shown.pixel(26, 26), blue);  // and what came since
+    EXPECT_EQ(wnd.m_nPaints, nAtImage);    // Qt's paints show the image now
+
+    wnd.Invalidate(TRUE);
+    AfxPumpMessages();
+    shown = Shown(WidgetOf(wnd));
+    EXPECT_EQ(AfxRetainedBytes(wnd.GetSafeHwnd()), 0);
+    EXPECT_EQ(shown.pixel(26, 26), face);
+    EXPECT_EQ(shown.pixel(11, 11), red);
+}
+
 // A form keeps pixels only while something it drew is on it: drawn into, it
 // keeps and shows them; an erasing paint that draws nothing gives them back.
 TEST_F(PaintTest, AFormKeepsPixelsOnlyWhileItShowsSomethingItDrew) {
