@@ -15,6 +15,7 @@
 #include "framework/String.h"
 #include "framework/Wnd.h"
 
+#include <functional>
 #include <vector>
 
 class CDocTemplate;
@@ -70,6 +71,11 @@ public:
     // Nothing is written when the installed desktop entry of the application
     // (SetAppID) is found: the installed program then opens the files.
     void RegisterShellFileTypes(BOOL bCompat = FALSE);
+    // Work that the main window's first frame does not show: it runs once that
+    // frame has been drawn and handed to the window system, so the start does
+    // not wait for it. At once when the frame is already out or there is no
+    // main window; at ExitInstance when the window never showed a frame.
+    void AfterFirstFrame(std::function<void()> work);
 
     // The profile is read once, at start-up; reads come from memory. A write
     // that changes it writes the file at once (the recent-file list at the end
@@ -103,6 +109,9 @@ protected:
 
 private:
     BOOL SaveProfile();
+    void RunAfterFirstFrame();
+
+    std::vector<std::function<void()>> m_afterFirstFrame;  // waiting for the first frame
 
     CIniFile m_profile;
     BOOL m_bHoldProfile = FALSE;     // changes wait for SaveProfile

@@ -45,7 +45,9 @@ BOOL CTolvexApp::InitInstance() {
     // Dropped files are opened one after the other.
     m_pMainWnd->DragAcceptFiles(TRUE);
 
-    RegisterShellFileTypes();
+    // The desktop learns the game's file type once the window is on the
+    // screen: reading and writing its files is nothing the first frame shows.
+    AfterFirstFrame([this] { RegisterShellFileTypes(); });
     return TRUE;
 }
 

@@ -16,7 +16,8 @@
 # with profiles of the given sizes, in turn, and prints each against no profile.
 #
 #   bench/startup/run.sh [-n RUNS] [-w WARMUPS] [-b BENCH_BIN_DIR] [-o SUMMARY]
-#                        [-g GAMEFILE] [-P "SIZES"] [-m PROFILE_RUNS] [TOLVEX [BARE [SHAPE]]]
+#                        [-g GAMEFILE] [-P "SIZES"] [-m PROFILE_RUNS] [-O OLD_TOLVEX]
+#                        [TOLVEX [BARE [SHAPE]]]
 #
 #   TOLVEX         the game (default: build/shell/tolvex under the repository)
 #   BARE, SHAPE    the yardsticks (default: tolvex_bare_qt, tolvex_minimal_qt in DIR)
@@ -33,6 +34,10 @@
 #                  filler entries after it up to the size; 0 is the list alone. The
 #                  first size is the one the others are compared with.
 #   -m RUNS        runs of each profile size (default 7)
+#   -O OLD_TOLVEX  another build of the game (say, the one before a change): its logo
+#                  and board starts take their turns in the same rounds (logo, bare,
+#                  board, shape, old logo, old board ...), each reported against the
+#                  bare window and the new build against it
 #   -x ARGS        extra options for tolvex_xwatch (e.g. "-w" to read whole windows,
 #                  "-i 500" to poll every 0.5 ms)
 #
@@ -52,7 +57,8 @@ xwatch_args=
 gamefile=
 profile_sizes=
 profile_runs=7
-while getopts "n:w:b:o:x:g:P:m:h" opt; do
+prog_old=
+while getopts "n:w:b:o:x:g:P:m:O:h" opt; do
   case $opt in
     n) runs=$OPTARG ;;
     w) warmups=$OPTARG ;;
@@ -62,7 +68,8 @@ while getopts "n:w:b:o:x:g:P:m:h" opt; do
     g) gamefile=$OPTARG ;;
     P) profile_sizes=$OPTARG ;;
     m) profile_runs=$OPTARG ;;
-    *) sed -n '2,42p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+    O) prog_old=$OPTARG ;;
+    *) sed -n '2,47p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -93,6 +100,10 @@ done
 prog_game=$(realpath "$prog_game")
 prog_bare=$(realpath "$prog_bare")
 prog_shape=$(realpath "$prog_shape")
+if [[ -n $prog_old ]]; then
+  [[ -x $prog_old ]] || { echo "run.sh: no program at $prog_old" >&2; exit 1; }
+  prog_old=$(realpath "$prog_old")
+fi
 gamefile=$(realpath "${gamefile:-$(dirname "$prog_game")/default.int}")
 [[ -f $gamefile ]] || { echo "run.sh: no game file at $gamefile" >&2; exit 1; }
 command -v Xvfb >/dev/null || { echo "run.sh: Xvfb is not installed" >&2; exit 1; }
@@ -109,7 +120,7 @@ trap 'exit 130' INT TERM
 # A private home for all programs, kept across the runs so that every measured
 # run finds the caches the warm-up left, as a player's second start would. The
 # game's profile is set before each run: none, or one of the series' sizes.
-mkdir -p "$work"/{home,config,data,cache,state,runtime,profiles}
+mkdir -p "$work"/{home,config,data,data-old,cache,state,runtime,profiles}
 chmod 700 "$work/runtime"
 profile=$work/config/$(basename "$prog_game").INI
 
@@ -123,7 +134,7 @@ for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
 display=:$(tr -d '\n' <"$work/display")
 
 run_env=(env -i PATH="$PATH" DISPLAY="$display" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
-  HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+  HOME="$work/home" XDG_CONFIG_HOME="$work/config"
   XDG_CACHE_HOME="$work/cache" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime")
 
 field() { awk -v k="$1" '$1 == k { print $2; exit }' "$2"; }
@@ -148,7 +159,7 @@ make_profile() {
 run_one() {
   local out=$work/run.out pid= ok=
   : >"$out"
-  "${run_env[@]}" "$xwatch" -t 30 -s "$settle_ms" $xwatch_args -- "$@" >"$out" 2>"$work/run.err" &
+  "${run_env[@]}" XDG_DATA_HOME="$data_home" "$xwatch" -t 30 -s "$settle_ms" $xwatch_args -- "$@" >"$out" 2>"$work/run.err" &
   local watch_pid=$!
   for _ in $(seq 1000); do
     grep -q '^ready$\|^exited' "$out" && { ok=1; break; }
@@ -172,13 +183,18 @@ run_one() {
   echo "${map:-NA} ${paint:-NA} ${settled:-NA} ${hwm:-NA} ${pss:-NA} ${anon:-NA} ${capture:-NA} ${changes:-NA}"
 }
 
-# One run of the program a label names, with the profile set beforehand.
+# One run of the program a label names, with the profile set beforehand. The
+# old build has a data folder of its own: each build finds the desktop
+# registration it wrote itself, as at a player's second start.
 run_label() {
+  data_home=$work/data
   case $1 in
     logo) rm -f "$profile"; run_one "$prog_game" ;;
     board) rm -f "$profile"; run_one "$prog_game" "$gamefile" ;;
     bare) run_one "$prog_bare" ;;
     shape) run_one "$prog_shape" ;;
+    old-logo) rm -f "$profile"; data_home=$work/data-old; run_one "$prog_old" ;;
+    old-board) rm -f "$profile"; data_home=$work/data-old; run_one "$prog_old" "$gamefile" ;;
     profile-*) cp "$work/profiles/${1#profile-}.INI" "$profile"; run_one "$prog_game" ;;
   esac
 }
@@ -208,9 +224,14 @@ echo "  logo:  $prog_game"
 echo "  board: $prog_game $gamefile"
 echo "  bare:  $prog_bare"
 echo "  shape: $prog_shape"
-echo "  $warmups warm-up and $runs measured runs of each, in turn logo bare board shape ..."
+labels=(logo bare board shape)
+if [[ -n $prog_old ]]; then
+  echo "  old:   $prog_old (logo and board)"
+  labels+=(old-logo old-board)
+fi
+echo "  $warmups warm-up and $runs measured runs of each, in turn ${labels[*]} ..."
 ((runs >= 11)) || echo "  (fewer than 11 runs: the figures only show that the benchmark works)"
-series "$runs" logo bare board shape
+series "$runs" "${labels[@]}"
 profile_labels=()
 for size in $profile_sizes; do make_profile "$size"; profile_labels+=("profile-$size"); done
 if ((${#profile_labels[@]} > 0)); then
@@ -220,7 +241,7 @@ fi
 
 # Medians with min and max, the ratios of the medians to the yardstick's, and the targets.
 awk -F'\t' -v runs="$runs" -v failed="$failed" -v display="$display" -v summary="$summary" \
-  -v raw="$raw" -v sizes="$profile_sizes" '
+  -v raw="$raw" -v sizes="$profile_sizes" -v old="${prog_old:+1}" '
 function sortn(arr, n,   i, j, t) {
   for (i = 2; i <= n; ++i) { t = arr[i]; for (j = i - 1; j >= 1 && arr[j] > t; --j) arr[j + 1] = arr[j]; arr[j + 1] = t }
 }
@@ -236,7 +257,8 @@ function fig(m, lo, hi, c) {
   return (m == "NA") ? "NA" : sprintf("%.1f [%.1f - %.1f] %s", m / scale[c], lo / scale[c], hi / scale[c], unit[c])
 }
 # One line: program a against program b in column c, with the target t ("" for none).
-function line(label, a, b, c, t,   am, an, ax, bm, ratio, verdict, key) {
+# The summary keys are COL.a, or COL.k when k is given.
+function line(label, a, b, c, t, k,   am, an, ax, bm, ratio, verdict, key) {
   stats(a, c); am = MED; an = MIN; ax = MAX
   stats(b, c); bm = MED
   ratio = (am != "NA" && bm != "NA" && bm > 0) ? am / bm : "NA"
@@ -244,7 +266,7 @@ function line(label, a, b, c, t,   am, an, ax, bm, ratio, verdict, key) {
   else if (ratio == "NA") verdict = "<= " t "  not measured"
   else verdict = sprintf("<= %.2f  %s", t, ratio <= t ? "met" : "MISSED")
   printf "%-40s %-27s %7s  %s\n", label, fig(am, an, ax, c), (ratio == "NA") ? "NA" : sprintf("%.3f", ratio), verdict
-  key = COL[c] "." a
+  key = COL[c] "." ((k != "") ? k : a)
   print key ".median=" am > summary; print key ".min=" an > summary; print key ".max=" ax > summary
   print key ".ratio=" ((ratio == "NA") ? "NA" : sprintf("%.4f", ratio)) > summary
   if (t != "") { print key ".target=" t > summary; print key ".met=" ((ratio != "NA" && ratio <= t) ? "yes" : "no") > summary }
@@ -271,6 +293,18 @@ END {
   line("own anonymous (Pss_Anon), bare", "bare", "bare", 8, "")
   line("PSS after 1.5 s idle, logo", "logo", "bare", 7, "")
   line("PSS after 1.5 s idle, board", "board", "bare", 7, "")
+  if (old) {
+    printf "\n%-40s %-27s %7s  %s\n", "old build (ratio: to the bare window)", "median [min - max]", "ratio", "target"
+    line("first painted frame, old logo", "old-logo", "bare", 4, 1.05)
+    line("first painted frame, old board", "old-board", "bare", 4, 1.05)
+    line("peak resident (VmHWM), old logo", "old-logo", "bare", 6, 1.05)
+    line("peak resident (VmHWM), old board", "old-board", "bare", 6, 1.05)
+    line("own anonymous (Pss_Anon), old logo", "old-logo", "bare", 8, 1.15)
+    line("own anonymous (Pss_Anon), old board", "old-board", "bare", 8, 1.15)
+    printf "\n%-40s %-27s %7s  %s\n", "new build (ratio: to the old build)", "median [min - max]", "ratio", "target"
+    line("first painted frame, logo: new / old", "logo", "old-logo", 4, "", "logo-to-old")
+    line("first painted frame, board: new / old", "board", "old-board", 4, "", "board-to-old")
+  }
   n = split(sizes, sz, " ")
   if (n > 0) {
     printf "\n%-40s %-27s %7s  %s\n", "profile series (ratio: to no profile)", "median [min - max]", "ratio", "target"

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
+#include <QWindow>
 
 #include <cstdlib>
 #include <filesystem>
@@ -90,6 +91,7 @@ int CWinApp::Run() {
 }
 
 int CWinApp::ExitInstance() {
+    RunAfterFirstFrame();  // the window never showed a frame
     if (m_pRecentFileList != nullptr) {
         m_bHoldProfile = TRUE;  // one write for the whole list
         m_pRecentFileList->WriteList();
@@ -102,6 +104,64 @@ int CWinApp::ExitInstance() {
 BOOL CWinApp::OnIdle(LONG) {
     if (auto* pFrame = dynamic_cast<CFrameWnd*>(m_pMainWnd)) AfxUpdateFrameBars(pFrame);
     return FALSE;
+}
+
+namespace {
+
+// Waits for a top-level window's first frame. Qt draws the widgets and hands
+// the frame to the window system while it handles the window's expose event,
+// so the work, queued from there, runs after the frame is out.
+class AfxFirstFrameWatch : public QObject {
+public:
+    AfxFirstFrameWatch(QWidget* widget, std::function<void()> done) : QObject(widget), m_done(std::move(done)) {
+        widget->installEventFilter(this);
+        if (QWindow* window = widget->windowHandle()) window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* widget = static_cast<QWidget*>(parent());
+        // The native window exists from the first show on.
+        if (watched == widget && e->type() == QEvent::Show && widget->windowHandle() != nullptr)
+            widget->windowHandle()->installEventFilter(this);
+        if (watched != widget && e->type() == QEvent::Expose && !m_bQueued) {
+            m_bQueued = true;
+            QMetaObject::invokeMethod(this, [this] { Check(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void Check() {
+        m_bQueued = false;
+        auto* widget = static_cast<QWidget*>(parent());
+        if (widget->windowHandle() == nullptr || !widget->windowHandle()->isExposed()) return;
+        const std::function<void()> done = std::move(m_done);
+        deleteLater();
+        done();
+    }
+
+    std::function<void()> m_done;
+    bool m_bQueued = false;
+};
+
+}  // namespace
+
+void CWinApp::AfterFirstFrame(std::function<void()> work) {
+    if (!work) return;
+    QWidget* widget = m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr ? m_pMainWnd->m_hWnd->widget : nullptr;
+    const bool bOut = widget == nullptr || (widget->windowHandle() != nullptr && widget->windowHandle()->isExposed());
+    if (bOut && m_afterFirstFrame.empty()) {
+        work();
+        return;
+    }
+    m_afterFirstFrame.push_back(std::move(work));
+    if (m_afterFirstFrame.size() == 1 && widget != nullptr) new AfxFirstFrameWatch(widget, [this] { RunAfterFirstFrame(); });
+}
+
+void CWinApp::RunAfterFirstFrame() {
+    std::vector<std::function<void()>> work;
+    work.swap(m_afterFirstFrame);
+    for (const std::function<void()>& fn : work) fn();
 }
 
 void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) {

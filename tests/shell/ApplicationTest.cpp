@@ -22,6 +22,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -80,6 +82,28 @@ TEST_F(ApplicationTest, StartsWithTheLogoAndAnIdleClock) {
     // Nothing to play before a game is loaded.
     for (UINT nID : {ID_EDIT_UNDO, ID_EDIT_REDO, ID_PLAY_STOP, ID_PLAY_RESUME, ID_FILE_SAVEGAME})
         EXPECT_FALSE(m_pFrame->ExecuteCommand(nID)) << nID;
+}
+
+// Telling the desktop about the game's file type is nothing the first frame
+// shows: the start writes it once the window has been painted.
+TEST_F(ApplicationTest, TheFileTypeIsRegisteredOnceTheFirstFrameIsOut) {
+    struct DataHome {
+        std::string strOld = std::getenv("XDG_DATA_HOME") != nullptr ? std::getenv("XDG_DATA_HOME") : "";
+        ~DataHome() { ::setenv("XDG_DATA_HOME", strOld.c_str(), 1); }
+    } restore;
+    const std::filesystem::path data = tolvex::test::MakeTempDir("first-frame") + "/data";
+    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+    tolvex::test::UseGameResources();
+    ASSERT_TRUE(AfxWinInit(&m_app, ""));
+    m_pFrame = static_cast<CMainFrame*>(m_app.m_pMainWnd);
+    ASSERT_NE(m_pFrame, nullptr);
+    const std::filesystem::path entry = data / "applications/Tolvex.Document.desktop";
+    const std::filesystem::path type = data / "mime/packages/Tolvex.Document.xml";
+    EXPECT_FALSE(std::filesystem::exists(entry));
+    EXPECT_FALSE(std::filesystem::exists(type));
+    AfxPumpMessages();
+    EXPECT_TRUE(std::filesystem::is_regular_file(entry));
+    EXPECT_TRUE(std::filesystem::is_regular_file(type));
 }
 
 TEST_F(ApplicationTest, CommandLineIsOneFilePath) {
