@@ -22,6 +22,15 @@ QString Variant(const QString& path, const char* pszSuffix, double dScale) {
     return QString();
 }
 
+// A picture read from its file, with or without alpha, kept by no one.
+QImage Read(const QString& file) {
+    QImage image(file);
+    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    // Qt reads the scale from an "@2x" name; the framework keeps it itself.
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
 // Small pictures are decoded once (a piece loads its label at every paint); a
 // large one (a logo, painted at start and on a resize) each time, rather than
 // kept for the rest of the run.
@@ -29,10 +38,7 @@ QImage Decode(const QString& file) {
     constexpr qint64 kKeptPixels = 128 * 128;
     static std::map<QString, QImage> s_decoded;
     if (auto it = s_decoded.find(file); it != s_decoded.end()) return it->second;
-    QImage image(file);
-    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    // Qt reads the scale from an "@2x" name; the framework keeps it itself.
-    image.setDevicePixelRatio(1);
+    QImage image = Read(file);
     if (qint64(image.width()) * image.height() <= kKeptPixels) s_decoded.emplace(file, image);
     return image;
 }
@@ -57,9 +63,11 @@ const std::vector<std::pair<QString, double>>& Files(const QString& path, bool b
 }  // namespace
 
 std::vector<AfxPicture> AfxPictureSizes(const QString& path, bool bDark) {
+    // Read for a toolbar, which cuts its buttons' pictures out of them once:
+    // not kept (every size of the strip, 63 KiB).
     std::vector<AfxPicture> sizes;
     for (const auto& [file, dScale] : Files(path, bDark))
-        if (QImage image = Decode(file); !image.isNull()) sizes.push_back({image, dScale});
+        if (QImage image = Read(file); !image.isNull()) sizes.push_back({image, dScale});
     return sizes;
 }
 

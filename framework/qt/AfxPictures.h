@@ -21,7 +21,8 @@ struct AfxPicture {
 // the dark variant where there is one. Decoded once.
 AfxPicture AfxLoadPicture(const QString& path, double dScale, bool bDark = false);
 
-// Every size of the picture, the one of scale 1 first (icons pick among them).
+// Every size of the picture, the one of scale 1 first (icons pick among them),
+// read anew at each call and kept by no one.
 std::vector<AfxPicture> AfxPictureSizes(const QString& path, bool bDark = false);
 
 // Device pixels per logical pixel: the edge of logical pixel n on a device of
