@@ -89,7 +89,14 @@ QRegion RegionOfMask(const QImage& mask, const QRect& rcArea) {
     return region;
 }
 
+std::vector<QImage>& EndedMasks() {
+    static std::vector<QImage> s_masks;
+    return s_masks;
+}
+
 }  // namespace
+
+void AfxFreeEndedMasks() { EndedMasks().clear(); }
 
 QSize AfxWindow::DeviceSize(double dAtScale) {
     const QSize size = ClientSize();
@@ -308,7 +315,8 @@ void AfxWindow::UpdateOverlay(const QRect& rcClient) {
     const QRect rc = rcClient & overlayMask.rect();
     overlayRegion = overlayRegion.subtracted(QRegion(rc)).united(RegionOfMask(overlayMask, rc));
     // A drag frame erased at the end of its drag leaves nothing to keep.
-    if (overlayRegion.isEmpty() && QGuiApplication::mouseButtons() == Qt::NoButton) overlayMask = QImage();
+    if (overlayRegion.isEmpty() && QGuiApplication::mouseButtons() == Qt::NoButton)
+        EndedMasks().push_back(std::exchange(overlayMask, QImage()));
     // The pixels under the overlay are painted again, then inverted.
     overlay->update(rcClient.adjusted(-1, -1, 1, 1));
 }

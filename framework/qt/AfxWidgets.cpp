@@ -161,13 +161,21 @@ bool AfxStatusBarWidget::FitsSurely(const Pane& pane, int cxRoom) {
     // (and the label shapes it again to paint it). A Latin text whose glyph
     // advances, added up with room for kerning and rounding, leave space to
     // spare needs no exact width.
+    constexpr char16_t kLatinEnd = 0x0250;
     const QLabel* label = pane.label;
     const QString& text = label->text();
     const QFontMetrics fm = label->fontMetrics();
-    int cxText = fm.averageCharWidth() + int(text.size()) / 2 + 1;
+    if (m_advances.empty() || label->font() != m_fontAdvances) {
+        m_fontAdvances = label->font();
+        m_advances.assign(kLatinEnd, -1);
+        m_cxAverage = fm.averageCharWidth();
+    }
+    int cxText = m_cxAverage + int(text.size()) / 2 + 1;
     for (const QChar ch : text) {
-        if (ch.unicode() >= 0x0250) return false;
-        cxText += fm.horizontalAdvance(ch);
+        if (ch.unicode() >= kLatinEnd) return false;
+        short& cxChar = m_advances[ch.unicode()];
+        if (cxChar < 0) cxChar = short(fm.horizontalAdvance(ch));
+        cxText += cxChar;
     }
     const int cxFrame = 2 * label->frameWidth() + 2 * label->margin();
     return cxText + cxFrame + ((pane.nStyle & SBPS_STRETCH) != 0 ? 1 : 4) <= cxRoom;

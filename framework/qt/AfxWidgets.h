@@ -61,6 +61,11 @@ void AfxSetCaptureWindow(AfxWindow* pWindow);
 AfxWindow* AfxCaptureWindow();
 // After a left button's release: a capture still held grabs the mouse.
 void AfxKeepCaptureAfterRelease();
+// Around the dispatch of a left button's release: a cursor set meanwhile is
+// shown at its end, or when the event loop waits, whichever comes first.
+void AfxBeginRelease();
+void AfxEndRelease();
+void AfxShowPendingCursor();
 
 template <class Base>
 class AfxWidget : public Base, public AfxWindow {
@@ -141,6 +146,11 @@ protected:
     }
 
     bool event(QEvent* e) override {
+        // An owner-drawn button has no look under the pointer: the pointer
+        // coming onto it (a moved piece at the end of its drag) repaints nothing.
+        if (kind == AfxKind::ownerDrawButton &&
+            (e->type() == QEvent::HoverEnter || e->type() == QEvent::HoverLeave || e->type() == QEvent::HoverMove))
+            return true;
         if (e->type() == static_cast<QEvent::Type>(AfxPostedMessageEventType)) {
             auto* pe = static_cast<AfxPostedEvent*>(e);
             if (pWnd != nullptr && !bDestroyed) AfxDispatch(this, pe->message, pe->wParam, pe->lParam, nullptr);
@@ -157,12 +167,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (!Translating() || e->button() != Qt::LeftButton) return Base::mouseReleaseEvent(e);
         const QPointer<QWidget> topLevel = Base::window();
+        AfxBeginRelease();
         AfxDispatch(this, WM_LBUTTONUP, MouseFlags(e), ClientLParam(e->position().toPoint()), e);
         AfxKeepCaptureAfterRelease();
         // What the release changed (a moved piece, a new step count) is painted
         // and flushed now, in one pass, before the event loop turns to idle
-        // work or timers.
+        // work or timers; then the cursor the release set is shown.
         if (topLevel != nullptr) QCoreApplication::sendPostedEvents(topLevel, QEvent::UpdateRequest);
+        AfxEndRelease();
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
         if (!Translating() || e->button() != Qt::LeftButton) return Base::mouseDoubleClickEvent(e);
@@ -312,10 +324,15 @@ private:
     static int TextRoom(const Pane& pane);
     // An indicator's width: the one it was given (or its text's, if wider),
     // or only its text's while the message needs the room.
-    static int PaneWidth(const Pane& pane, Fit fit);
+    int PaneWidth(const Pane& pane, Fit fit);
     // Whether the pane's text certainly fits in cxRoom, told without
     // measuring it exactly (false: measure it).
-    static bool FitsSurely(const Pane& pane, int cxRoom);
+    bool FitsSurely(const Pane& pane, int cxRoom);
+    // The advance of each Latin letter in m_fontAdvances, kept from one text
+    // to the next (-1: not asked yet).
+    QFont m_fontAdvances;
+    std::vector<short> m_advances;
+    int m_cxAverage = 0;
     Fit m_fit = Fit::given;
     bool m_bFitting = false;
 };

@@ -134,3 +134,7 @@ struct AfxWindow {
 AfxWindow* AfxWindowOf(QWidget* widget);
 // Marks the window for repainting (its retained image first, erased if bErase).
 void AfxInvalidate(AfxWindow* pWindow, bool bErase);
+// Gives back the overlay masks of drag frames that have ended. Freeing one
+// (a block of its own pages) takes a tenth of a millisecond, so the end of a
+// drag leaves it for after the release's paint (AfxEndRelease) or idle time.
+void AfxFreeEndedMasks();

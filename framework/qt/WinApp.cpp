@@ -63,6 +63,8 @@ void AfxMainWindowGone() {
 }
 
 void AfxRunIdle() {
+    AfxShowPendingCursor();  // the loop is about to wait: a message box shown by a release, say
+    AfxFreeEndedMasks();
     static bool s_bInIdle = false;
     if (s_bInIdle || s_pApp == nullptr) return;
     s_bInIdle = true;

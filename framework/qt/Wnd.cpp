@@ -406,7 +406,35 @@ HCURSOR& CurrentCursor() {
     static HCURSOR s_hCurrent = nullptr;
     return s_hCurrent;
 }
+
+int s_nReleasesInProgress = 0;
+bool s_bCursorPending = false;
+
+void ShowCursor(HCURSOR hCursor) {
+    if (hCursor == nullptr || hCursor->bArrow) {
+        while (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
+    } else if (QGuiApplication::overrideCursor() != nullptr) {
+        QGuiApplication::changeOverrideCursor(hCursor->cursor);
+    } else {
+        QGuiApplication::setOverrideCursor(hCursor->cursor);
+    }
+}
 }  // namespace
+
+void AfxBeginRelease() { ++s_nReleasesInProgress; }
+
+void AfxEndRelease() {
+    if (s_nReleasesInProgress > 0 && --s_nReleasesInProgress == 0) {
+        AfxShowPendingCursor();
+        AfxFreeEndedMasks();
+    }
+}
+
+void AfxShowPendingCursor() {
+    if (!s_bCursorPending) return;
+    s_bCursorPending = false;
+    ShowCursor(CurrentCursor());
+}
 
 const AfxCursor* AfxArrowCursor() {
     static const AfxCursor* s_pArrow = new AfxCursor{QCursor(Qt::ArrowCursor), true};
@@ -415,14 +443,13 @@ const AfxCursor* AfxArrowCursor() {
 
 HCURSOR SetCursor(HCURSOR hCursor) {
     HCURSOR hOld = GetCursor();
-    if (hCursor == nullptr || hCursor->bArrow) {
-        while (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
-    } else if (QGuiApplication::overrideCursor() != nullptr) {
-        QGuiApplication::changeOverrideCursor(hCursor->cursor);
-    } else {
-        QGuiApplication::setOverrideCursor(hCursor->cursor);
-    }
     CurrentCursor() = hCursor != nullptr ? hCursor : AfxArrowCursor();
+    // Qt sends a cursor change to the X server at once. During a mouse
+    // release (the end of a drag) it waits until the release's paint has
+    // gone out, or until the event loop waits (a message box shown by the
+    // release), so the moved piece reaches the screen first.
+    if (s_nReleasesInProgress > 0) s_bCursorPending = true;
+    else ShowCursor(CurrentCursor());
     return hOld;
 }
 

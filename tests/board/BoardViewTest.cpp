@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -212,16 +213,21 @@ TEST_F(BoardViewTest, ADragReleasePaintsTheMoveOnceBeforeItReturnsAndLeavesNothi
         const char* pszName;
         int y, dy;
     } cases[] = {{"up, inside", 64, -50}, {"down, inside", 64, 50}, {"up, outside", 20, -62}, {"down, outside", 108, 62}};
+    // The mouse goes to the top-level window, as the X server's does, so Qt
+    // routes it and sends the moved button the pointer's arrival.
+    QWindow* window = w->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
         const int nSteps = m_pDoc->m_nSteps;
-        const QPoint start(w->width() / 2, c.y);
-        QTest::mousePress(w, Qt::LeftButton, {}, start);
-        for (int i = 1; i <= 4; ++i) QTest::mouseMove(w, start + QPoint(2, c.dy * i / 4));
+        const QPoint start = w->mapTo(w->window(), QPoint(w->width() / 2, c.y));
+        QTest::mouseMove(window, start);
+        QTest::mousePress(window, Qt::LeftButton, {}, start);
+        for (int i = 1; i <= 4; ++i) QTest::mouseMove(window, start + QPoint(2, c.dy * i / 4));
         AfxPumpMessages();  // the drag frame is drawn
 
         PaintCounter paints(viewWidget);
-        QTest::mouseRelease(w, Qt::LeftButton, {}, start + QPoint(2, c.dy));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, start + QPoint(2, c.dy));
         ASSERT_EQ(m_pDoc->m_nSteps, nSteps + 1);
         // The release itself painted the moved piece and the cell it left
         // into what goes to the screen, each window once...

@@ -15,6 +15,7 @@
 
 #include <QAccessible>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -25,6 +26,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -236,6 +238,43 @@ TEST_F(SolverPlayTest, TheStatusBarShowsEveryMessageAndPaneWhole) {
         EXPECT_LT(bar->height(), 2 * QFontMetrics(bar->font()).height() + 6);
     }
     ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_VIEW_DISTANCE));  // the next run starts without it
+}
+
+TEST_F(SolverPlayTest, TheWinningDragShowsTheScoreUnderTheArrowAndTheArrowStays) {
+    NewGame();
+    // One step from the win: the start after all but the last step of a shortest way.
+    const std::vector<CSolverMove> way = CSolver::Get().GetShortestWay(Now());
+    ASSERT_FALSE(way.empty());
+    CPosition pos;
+    for (std::size_t k = 0; k + 1 < way.size(); ++k) pos.Move(way[k].nID, way[k].nDir);
+    SetPosition(pos.Rows().c_str(), 20);
+    AfxPumpMessages();
+    const CSolverMove last = way.back();
+    const QPoint offset(last.nDir == DIR_LEFT ? -50 : last.nDir == DIR_RIGHT ? 50 : 0,
+                        last.nDir == DIR_UP ? -50 : last.nDir == DIR_DOWN ? 50 : 0);
+
+    ModalAnswerer answers;
+    QString score;
+    bool bArrowAtScore = false;
+    answers.Expect([&](QWidget* box) {
+        score = BoxText(box);
+        bArrowAtScore = QGuiApplication::overrideCursor() == nullptr;
+        ClickBoxButton(box, QMessageBox::Ok);
+    });
+    answers.Expect([](QWidget* box) { ClickBoxButton(box, QMessageBox::No); });  // save the game? no
+    QWidget* w = ButtonWidget(last.nID);
+    const QPoint start = w->rect().center();
+    QTest::mousePress(w, Qt::LeftButton, {}, start);
+    for (int i = 1; i <= 4; ++i) QTest::mouseMove(w, start + offset * i / 4);
+    EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);  // the hand while dragging
+    QTest::mouseRelease(w, Qt::LeftButton, {}, start + offset);
+    AfxPumpMessages();
+
+    ASSERT_TRUE(answers.AllAnswered());
+    EXPECT_TRUE(score.contains("Congratulation!")) << score.toStdString();
+    EXPECT_TRUE(bArrowAtScore);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Now(), CPosition());  // the next game is in
 }
 
 TEST_F(SolverPlayTest, SolveFromFiveStepsEndsInTheScoreWithFiveMoreSteps) {
