@@ -10,13 +10,13 @@
 #include <algorithm>
 #include <vector>
 
-AfxWindow* AfxCreateWindow(CWnd* pWnd, AfxKind kind, CWnd* pParent, DWORD dwStyle, UINT nID) {
-    AfxWindow* pw = pParent != nullptr ? pParent->m_hWnd : nullptr;
+AfxWindow* AfxCreateWindow(CWnd* wnd, AfxKind kind, CWnd* parent, DWORD style, UINT id) {
+    AfxWindow* pw = parent != nullptr ? parent->m_hWnd : nullptr;
     QWidget* qparent = nullptr;
     if (kind == AfxKind::dialog) {
-        CWnd* pOwner = pParent != nullptr ? pParent->GetTopLevelParent() : nullptr;
-        if (pOwner != nullptr && pOwner->m_hWnd != nullptr) qparent = pOwner->m_hWnd->widget;
-    } else if (pw != nullptr && (dwStyle & WS_CHILD) != 0) {
+        CWnd* owner = parent != nullptr ? parent->GetTopLevelParent() : nullptr;
+        if (owner != nullptr && owner->m_hWnd != nullptr) qparent = owner->m_hWnd->widget;
+    } else if (pw != nullptr && (style & WS_CHILD) != 0) {
         qparent = (kind == AfxKind::toolBar || kind == AfxKind::statusBar) ? pw->widget : pw->ClientWidget();
     }
 
@@ -26,7 +26,7 @@ AfxWindow* AfxCreateWindow(CWnd* pWnd, AfxKind kind, CWnd* pParent, DWORD dwStyl
     case AfxKind::ownerDrawButton: {
         auto* button = new AfxButtonWidget(qparent);
         // The default push button of a dialog: Return and keypad Enter press it.
-        if (kind == AfxKind::button && (dwStyle & 0x0F) == BS_DEFPUSHBUTTON) button->setDefault(true);
+        if (kind == AfxKind::button && (style & 0x0F) == BS_DEFPUSHBUTTON) button->setDefault(true);
         w = button;
         break;
     }
@@ -58,23 +58,23 @@ AfxWindow* AfxCreateWindow(CWnd* pWnd, AfxKind kind, CWnd* pParent, DWORD dwStyl
         w = new AfxWidget<QWidget>(qparent);
         break;
     }
-    w->pWnd = pWnd;
+    w->wnd = wnd;
     w->kind = kind;
-    w->nID = nID;
-    w->dwStyle = dwStyle;
+    w->id = id;
+    w->windowStyle = style;
     if (kind == AfxKind::dialog) {
-        w->pOwner = pw;
+        w->owner = pw;
     } else if (pw != nullptr) {
-        w->pParent = pw;
+        w->parentWindow = pw;
         pw->children.push_back(w);
     }
     if (kind == AfxKind::generic || kind == AfxKind::ownerDrawButton) {
-        w->bRetained = true;
-        if (pWnd->IsKindOf(RUNTIME_CLASS(CFormView))) {
-            w->bHasBackground = true;
+        w->retained = true;
+        if (wnd->IsKindOf(RUNTIME_CLASS(CFormView))) {
+            w->hasBackground = true;
             w->background = QColor(AfxSysRgb(COLOR_BTNFACE));
-        } else if (pWnd->IsKindOf(RUNTIME_CLASS(CView))) {
-            w->bHasBackground = true;
+        } else if (wnd->IsKindOf(RUNTIME_CLASS(CView))) {
+            w->hasBackground = true;
             w->background = QColor(AfxSysRgb(COLOR_WINDOW));
         }
         w->widget->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -89,15 +89,15 @@ AfxWindow* AfxCreateWindow(CWnd* pWnd, AfxKind kind, CWnd* pParent, DWORD dwStyl
 namespace {
 
 // Runs the window object's PostNcDestroy (frames and views delete themselves).
-void AfxPostNcDestroy(CWnd* pWnd) { AfxWindow::CallPostNcDestroy(pWnd); }
+void AfxPostNcDestroy(CWnd* wnd) { AfxWindow::CallPostNcDestroy(wnd); }
 
 }  // namespace
 
-void AfxDestroyWindow(AfxWindow* w, bool bPostNcDestroy) {
-    if (w == nullptr || w->bDestroyed) return;
-    CWnd* pWnd = w->pWnd;
-    if (pWnd != nullptr) {
-        for (const auto& [nIDEvent, nQtId] : w->timers) w->widget->killTimer(nQtId);
+void AfxDestroyWindow(AfxWindow* w, bool postNcDestroy) {
+    if (w == nullptr || w->isDestroyed) return;
+    CWnd* wnd = w->wnd;
+    if (wnd != nullptr) {
+        for (const auto& [eventId, qtId] : w->timers) w->widget->killTimer(qtId);
         w->timers.clear();
         if (AfxCaptureWindow() == w) ReleaseCapture();
         AfxDispatch(w, WM_DESTROY, 0, 0, nullptr);
@@ -106,24 +106,24 @@ void AfxDestroyWindow(AfxWindow* w, bool bPostNcDestroy) {
     const std::vector<AfxWindow*> children = w->children;
     for (AfxWindow* child : children) AfxDestroyWindow(child);
     // A view that goes is no longer its frame's active view.
-    if (pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CView))) {
-        for (AfxWindow* p = w->pParent; p != nullptr; p = p->pParent) {
-            if (p->pWnd != nullptr && p->pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd))) {
-                auto* pFrame = static_cast<CFrameWnd*>(p->pWnd);
-                if (pFrame->GetActiveView() == pWnd) pFrame->SetActiveView(nullptr, FALSE);
+    if (wnd != nullptr && wnd->IsKindOf(RUNTIME_CLASS(CView))) {
+        for (AfxWindow* p = w->parentWindow; p != nullptr; p = p->parentWindow) {
+            if (p->wnd != nullptr && p->wnd->IsKindOf(RUNTIME_CLASS(CFrameWnd))) {
+                auto* frame = static_cast<CFrameWnd*>(p->wnd);
+                if (frame->GetActiveView() == wnd) frame->SetActiveView(nullptr, FALSE);
             }
         }
     }
-    const bool bOwned = w->bOwnedObject;
+    const bool owned = w->ownedObject;
     // The object is let go of here, after its PostNcDestroy, not by Unlink.
-    w->bDestroyed = true;
-    w->pWnd = nullptr;
+    w->isDestroyed = true;
+    w->wnd = nullptr;
     w->Unlink();
     w->widget->hide();
     w->widget->deleteLater();
-    if (pWnd != nullptr) {
-        pWnd->m_hWnd = nullptr;
-        if (bPostNcDestroy) AfxPostNcDestroy(pWnd);
-        if (bOwned) delete pWnd;
+    if (wnd != nullptr) {
+        wnd->m_hWnd = nullptr;
+        if (postNcDestroy) AfxPostNcDestroy(wnd);
+        if (owned) delete wnd;
     }
 }

@@ -13,55 +13,55 @@
 struct AfxGdiData {
     enum class Kind { pen, brush, bitmap } kind = Kind::pen;
     COLORREF color = 0;
-    bool bNull = false;
-    int nWidth = 1;
+    bool null = false;
+    int width = 1;
     QImage image;  // bitmaps: RGB32, at scale 1
-    UINT nResourceID = 0;  // a bitmap of the resources: its larger sizes are drawn on HiDPI screens
+    UINT resourceId = 0;  // a bitmap of the resources: its larger sizes are drawn on HiDPI screens
 };
 
 struct AfxCursor {
     QCursor cursor;
-    bool bArrow = false;
+    bool isArrow = false;
 };
 
 struct AfxDCState {
     enum class Target { none, window, memory } target = Target::none;
-    AfxWindow* pWindow = nullptr;
-    bool bPaint = false;  // inside the window's paint: never the overlay
+    AfxWindow* window = nullptr;
+    bool inPaint = false;  // inside the window's paint: never the overlay
 
     // Selected objects (what SelectObject hands back) and their values.
-    CPen* pPen = nullptr;
-    CBrush* pBrush = nullptr;
-    CBitmap* pBitmap = nullptr;
+    CPen* pen = nullptr;
+    CBrush* brush = nullptr;
+    CBitmap* bitmap = nullptr;
     COLORREF penColor = 0;
-    bool bPenNull = false;
+    bool penNull = false;
     COLORREF brushColor = 0x00FFFFFF;
-    bool bBrushNull = false;
-    int nRop = R2_COPYPEN;
-    CPoint ptCurrent;
+    bool brushNull = false;
+    int rop = R2_COPYPEN;
+    CPoint currentPoint;
 
     struct Saved {
-        CPen* pPen;
-        CBrush* pBrush;
-        CBitmap* pBitmap;
+        CPen* pen;
+        CBrush* brush;
+        CBitmap* bitmap;
         COLORREF penColor;
-        bool bPenNull;
+        bool penNull;
         COLORREF brushColor;
-        bool bBrushNull;
-        int nRop;
-        CPoint ptCurrent;
+        bool brushNull;
+        int rop;
+        CPoint currentPoint;
     };
     std::vector<Saved> saved;
 };
 
-// Points pDC at a window's image (bPaint: inside its paint).
-void AfxAttachWindowDC(CDC* pDC, AfxWindow* pWindow, bool bPaint);
-// Bitmap nID of the resources as drawn for a device of dScale, on the palette's
+// Points dc at a window's image (inPaint: inside its paint).
+void AfxAttachWindowDC(CDC* dc, AfxWindow* window, bool inPaint);
+// Bitmap id of the resources as drawn for a device of scale, on the palette's
 // colours (see AfxImageColours).
 struct AfxPicture;
-AfxPicture AfxBitmapPicture(UINT nID, double dScale);
+AfxPicture AfxBitmapPicture(UINT id, double scale);
 // The stock drawing objects.
-CGdiObject* AfxStockObject(int nIndex);
+CGdiObject* AfxStockObject(int index);
 CPen* AfxStockPen();
 CBrush* AfxStockBrush();
 CBitmap* AfxStockBitmap();

@@ -3,14 +3,14 @@
 #include "framework/qt/AfxMessageStack.h"
 #include "framework/qt/AfxWindow.h"
 
-LRESULT AfxDispatch(AfxWindow* pWindow, UINT message, WPARAM wParam, LPARAM lParam, QEvent* pEvent) {
-    if (pWindow == nullptr) return 0;
-    CWnd* pWnd = pWindow->pWnd;
-    if (pWnd == nullptr || pWindow->bDestroyed) return pWindow->DefaultProc(message, wParam, lParam, pEvent);
+LRESULT AfxDispatch(AfxWindow* window, UINT message, WPARAM wParam, LPARAM lParam, QEvent* event) {
+    if (window == nullptr) return 0;
+    CWnd* wnd = window->wnd;
+    if (wnd == nullptr || window->isDestroyed) return window->DefaultProc(message, wParam, lParam, event);
     auto& stack = AfxMessageStack();
-    stack.push_back({pWindow, message, wParam, lParam, pEvent, false});
-    const std::size_t nDepth = stack.size();
-    LRESULT lResult = pWnd->WindowProc(message, wParam, lParam);
-    stack.resize(nDepth - 1);
+    stack.push_back({window, message, wParam, lParam, event, false});
+    const std::size_t depth = stack.size();
+    LRESULT lResult = wnd->WindowProc(message, wParam, lParam);
+    stack.resize(depth - 1);
     return lResult;
 }

@@ -25,8 +25,8 @@ namespace {
 // game starts without loading the engine or drawing the picture.
 class AfxIconEngine : public QIconEngine {
 public:
-    AfxIconEngine(std::map<int, QString> drawn, QString strScalable)
-        : m_drawn(std::move(drawn)), m_strScalable(std::move(strScalable)) {}
+    AfxIconEngine(std::map<int, QString> drawn, QString scalablePath)
+        : drawnFiles(std::move(drawn)), scalableFile(std::move(scalablePath)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
@@ -34,17 +34,17 @@ public:
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         if (size.width() == size.height())
-            if (auto it = m_drawn.find(size.width()); it != m_drawn.end()) return Read(it->second);
+            if (auto it = drawnFiles.find(size.width()); it != drawnFiles.end()) return Read(it->second);
         if (const QIcon& scalable = Scalable(); !scalable.isNull()) return scalable.pixmap(size, mode, state);
         // No scalable picture: the next larger drawn one, scaled down.
-        auto it = m_drawn.lower_bound(std::max(size.width(), size.height()));
-        if (it == m_drawn.end()) it = std::prev(m_drawn.end());
+        auto it = drawnFiles.lower_bound(std::max(size.width(), size.height()));
+        if (it == drawnFiles.end()) it = std::prev(drawnFiles.end());
         return Read(it->second).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
-        for (const auto& [n, path] : m_drawn) sizes << QSize(n, n);
+        for (const auto& [n, path] : drawnFiles) sizes << QSize(n, n);
         return sizes;
     }
 
@@ -61,34 +61,34 @@ private:
     // The scalable picture, read once; null without one or without Qt's SVG
     // support, and then the drawn sizes serve alone.
     const QIcon& Scalable() {
-        if (!m_bScalableRead) {
-            m_bScalableRead = true;
-            if (!m_strScalable.isEmpty()) {
-                QIcon svg(m_strScalable);
-                if (!svg.pixmap(QSize(16, 16)).isNull()) m_scalable = svg;
+        if (!scalableRead) {
+            scalableRead = true;
+            if (!scalableFile.isEmpty()) {
+                QIcon svg(scalableFile);
+                if (!svg.pixmap(QSize(16, 16)).isNull()) scalableIcon = svg;
             }
         }
-        return m_scalable;
+        return scalableIcon;
     }
 
-    std::map<int, QString> m_drawn;  // edge in pixels -> the square picture's file
-    QString m_strScalable;
-    bool m_bScalableRead = false;
-    QIcon m_scalable;
+    std::map<int, QString> drawnFiles;  // edge in pixels -> the square picture's file
+    QString scalableFile;
+    bool scalableRead = false;
+    QIcon scalableIcon;
 };
 
 }  // namespace
 
-QIcon AfxLoadIcon(UINT nIDResource) {
+QIcon AfxLoadIcon(UINT resourceId) {
     std::vector<std::string> files;
-    if (const char* pszMain = AfxFindImage(AfxImageKind::icon, nIDResource)) files.push_back(pszMain);
-    for (const std::string& strFile : AfxFindIconFiles(nIDResource)) files.push_back(strFile);
+    if (const char* mainImage = AfxFindImage(AfxImageKind::icon, resourceId)) files.push_back(mainImage);
+    for (const std::string& file : AfxFindIconFiles(resourceId)) files.push_back(file);
     std::map<int, QString> drawn;
-    QString strScalable;
-    for (const std::string& strFile : files) {
-        const QString path = QString::fromStdString(strFile);
+    QString scalable;
+    for (const std::string& file : files) {
+        const QString path = QString::fromStdString(file);
         if (path.endsWith(".svg", Qt::CaseInsensitive)) {
-            strScalable = path;
+            scalable = path;
             continue;
         }
         // The size from the picture's header, without decoding it; a picture
@@ -98,9 +98,9 @@ QIcon AfxLoadIcon(UINT nIDResource) {
         if (size.isValid() && size.width() == size.height() && reader.canRead()) drawn[size.width()] = path;
     }
     if (drawn.empty()) {
-        if (strScalable.isEmpty()) return QIcon();
-        QIcon svg(strScalable);
+        if (scalable.isEmpty()) return QIcon();
+        QIcon svg(scalable);
         return svg.pixmap(QSize(16, 16)).isNull() ? QIcon() : svg;
     }
-    return QIcon(new AfxIconEngine(std::move(drawn), std::move(strScalable)));
+    return QIcon(new AfxIconEngine(std::move(drawn), std::move(scalable)));
 }

@@ -9,4 +9,4 @@
 // registered and Qt can read it, every other size drawn from that: the window
 // offers its icon at each drawn size and stays sharp at any other. A null icon
 // when the resource has no picture.
-QIcon AfxLoadIcon(UINT nIDResource);
+QIcon AfxLoadIcon(UINT resourceId);

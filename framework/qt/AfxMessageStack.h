@@ -10,14 +10,14 @@ class QEvent;
 struct AfxWindow;
 
 struct AfxMsgContext {
-    AfxWindow* pWindow;  // null once the window is gone
+    AfxWindow* window;  // null once the window is gone
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
-    QEvent* pEvent;
-    bool bDefaulted;
+    QEvent* event;
+    bool defaulted;
 };
 
 std::vector<AfxMsgContext>& AfxMessageStack();
-// The innermost message of pWindow in progress, or nullptr.
-AfxMsgContext* AfxCurrentMessage(AfxWindow* pWindow);
+// The innermost message of window in progress, or nullptr.
+AfxMsgContext* AfxCurrentMessage(AfxWindow* window);

@@ -23,14 +23,14 @@ std::string EntryShownAs(const std::string& folder, const QString& name) {
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (dir == nullptr) return {};
     std::string found;
-    int nFound = 0;
+    int matches = 0;
     while (const dirent* entry = ::readdir(dir))
         if (QString::fromUtf8(entry->d_name) == name) {
             found = entry->d_name;
-            ++nFound;
+            ++matches;
         }
     ::closedir(dir);
-    return nFound == 1 ? found : std::string();
+    return matches == 1 ? found : std::string();
 }
 
 }  // namespace
@@ -39,8 +39,8 @@ CString AfxNativePath(const QString& path) {
     const std::string utf8 = path.toStdString();
     // Only a name Qt could not show whole can differ from its UTF-8 bytes.
     if (!path.contains(QChar::ReplacementCharacter) || Exists(utf8)) return CString(utf8);
-    const bool bAbsolute = path.startsWith('/');
-    std::string resolved = bAbsolute ? "/" : "";
+    const bool absolute = path.startsWith('/');
+    std::string resolved = absolute ? "/" : "";
     const QStringList parts = path.split('/', Qt::SkipEmptyParts);
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const std::string folder = resolved;

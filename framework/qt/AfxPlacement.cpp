@@ -23,7 +23,7 @@ QPoint CentredPosition(const QWidget* window, const QRect& over, const QRect& ar
 class CentreWhenFramed : public QObject {
 public:
     CentreWhenFramed(QWidget* window, const QRect& over, const QRect& area)
-        : QObject(window), m_over(over), m_area(area) {
+        : QObject(window), overRect(over), areaRect(area) {
         window->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* e) override {
@@ -31,7 +31,7 @@ public:
             auto* window = static_cast<QWidget*>(watched);
             if (!OwnDecoration(window).isNull()) {
                 window->removeEventFilter(this);
-                window->move(CentredPosition(window, m_over, m_area));
+                window->move(CentredPosition(window, overRect, areaRect));
                 deleteLater();
             }
         }
@@ -39,7 +39,7 @@ public:
     }
 
 private:
-    QRect m_over, m_area;
+    QRect overRect, areaRect;
 };
 
 }  // namespace

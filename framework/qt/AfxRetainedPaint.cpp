@@ -28,7 +28,7 @@ namespace {
 // its window included.
 class AfxOverlayWidget : public QWidget {
 public:
-    AfxOverlayWidget(QWidget* parent, AfxWindow* pOwner) : QWidget(parent), m_pOwner(pOwner) {
+    AfxOverlayWidget(QWidget* parent, AfxWindow* ownerWindow) : QWidget(parent), owner(ownerWindow) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
         setFocusPolicy(Qt::NoFocus);
@@ -36,7 +36,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override {
-        if (m_pOwner == nullptr || m_pOwner->overlayRegion.isEmpty()) return;
+        if (owner == nullptr || owner->overlayRegion.isEmpty()) return;
         QPainter p(this);
         p.setCompositionMode(QPainter::RasterOp_NotDestination);
         // Rectangle by rectangle, a few rows at a time, rather than one fill
@@ -44,23 +44,23 @@ protected:
         // its thread pool, and waking those threads on every mouse move and
         // at the release costs more than the inverting itself.
         constexpr int kRows = 48;
-        for (const QRect& rc : m_pOwner->overlayRegion & e->region())
+        for (const QRect& rc : owner->overlayRegion & e->region())
             for (int y = rc.top(); y <= rc.bottom(); y += kRows)
                 p.fillRect(QRect(rc.left(), y, rc.width(), std::min(kRows, rc.bottom() + 1 - y)), Qt::white);
     }
 
 private:
-    AfxWindow* m_pOwner;
+    AfxWindow* owner;
 };
 
-// The region of the set pixels of a mask within rcArea. Rows whose runs are
+// The region of the set pixels of a mask within areaRect. Rows whose runs are
 // those of the row above extend its rectangles, so a drag frame is a few
 // rectangles rather than two a row; zero bytes are skipped eight at a time.
-QRegion RegionOfMask(const QImage& mask, const QRect& rcArea) {
-    const QRect rc = rcArea & mask.rect();
+QRegion RegionOfMask(const QImage& mask, const QRect& areaRect) {
+    const QRect rc = areaRect & mask.rect();
     std::vector<QRect> rects;
     std::vector<std::pair<int, int>> runs, above;
-    std::size_t nBandStart = 0;  // the first rectangle of the band the row above belongs to
+    std::size_t bandStart = 0;  // the first rectangle of the band the row above belongs to
     for (int y = rc.top(); y <= rc.bottom(); ++y) {
         const uchar* line = mask.constScanLine(y);
         int x = rc.left();
@@ -77,10 +77,10 @@ QRegion RegionOfMask(const QImage& mask, const QRect& rcArea) {
             if (x > x0) runs.emplace_back(x0, x);
         }
         if (!runs.empty() && runs == above) {
-            for (std::size_t i = nBandStart; i < rects.size(); ++i) rects[i].setBottom(y);
+            for (std::size_t i = bandStart; i < rects.size(); ++i) rects[i].setBottom(y);
             continue;
         }
-        nBandStart = rects.size();
+        bandStart = rects.size();
         for (const auto& [x0, x1] : runs) rects.emplace_back(x0, y, x1 - x0, 1);
         above.swap(runs);
     }
@@ -90,61 +90,61 @@ QRegion RegionOfMask(const QImage& mask, const QRect& rcArea) {
 }
 
 std::vector<QImage>& EndedMasks() {
-    static std::vector<QImage> s_masks;
-    return s_masks;
+    static std::vector<QImage> masks;
+    return masks;
 }
 
 }  // namespace
 
 void AfxFreeEndedMasks() { EndedMasks().clear(); }
 
-QSize AfxWindow::DeviceSize(double dAtScale) {
+QSize AfxWindow::DeviceSize(double atScale) {
     const QSize size = ClientSize();
-    return QSize(AfxDeviceEdge(size.width(), dAtScale), AfxDeviceEdge(size.height(), dAtScale));
+    return QSize(AfxDeviceEdge(size.width(), atScale), AfxDeviceEdge(size.height(), atScale));
 }
 
-QRgb AfxWindow::BlankColor() const { return bHasBackground ? background.rgb() : AfxSysRgb(COLOR_BTNFACE); }
+QRgb AfxWindow::BlankColor() const { return hasBackground ? background.rgb() : AfxSysRgb(COLOR_BTNFACE); }
 
 void AfxWindow::AfterResize() {
-    if (bDestroyed) return;
+    if (isDestroyed) return;
     const QSize size = ClientSize();
     // Pixels drawn at another scale (the window went to another screen) are
     // not worth keeping.
-    if (const double dNow = widget->devicePixelRatioF(); dNow != dScale) {
-        dScale = dNow;
+    if (const double now = widget->devicePixelRatioF(); now != scale) {
+        scale = now;
         if (!image.isNull()) EraseToBackground();
-        sizeBlank = QSize(-1, -1);
+        blankSize = QSize(-1, -1);
     }
-    if (bRetained && image.isNull() && sizeBlank != size) {
+    if (retained && image.isNull() && blankSize != size) {
         // Nothing kept: the next paint starts from the blank colour.
-        sizeBlank = size;
-        bErase = true;
-        bInvalid = true;
+        blankSize = size;
+        erase = true;
+        invalid = true;
         widget->update();
-    } else if (bRetained && !image.isNull() && image.size() != DeviceSize(dScale)) {
-        QImage fresh(DeviceSize(dScale).expandedTo(QSize(0, 0)), QImage::Format_RGB32);
-        if (bHasBackground) {
+    } else if (retained && !image.isNull() && image.size() != DeviceSize(scale)) {
+        QImage fresh(DeviceSize(scale).expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+        if (hasBackground) {
             // The next paint would erase all of it to the background: done
             // here once, and the old pixels are not worth keeping.
             fresh.fill(background.rgb());
-            bErase = false;
+            erase = false;
         } else {
             // The old pixels stay where they were, copied row by row (a
             // painter on every resized window costs more than the copy).
             fresh.fill(AfxSysRgb(COLOR_BTNFACE));
             if (!image.isNull() && !fresh.isNull()) {
-                const int nWidth = std::min(image.width(), fresh.width());
-                const int nHeight = std::min(image.height(), fresh.height());
+                const int width = std::min(image.width(), fresh.width());
+                const int height = std::min(image.height(), fresh.height());
                 const QImage old = image.convertToFormat(QImage::Format_RGB32);
-                uchar* pTo = fresh.bits();
-                const uchar* pFrom = old.constBits();
-                for (int y = 0; y < nHeight; ++y)
-                    std::memcpy(pTo + y * fresh.bytesPerLine(), pFrom + y * old.bytesPerLine(), std::size_t(nWidth) * 4);
+                uchar* to = fresh.bits();
+                const uchar* from = old.constBits();
+                for (int y = 0; y < height; ++y)
+                    std::memcpy(to + y * fresh.bytesPerLine(), from + y * old.bytesPerLine(), std::size_t(width) * 4);
             }
-            bErase = true;
+            erase = true;
         }
         image = fresh;
-        bInvalid = true;
+        invalid = true;
         widget->update();
     }
     if (overlay != nullptr) {
@@ -154,16 +154,16 @@ void AfxWindow::AfterResize() {
             // region cut alike rather than read again from the whole mask.
             QImage mask(size, QImage::Format_Grayscale8);
             mask.fill(0);
-            const int nWidth = std::min(mask.width(), overlayMask.width());
+            const int width = std::min(mask.width(), overlayMask.width());
             for (int y = 0; y < std::min(mask.height(), overlayMask.height()); ++y)
-                std::memcpy(mask.scanLine(y), overlayMask.constScanLine(y), std::size_t(std::max(nWidth, 0)));
+                std::memcpy(mask.scanLine(y), overlayMask.constScanLine(y), std::size_t(std::max(width, 0)));
             overlayMask = mask;
             overlayRegion &= QRegion(overlayMask.rect());
         }
     }
-    if (pWnd != nullptr && size != sizeLastSent &&
+    if (wnd != nullptr && size != lastSentSize &&
         (kind == AfxKind::generic || kind == AfxKind::button || kind == AfxKind::ownerDrawButton)) {
-        sizeLastSent = size;
+        lastSentSize = size;
         AfxDispatch(this, WM_SIZE, SIZE_RESTORED, MAKELPARAM(WORD(size.width()), WORD(size.height())), nullptr);
     }
 }
@@ -172,15 +172,15 @@ QImage& AfxWindow::RetainedImage() {
     if (image.isNull()) {
         const QSize size = ClientSize();
         if (!size.isEmpty()) {
-            dScale = widget->devicePixelRatioF();
-            image = QImage(DeviceSize(dScale), QImage::Format_RGB32);
+            scale = widget->devicePixelRatioF();
+            image = QImage(DeviceSize(scale), QImage::Format_RGB32);
             image.fill(BlankColor());
             // A window painted straight onto the screen keeps what its paint
             // shows from now on, and what is drawn next goes over that.
-            if (bPaintsStraight && !bInPaint && pWnd != nullptr && !bDestroyed) {
-                bInPaint = true;
+            if (paintsStraight && !inPaint && wnd != nullptr && !isDestroyed) {
+                inPaint = true;
                 AfxDispatch(this, WM_PAINT, 0, 0, nullptr);
-                bInPaint = false;
+                inPaint = false;
             }
         }
     }
@@ -189,28 +189,28 @@ QImage& AfxWindow::RetainedImage() {
 
 void AfxWindow::EraseToBackground() {
     image = QImage();
-    sizeBlank = ClientSize();
+    blankSize = ClientSize();
 }
 
 void AfxWindow::PaintIfInvalid() {
-    if (!bRetained || !bInvalid || bInPaint || pWnd == nullptr || bDestroyed) return;
+    if (!retained || !invalid || inPaint || wnd == nullptr || isDestroyed) return;
     if (PaintsStraightNow()) {
         // Nothing to paint into: the widget paints now, straight onto the screen.
         if (widget->isVisible()) widget->repaint();
         return;
     }
     if (ImageStale()) AfterResize();
-    bInvalid = false;
+    invalid = false;
     if (kind == AfxKind::ownerDrawButton) {
-        bErase = false;
+        erase = false;
         CallDrawItem(ODA_DRAWENTIRE);
         return;
     }
-    if (bErase && bHasBackground) EraseToBackground();
-    bErase = false;
-    bInPaint = true;
+    if (erase && hasBackground) EraseToBackground();
+    erase = false;
+    inPaint = true;
     AfxDispatch(this, WM_PAINT, 0, 0, nullptr);
-    bInPaint = false;
+    inPaint = false;
 }
 
 namespace {
@@ -227,20 +227,20 @@ void DrawBorder(QPainter& p, const QRect& r) {
 
 }  // namespace
 
-void AfxWindow::PaintRetained(QWidget* target, const QRect& rcUpdate) {
+void AfxWindow::PaintRetained(QWidget* target, const QRect& updateRect) {
     QPainter p(target);
     const QPoint off = ClientOffset();
-    p.setClipRect(rcUpdate);
+    p.setClipRect(updateRect);
     // Device pixels to device pixels: the image was drawn at the screen's scale.
     if (image.isNull()) p.fillRect(QRect(off, ClientSize()), BlankColor());
-    else if (dScale == 1) p.drawImage(off, image);
-    else p.drawImage(QRectF(QPointF(off), QSizeF(image.size()) / dScale), image);
+    else if (scale == 1) p.drawImage(off, image);
+    else p.drawImage(QRectF(QPointF(off), QSizeF(image.size()) / scale), image);
     if (off != QPoint(0, 0)) DrawBorder(p, target->rect());
 }
 
 bool AfxWindow::PaintsStraightNow() const {
     // An erasing paint gives an image back, and the window goes straight again.
-    return bPaintsStraight && (image.isNull() || (bInvalid && bErase));
+    return paintsStraight && (image.isNull() || (invalid && erase));
 }
 
 void AfxWindow::PaintStraight(QWidget* target, const QRegion& region) {
@@ -249,50 +249,50 @@ void AfxWindow::PaintStraight(QWidget* target, const QRegion& region) {
     QPainter p(target);
     p.setClipRegion(region);
     const QPoint off = ClientOffset();
-    const QRect rcClient(off, ClientSize());
-    p.fillRect(rcClient, BlankColor());
+    const QRect clientRect(off, ClientSize());
+    p.fillRect(clientRect, BlankColor());
     if (off != QPoint(0, 0)) DrawBorder(p, target->rect());
-    bInvalid = false;
-    bErase = false;
-    if (pWnd == nullptr || bDestroyed || bInPaint) return;
+    invalid = false;
+    erase = false;
+    if (wnd == nullptr || isDestroyed || inPaint) return;
     // The client area only, in client coordinates: a paint that draws past
     // its edge leaves the border as it is.
-    p.setClipRegion(region & rcClient);
+    p.setClipRegion(region & clientRect);
     p.translate(off);
     p.setPen(Qt::NoPen);
-    pStraightPainter = &p;
-    bInPaint = true;
+    straightPainter = &p;
+    inPaint = true;
     AfxDispatch(this, WM_PAINT, 0, 0, nullptr);
-    bInPaint = false;
-    pStraightPainter = nullptr;
+    inPaint = false;
+    straightPainter = nullptr;
 }
 
-void AfxWindow::DrawOwnerItem(UINT nAction) {
-    if (!bRetained || pWnd == nullptr || bDestroyed || bInPaint) return;
+void AfxWindow::DrawOwnerItem(UINT action) {
+    if (!retained || wnd == nullptr || isDestroyed || inPaint) return;
     if (ImageStale()) AfterResize();
     // A button that ignores the change (no pressed or focused look) drew
     // nothing: a repaint would only flush the same pixels again.
-    const unsigned nBefore = drawCalls;
-    CallDrawItem(nAction);
-    if (drawCalls != nBefore) widget->update();
+    const unsigned before = drawCalls;
+    CallDrawItem(action);
+    if (drawCalls != before) widget->update();
 }
 
-void AfxWindow::CallDrawItem(UINT nAction) {
+void AfxWindow::CallDrawItem(UINT action) {
     auto* button = qobject_cast<QAbstractButton*>(widget);
     CDC dc;
     AfxAttachWindowDC(&dc, this, true);
     DRAWITEMSTRUCT dis{ODT_BUTTON,
-                       nID,
+                       id,
                        0,
-                       nAction,
+                       action,
                        UINT((button != nullptr && button->isDown() ? ODS_SELECTED : 0) |
                             (widget->hasFocus() ? ODS_FOCUS : 0)),
                        this,
                        &dc,
                        CRect(0, 0, ClientSize().width(), ClientSize().height())};
-    bInPaint = true;
-    pWnd->DrawItem(&dis);
-    bInPaint = false;
+    inPaint = true;
+    wnd->DrawItem(&dis);
+    inPaint = false;
 }
 
 void AfxWindow::EnsureOverlay() {
@@ -308,24 +308,24 @@ void AfxWindow::EnsureOverlay() {
     overlay->raise();
 }
 
-void AfxWindow::UpdateOverlay(const QRect& rcClient) {
+void AfxWindow::UpdateOverlay(const QRect& clientRect) {
     if (overlay == nullptr) return;
     // Only the changed part of the mask is read again: a drag frame drawn or
     // erased then costs its own rectangle, not the whole window.
-    const QRect rc = rcClient & overlayMask.rect();
+    const QRect rc = clientRect & overlayMask.rect();
     overlayRegion = overlayRegion.subtracted(QRegion(rc)).united(RegionOfMask(overlayMask, rc));
     // A drag frame erased at the end of its drag leaves nothing to keep.
     if (overlayRegion.isEmpty() && QGuiApplication::mouseButtons() == Qt::NoButton)
         EndedMasks().push_back(std::exchange(overlayMask, QImage()));
     // The pixels under the overlay are painted again, then inverted.
-    overlay->update(rcClient.adjusted(-1, -1, 1, 1));
+    overlay->update(clientRect.adjusted(-1, -1, 1, 1));
 }
 
-void AfxInvalidate(AfxWindow* w, bool bErase) {
-    if (w == nullptr || w->bDestroyed) return;
-    if (w->bRetained) {
-        w->bInvalid = true;
-        w->bErase = w->bErase || bErase;
+void AfxInvalidate(AfxWindow* w, bool erase) {
+    if (w == nullptr || w->isDestroyed) return;
+    if (w->retained) {
+        w->invalid = true;
+        w->erase = w->erase || erase;
     }
-    if (!w->bInPaint) w->widget->update();
+    if (!w->inPaint) w->widget->update();
 }

@@ -9,4 +9,4 @@
 inline QString AfxQ(const char* psz) { return QString::fromUtf8(psz != nullptr ? psz : ""); }
 inline CString AfxC(const QString& s) { return CString(s.toUtf8().toStdString()); }
 // A framework text (framework/FrameworkStrings.h) for a Qt widget.
-inline QString AfxFrameworkString(UINT nID) { return AfxQ(AfxLoadFrameworkString(nID)); }
+inline QString AfxFrameworkString(UINT id) { return AfxQ(AfxLoadFrameworkString(id)); }

@@ -13,44 +13,44 @@
 #include <QLabel>
 #include <QPixmap>
 
-void AfxBuildTemplateControls(CWnd* pParent, UINT nIDTemplate) {
-    const AfxDialogTemplate* t = AfxFindDialog(nIDTemplate);
+void AfxBuildTemplateControls(CWnd* parent, UINT templateId) {
+    const AfxDialogTemplate* t = AfxFindDialog(templateId);
     if (t == nullptr) return;
-    const AfxBaseUnits units = pParent->IsKindOf(RUNTIME_CLASS(CDialog)) ? AfxDialogBaseUnits() : AfxFormBaseUnits();
+    const AfxBaseUnits units = parent->IsKindOf(RUNTIME_CLASS(CDialog)) ? AfxDialogBaseUnits() : AfxFormBaseUnits();
     for (std::size_t i = 0; i < t->nItems; ++i) {
         const AfxDialogItem& item = t->pItems[i];
         // Each edge is turned to pixels on its own, so that neighbouring controls meet.
         const CRect rc(AfxDluToPixelX(item.x, units), AfxDluToPixelY(item.y, units),
                        AfxDluToPixelX(item.x + item.cx, units), AfxDluToPixelY(item.y + item.cy, units));
-        const DWORD dwStyle = item.dwStyle | WS_CHILD;
-        CWnd* pControl = nullptr;
+        const DWORD style = item.dwStyle | WS_CHILD;
+        CWnd* control = nullptr;
         if (item.cls == AfxControlClass::button) {
-            auto* pButton = new CButton;
-            if (pButton->Create(AfxTr(item.pszText), dwStyle, rc, pParent, item.nID)) pControl = pButton;
-            else delete pButton;
+            auto* button = new CButton;
+            if (button->Create(AfxTr(item.pszText), style, rc, parent, item.nID)) control = button;
+            else delete button;
         } else if (item.cls == AfxControlClass::listView) {
-            auto* pList = new CListCtrl;
-            if (pList->Create(dwStyle, rc, pParent, item.nID)) pControl = pList;
-            else delete pList;
+            auto* list = new CListCtrl;
+            if (list->Create(style, rc, parent, item.nID)) control = list;
+            else delete list;
         } else {
-            DWORD dwType = SS_LEFT;
-            if (item.cls == AfxControlClass::staticIcon) dwType = SS_ICON;
-            if (item.cls == AfxControlClass::staticFrame) dwType = SS_BLACKFRAME;
-            auto* pStatic = new CStatic;
-            if (pStatic->Create(AfxTr(item.pszText), (dwStyle & ~DWORD(0xFF)) | dwType, rc, pParent, item.nID)) {
-                pControl = pStatic;
+            DWORD type = SS_LEFT;
+            if (item.cls == AfxControlClass::staticIcon) type = SS_ICON;
+            if (item.cls == AfxControlClass::staticFrame) type = SS_BLACKFRAME;
+            auto* staticControl = new CStatic;
+            if (staticControl->Create(AfxTr(item.pszText), (style & ~DWORD(0xFF)) | type, rc, parent, item.nID)) {
+                control = staticControl;
                 if (item.cls == AfxControlClass::staticIcon) {
-                    if (const char* pszPath = AfxFindImage(AfxImageKind::icon, item.nImageID)) {
-                        auto* label = static_cast<QLabel*>(pStatic->m_hWnd->widget);
-                        label->setPixmap(QPixmap(QString::fromUtf8(pszPath)));
+                    if (const char* path = AfxFindImage(AfxImageKind::icon, item.nImageID)) {
+                        auto* label = static_cast<QLabel*>(staticControl->m_hWnd->widget);
+                        label->setPixmap(QPixmap(QString::fromUtf8(path)));
                         // An icon control takes the size of its icon.
                         label->resize(label->pixmap().size());
                     }
                 }
             } else {
-                delete pStatic;
+                delete staticControl;
             }
         }
-        if (pControl != nullptr) pControl->m_hWnd->bOwnedObject = true;
+        if (control != nullptr) control->m_hWnd->ownedObject = true;
     }
 }

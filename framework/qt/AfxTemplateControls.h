@@ -5,5 +5,5 @@
 
 class CWnd;
 
-// Builds the controls of dialog template nIDTemplate as children of pParent.
-void AfxBuildTemplateControls(CWnd* pParent, UINT nIDTemplate);
+// Builds the controls of dialog template templateId as children of parent.
+void AfxBuildTemplateControls(CWnd* parent, UINT templateId);

@@ -13,8 +13,8 @@ bool AfxDarkPalette() {
 
 namespace {
 
-QRgb Classic(int nIndex) {
-    switch (nIndex) {
+QRgb Classic(int index) {
+    switch (index) {
     case COLOR_WINDOW:
     case COLOR_BTNHIGHLIGHT:
         return qRgb(255, 255, 255);
@@ -32,9 +32,9 @@ QRgb Classic(int nIndex) {
     }
 }
 
-QRgb FromPalette(int nIndex) {
+QRgb FromPalette(int index) {
     const QPalette palette = QGuiApplication::palette();
-    switch (nIndex) {
+    switch (index) {
     case COLOR_WINDOW:
         return palette.color(QPalette::Base).rgb();
     case COLOR_WINDOWTEXT:
@@ -64,18 +64,18 @@ QRgb Mix(QRgb a, QRgb b, double t) {
 }
 
 // A grey of a picture drawn for the classic colours, on the dark palette's colours.
-QRgb Themed(int nGrey, AfxImageColours colours) {
+QRgb Themed(int grey, AfxImageColours colours) {
     const QRgb face = AfxSysRgb(COLOR_BTNFACE);
     if (colours == AfxImageColours::textOnFace)
-        return nGrey >= 192 ? face : Mix(AfxSysRgb(COLOR_BTNTEXT), face, nGrey / 192.0);
-    if (nGrey >= 192) return Mix(face, AfxSysRgb(COLOR_BTNHIGHLIGHT), (nGrey - 192) / 63.0);
-    if (nGrey >= 128) return Mix(AfxSysRgb(COLOR_BTNSHADOW), face, (nGrey - 128) / 64.0);
-    return Mix(AfxSysRgb(COLOR_3DDKSHADOW), AfxSysRgb(COLOR_BTNSHADOW), nGrey / 128.0);
+        return grey >= 192 ? face : Mix(AfxSysRgb(COLOR_BTNTEXT), face, grey / 192.0);
+    if (grey >= 192) return Mix(face, AfxSysRgb(COLOR_BTNHIGHLIGHT), (grey - 192) / 63.0);
+    if (grey >= 128) return Mix(AfxSysRgb(COLOR_BTNSHADOW), face, (grey - 128) / 64.0);
+    return Mix(AfxSysRgb(COLOR_3DDKSHADOW), AfxSysRgb(COLOR_BTNSHADOW), grey / 128.0);
 }
 
 }  // namespace
 
-QRgb AfxSysRgb(int nIndex) { return AfxDarkPalette() ? FromPalette(nIndex) : Classic(nIndex); }
+QRgb AfxSysRgb(int index) { return AfxDarkPalette() ? FromPalette(index) : Classic(index); }
 
 QImage AfxThemedPicture(const QImage& image, AfxImageColours colours) {
     if (colours == AfxImageColours::fixed || !AfxDarkPalette()) return image;

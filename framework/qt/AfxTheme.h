@@ -11,7 +11,7 @@
 #include <QRgb>
 
 bool AfxDarkPalette();
-QRgb AfxSysRgb(int nIndex);  // COLOR_BTNFACE, COLOR_BTNTEXT, COLOR_WINDOW ...
+QRgb AfxSysRgb(int index);  // COLOR_BTNFACE, COLOR_BTNTEXT, COLOR_WINDOW ...
 
 // The picture on the palette's colours (ResourceTables.h says how each kind maps).
 QImage AfxThemedPicture(const QImage& image, AfxImageColours colours);

@@ -15,17 +15,17 @@ namespace {
 // The frame's view area: the space between the bars, where views live.
 class AfxViewArea : public QWidget {
 public:
-    AfxViewArea(QWidget* parent, AfxFrameWidget* pFrame) : QWidget(parent), m_pFrame(pFrame) {}
+    AfxViewArea(QWidget* parent, AfxFrameWidget* frameWidget) : QWidget(parent), frame(frameWidget) {}
 
 protected:
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
-        if (m_pFrame->pWnd != nullptr && !m_pFrame->bDestroyed)
-            static_cast<CFrameWnd*>(m_pFrame->pWnd)->RecalcLayout(TRUE);
+        if (frame->wnd != nullptr && !frame->isDestroyed)
+            static_cast<CFrameWnd*>(frame->wnd)->RecalcLayout(TRUE);
     }
 
 private:
-    AfxFrameWidget* m_pFrame;
+    AfxFrameWidget* frame;
 };
 
 }  // namespace
@@ -41,9 +41,9 @@ AfxButtonWidget::AfxButtonWidget(QWidget* parent) : AfxWidget<QPushButton>(paren
     });
     // A click tells the parent (a dialog's OK, Cancel).
     QObject::connect(this, &QAbstractButton::clicked, this, [this] {
-        AfxWindow* pTarget = pParent != nullptr ? pParent : pOwner;
-        if (pTarget != nullptr && !bDestroyed)
-            AfxDispatch(pTarget, WM_COMMAND, MAKELONG(WORD(nID), 0), reinterpret_cast<LPARAM>(this), nullptr);
+        AfxWindow* target = parentWindow != nullptr ? parentWindow : owner;
+        if (target != nullptr && !isDestroyed)
+            AfxDispatch(target, WM_COMMAND, MAKELONG(WORD(id), 0), reinterpret_cast<LPARAM>(this), nullptr);
     });
 }
 
@@ -56,7 +56,7 @@ AfxFrameWidget::AfxFrameWidget(QWidget* parent) : AfxWidget<QMainWindow>(parent)
 
 void AfxFrameWidget::changeEvent(QEvent* e) {
     AfxWidget<QMainWindow>::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange && pWnd != nullptr && !bDestroyed) {
+    if (e->type() == QEvent::WindowStateChange && wnd != nullptr && !isDestroyed) {
         const QSize s = viewArea->size();
         AfxDispatch(this, WM_SIZE, isMinimized() ? SIZE_MINIMIZED : isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED,
                     MAKELPARAM(WORD(s.width()), WORD(s.height())), nullptr);
@@ -72,19 +72,19 @@ AfxToolBarWidget::AfxToolBarWidget(QWidget* parent) : AfxWidget<QToolBar>(parent
 
 bool AfxToolBarWidget::eventFilter(QObject* watched, QEvent* e) {
     auto* button = qobject_cast<QToolButton*>(watched);
-    if (button == nullptr || pWnd == nullptr || bDestroyed) return false;
+    if (button == nullptr || wnd == nullptr || isDestroyed) return false;
     QAction* action = button->defaultAction();
-    const DWORD dwBarStyle = static_cast<CControlBar*>(pWnd)->m_dwStyle;
-    CFrameWnd* pFrame = pWnd->GetParentFrame();
+    const DWORD barStyle = static_cast<CControlBar*>(wnd)->m_dwStyle;
+    CFrameWnd* frame = wnd->GetParentFrame();
     switch (e->type()) {
     case QEvent::ToolTip:
-        return (dwBarStyle & CBRS_TOOLTIPS) == 0;
+        return (barStyle & CBRS_TOOLTIPS) == 0;
     case QEvent::Enter:
-        if ((dwBarStyle & CBRS_FLYBY) != 0 && pFrame != nullptr && action != nullptr)
-            pFrame->SetMessageText(action->data().toUInt());
+        if ((barStyle & CBRS_FLYBY) != 0 && frame != nullptr && action != nullptr)
+            frame->SetMessageText(action->data().toUInt());
         return false;
     case QEvent::Leave:
-        if ((dwBarStyle & CBRS_FLYBY) != 0 && pFrame != nullptr) pFrame->SetMessageText(AFX_IDS_IDLEMESSAGE);
+        if ((barStyle & CBRS_FLYBY) != 0 && frame != nullptr) frame->SetMessageText(AFX_IDS_IDLEMESSAGE);
         return false;
     default:
         return false;
@@ -96,41 +96,41 @@ AfxStatusBarWidget::AfxStatusBarWidget(QWidget* parent) : AfxWidget<QStatusBar>(
 void AfxStatusBarWidget::ShowPane(Pane& pane) {
     if (pane.label == nullptr) return;
     // A disabled pane shows no text.
-    const QString shown = (pane.nStyle & SBPS_DISABLED) != 0 ? QString() : pane.text;
+    const QString shown = (pane.style & SBPS_DISABLED) != 0 ? QString() : pane.text;
     if (pane.label->text() == shown) return;
     // A pane of fixed width keeps the height the bar gave it once shown: a
     // new text (the step count on every move) then repaints the pane alone
     // instead of laying the whole bar out again.
     QLabel* label = pane.label;
-    if ((pane.nStyle & SBPS_STRETCH) == 0 && label->isVisible() && label->height() > 0 &&
+    if ((pane.style & SBPS_STRETCH) == 0 && label->isVisible() && label->height() > 0 &&
         label->minimumHeight() != label->maximumHeight())
         label->setFixedHeight(label->height());
     label->setText(shown);
     // The message, or an indicator's text grown past its pane, may need the
     // panes sized anew; a step count that still fits lays nothing out again.
-    if ((pane.nStyle & SBPS_STRETCH) != 0 || (label->isVisible() && PaneWidth(pane, m_fit) != label->width())) FitPanes();
+    if ((pane.style & SBPS_STRETCH) != 0 || (label->isVisible() && PaneWidth(pane, currentFit) != label->width())) FitPanes();
 }
 
 void AfxStatusBarWidget::ApplyFit(Fit fit) {
-    m_fit = fit;
+    currentFit = fit;
     for (Pane& pane : panes) {
         QLabel* label = pane.label;
-        if (label == nullptr || (pane.nStyle & SBPS_STRETCH) != 0) continue;
+        if (label == nullptr || (pane.style & SBPS_STRETCH) != 0) continue;
         // An indicator of no width and no border takes no room at all.
-        const bool bShown = !((pane.nStyle & SBPS_NOBORDERS) && pane.cxWidth == 0) && fit != Fit::covered;
-        if (bShown) label->setFixedWidth(PaneWidth(pane, fit));
-        if (label->isHidden() == bShown) label->setVisible(bShown);
+        const bool shown = !((pane.style & SBPS_NOBORDERS) && pane.width == 0) && fit != Fit::covered;
+        if (shown) label->setFixedWidth(PaneWidth(pane, fit));
+        if (label->isHidden() == shown) label->setVisible(shown);
     }
 }
 
 void AfxStatusBarWidget::FitPanes() {
-    if (m_bFitting) return;
-    m_bFitting = true;
+    if (fitting) return;
+    fitting = true;
     Pane* message = nullptr;
     for (Pane& pane : panes)
-        if (pane.label != nullptr && (pane.nStyle & SBPS_STRETCH) != 0) message = &pane;
+        if (pane.label != nullptr && (pane.style & SBPS_STRETCH) != 0) message = &pane;
     // Only a bar laid out at its real width can tell what fits.
-    const bool bMeasured = message != nullptr && isVisible() && width() > 0 && layout() != nullptr;
+    const bool measured = message != nullptr && isVisible() && width() > 0 && layout() != nullptr;
     QLabel* label = message != nullptr ? message->label : nullptr;
     if (label != nullptr) {
         label->setWordWrap(false);
@@ -138,25 +138,25 @@ void AfxStatusBarWidget::FitPanes() {
     }
     for (Fit fit : {Fit::given, Fit::least, Fit::covered}) {
         ApplyFit(fit);
-        if (!bMeasured) break;
+        if (!measured) break;
         layout()->activate();
         if (label->width() >= TextRoom(*message)) break;
     }
     // Longer than the whole bar: the message wraps and the bar grows.
-    if (bMeasured && label->width() < TextRoom(*message)) {
+    if (measured && label->width() < TextRoom(*message)) {
         label->setWordWrap(true);
         label->setMinimumHeight(label->heightForWidth(label->width()));
     }
-    m_bFitting = false;
+    fitting = false;
 }
 
 int AfxStatusBarWidget::PaneWidth(const Pane& pane, Fit fit) {
-    const int cxGiven = pane.cxWidth + 2 * pane.label->frameWidth() + 4;
+    const int givenWidth = pane.width + 2 * pane.label->frameWidth() + 4;
     if (fit != Fit::given) return TextRoom(pane);
-    return FitsSurely(pane, cxGiven) ? cxGiven : std::max(cxGiven, TextRoom(pane));
+    return FitsSurely(pane, givenWidth) ? givenWidth : std::max(givenWidth, TextRoom(pane));
 }
 
-bool AfxStatusBarWidget::FitsSurely(const Pane& pane, int cxRoom) {
+bool AfxStatusBarWidget::FitsSurely(const Pane& pane, int roomWidth) {
     // Shaping the text is most of what a new step count or clock time costs
     // (and the label shapes it again to paint it). A Latin text whose glyph
     // advances, added up with room for kerning and rounding, leave space to
@@ -165,28 +165,28 @@ bool AfxStatusBarWidget::FitsSurely(const Pane& pane, int cxRoom) {
     const QLabel* label = pane.label;
     const QString& text = label->text();
     const QFontMetrics fm = label->fontMetrics();
-    if (m_advances.empty() || label->font() != m_fontAdvances) {
-        m_fontAdvances = label->font();
-        m_advances.assign(kLatinEnd, -1);
-        m_cxAverage = fm.averageCharWidth();
+    if (advances.empty() || label->font() != advancesFont) {
+        advancesFont = label->font();
+        advances.assign(kLatinEnd, -1);
+        averageWidth = fm.averageCharWidth();
     }
-    int cxText = m_cxAverage + int(text.size()) / 2 + 1;
+    int textWidth = averageWidth + int(text.size()) / 2 + 1;
     for (const QChar ch : text) {
         if (ch.unicode() >= kLatinEnd) return false;
-        short& cxChar = m_advances[ch.unicode()];
-        if (cxChar < 0) cxChar = short(fm.horizontalAdvance(ch));
-        cxText += cxChar;
+        short& charWidth = advances[ch.unicode()];
+        if (charWidth < 0) charWidth = short(fm.horizontalAdvance(ch));
+        textWidth += charWidth;
     }
-    const int cxFrame = 2 * label->frameWidth() + 2 * label->margin();
-    return cxText + cxFrame + ((pane.nStyle & SBPS_STRETCH) != 0 ? 1 : 4) <= cxRoom;
+    const int frameWidth = 2 * label->frameWidth() + 2 * label->margin();
+    return textWidth + frameWidth + ((pane.style & SBPS_STRETCH) != 0 ? 1 : 4) <= roomWidth;
 }
 
 int AfxStatusBarWidget::TextRoom(const Pane& pane) {
     const QLabel* label = pane.label;
-    const int cxText = label->fontMetrics().horizontalAdvance(label->text());
-    const int cxFrame = 2 * label->frameWidth() + 2 * label->margin();
+    const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+    const int frameWidth = 2 * label->frameWidth() + 2 * label->margin();
     // An indicator keeps the pane's usual padding around its text.
-    return cxText + cxFrame + ((pane.nStyle & SBPS_STRETCH) != 0 ? 1 : 4);
+    return textWidth + frameWidth + ((pane.style & SBPS_STRETCH) != 0 ? 1 : 4);
 }
 
 void AfxStatusBarWidget::resizeEvent(QResizeEvent* e) {
@@ -202,18 +202,18 @@ void AfxStatusBarWidget::showEvent(QShowEvent* e) {
 AfxDialogWidget::AfxDialogWidget(QWidget* parent) : AfxWidget<QDialog>(parent) {}
 
 void AfxDialogWidget::accept() {
-    if (pWnd != nullptr && !bDestroyed) static_cast<CDialog*>(pWnd)->OnOK();
+    if (wnd != nullptr && !isDestroyed) static_cast<CDialog*>(wnd)->OnOK();
     else QDialog::accept();
 }
 
 void AfxDialogWidget::reject() {
-    if (pWnd != nullptr && !bDestroyed) static_cast<CDialog*>(pWnd)->OnCancel();
+    if (wnd != nullptr && !isDestroyed) static_cast<CDialog*>(wnd)->OnCancel();
     else QDialog::reject();
 }
 
-void AfxSyncFrameLayout(AfxWindow* pFrame) {
-    if (pFrame == nullptr || pFrame->bDestroyed) return;
-    if (QLayout* layout = pFrame->widget->layout()) {
+void AfxSyncFrameLayout(AfxWindow* frame) {
+    if (frame == nullptr || frame->isDestroyed) return;
+    if (QLayout* layout = frame->widget->layout()) {
         layout->invalidate();
         layout->activate();
     }

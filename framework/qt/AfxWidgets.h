@@ -44,8 +44,8 @@ class QShortcut;
 // A message posted through the Qt event loop.
 class AfxPostedEvent : public QEvent {
 public:
-    AfxPostedEvent(UINT nMsg, WPARAM w, LPARAM l)
-        : QEvent(static_cast<QEvent::Type>(AfxPostedMessageEventType)), message(nMsg), wParam(w), lParam(l) {}
+    AfxPostedEvent(UINT msg, WPARAM w, LPARAM l)
+        : QEvent(static_cast<QEvent::Type>(AfxPostedMessageEventType)), message(msg), wParam(w), lParam(l) {}
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
@@ -57,7 +57,7 @@ struct AfxDropFiles {
 };
 
 // Mouse capture (SetCapture) and its owner.
-void AfxSetCaptureWindow(AfxWindow* pWindow);
+void AfxSetCaptureWindow(AfxWindow* window);
 AfxWindow* AfxCaptureWindow();
 // After a left button's release: a capture still held grabs the mouse.
 void AfxKeepCaptureAfterRelease();
@@ -73,36 +73,36 @@ public:
     explicit AfxWidget(QWidget* parent) : Base(parent) { widget = this; }
     ~AfxWidget() override { Unlink(); }
 
-    LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam, QEvent* pEvent) override {
+    LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam, QEvent* event) override {
         switch (message) {
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK: {
             std::optional<QMouseEvent> synth;
-            QMouseEvent* me = AsMouse(pEvent, QEvent::MouseButtonPress, lParam, synth);
+            QMouseEvent* me = AsMouse(event, QEvent::MouseButtonPress, lParam, synth);
             Base::mousePressEvent(me);
             if (IsButton()) AfxSetCaptureWindow(this);
             return 0;
         }
         case WM_LBUTTONUP: {
             std::optional<QMouseEvent> synth;
-            QMouseEvent* me = AsMouse(pEvent, QEvent::MouseButtonRelease, lParam, synth);
+            QMouseEvent* me = AsMouse(event, QEvent::MouseButtonRelease, lParam, synth);
             Base::mouseReleaseEvent(me);
             if (IsButton() && AfxCaptureWindow() == this) ReleaseCapture();
             return 0;
         }
         case WM_MOUSEMOVE: {
             std::optional<QMouseEvent> synth;
-            QMouseEvent* me = AsMouse(pEvent, QEvent::MouseMove, lParam, synth);
+            QMouseEvent* me = AsMouse(event, QEvent::MouseMove, lParam, synth);
             Base::mouseMoveEvent(me);
             return 0;
         }
         default:
-            return AfxWindow::DefaultProc(message, wParam, lParam, pEvent);
+            return AfxWindow::DefaultProc(message, wParam, lParam, event);
         }
     }
 
     void SetText(const QString& text) override {
-        strText = text;
+        windowText = text;
         if constexpr (std::is_base_of_v<QAbstractButton, Base>) {
             Base::setText(text);
         } else if constexpr (std::is_base_of_v<QLabel, Base>) {
@@ -116,13 +116,13 @@ protected:
     bool IsButton() const { return kind == AfxKind::button || kind == AfxKind::ownerDrawButton; }
     // Input becomes messages for the windows the game draws and for controls.
     bool Translating() const {
-        return pWnd != nullptr && !bDestroyed &&
+        return wnd != nullptr && !isDestroyed &&
                (kind == AfxKind::generic || IsButton() || kind == AfxKind::staticText ||
                 kind == AfxKind::staticFrame || kind == AfxKind::staticIcon);
     }
 
-    QMouseEvent* AsMouse(QEvent* pEvent, QEvent::Type type, LPARAM lParam, std::optional<QMouseEvent>& synth) {
-        if (pEvent != nullptr) return static_cast<QMouseEvent*>(pEvent);
+    QMouseEvent* AsMouse(QEvent* event, QEvent::Type type, LPARAM lParam, std::optional<QMouseEvent>& synth) {
+        if (event != nullptr) return static_cast<QMouseEvent*>(event);
         const QPoint pt = WidgetPoint(lParam);
         const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
         synth.emplace(type, QPointF(pt), QPointF(Base::mapToGlobal(pt)),
@@ -135,14 +135,14 @@ protected:
     bool IsSecondPress(const QMouseEvent* e) {
         const ulong t = e->timestamp();
         const QPoint p = e->globalPosition().toPoint();
-        const bool bSecond = s_lastPressWindow == this && s_lastPressTime != 0 &&
-                             t - s_lastPressTime < ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
-                             (p - s_lastPressPos).manhattanLength() <=
+        const bool second = lastPressWindow == this && lastPressTime != 0 &&
+                             t - lastPressTime < ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
+                             (p - lastPressPos).manhattanLength() <=
                                  QGuiApplication::styleHints()->mouseDoubleClickDistance();
-        s_lastPressWindow = this;
-        s_lastPressTime = bSecond ? 0 : t;
-        s_lastPressPos = p;
-        return bSecond;
+        lastPressWindow = this;
+        lastPressTime = second ? 0 : t;
+        lastPressPos = p;
+        return second;
     }
 
     bool event(QEvent* e) override {
@@ -153,7 +153,7 @@ protected:
             return true;
         if (e->type() == static_cast<QEvent::Type>(AfxPostedMessageEventType)) {
             auto* pe = static_cast<AfxPostedEvent*>(e);
-            if (pWnd != nullptr && !bDestroyed) AfxDispatch(this, pe->message, pe->wParam, pe->lParam, nullptr);
+            if (wnd != nullptr && !isDestroyed) AfxDispatch(this, pe->message, pe->wParam, pe->lParam, nullptr);
             return true;
         }
         return Base::event(e);
@@ -178,7 +178,7 @@ protected:
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
         if (!Translating() || e->button() != Qt::LeftButton) return Base::mouseDoubleClickEvent(e);
-        s_lastPressTime = 0;
+        lastPressTime = 0;
         AfxDispatch(this, WM_LBUTTONDBLCLK, MouseFlags(e), ClientLParam(e->position().toPoint()), e);
     }
     void mouseMoveEvent(QMouseEvent* e) override {
@@ -199,7 +199,7 @@ protected:
             p.drawRect(QRect(r.right(), r.top(), 1, r.height()));
             return;
         }
-        if (!bRetained || pWnd == nullptr) return Base::paintEvent(e);
+        if (!retained || wnd == nullptr) return Base::paintEvent(e);
         if (PaintsStraightNow()) return PaintStraight(this, e->region());
         PaintIfInvalid();
         PaintRetained(this, e->rect());
@@ -211,19 +211,19 @@ protected:
     }
     void showEvent(QShowEvent* e) override {
         Base::showEvent(e);
-        if (bRetained) AfxInvalidate(this, true);
+        if (retained) AfxInvalidate(this, true);
     }
     void timerEvent(QTimerEvent* e) override {
-        for (const auto& [nIDEvent, nQtId] : timers) {
-            if (nQtId == e->timerId()) {
-                if (pWnd != nullptr && !bDestroyed) AfxDispatch(this, WM_TIMER, nIDEvent, 0, nullptr);
+        for (const auto& [eventId, qtId] : timers) {
+            if (qtId == e->timerId()) {
+                if (wnd != nullptr && !isDestroyed) AfxDispatch(this, WM_TIMER, eventId, 0, nullptr);
                 return;
             }
         }
         Base::timerEvent(e);
     }
     void closeEvent(QCloseEvent* e) override {
-        if (pWnd != nullptr && !bDestroyed && kind != AfxKind::dialog) {
+        if (wnd != nullptr && !isDestroyed && kind != AfxKind::dialog) {
             e->ignore();
             AfxDispatch(this, WM_CLOSE, 0, 0, nullptr);
             return;
@@ -247,7 +247,7 @@ protected:
         else Base::dragMoveEvent(e);
     }
     void dropEvent(QDropEvent* e) override {
-        if (!Base::acceptDrops() || pWnd == nullptr || bDestroyed) return Base::dropEvent(e);
+        if (!Base::acceptDrops() || wnd == nullptr || isDestroyed) return Base::dropEvent(e);
         AfxDropFiles drop;
         for (const QUrl& url : e->mimeData()->urls())
             if (url.isLocalFile()) drop.files.push_back(AfxNativePathOfUrl(url));
@@ -264,7 +264,7 @@ public:
 };
 
 // The frame's layout after a change of its size or bars.
-void AfxSyncFrameLayout(AfxWindow* pFrame);
+void AfxSyncFrameLayout(AfxWindow* frame);
 
 // The frame: a main window whose central widget is the view area.
 class AfxFrameWidget : public AfxWidget<QMainWindow> {
@@ -274,7 +274,7 @@ public:
     QWidget* viewArea = nullptr;
     QMenuBar* menuBar = nullptr;
     std::vector<QShortcut*> shortcuts;
-    bool bContextHelp = false;
+    bool contextHelp = false;
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -285,7 +285,7 @@ class AfxToolBarWidget : public AfxWidget<QToolBar> {
 public:
     explicit AfxToolBarWidget(QWidget* parent);
     struct Button {
-        UINT nID;
+        UINT id;
         QAction* action;  // nullptr for a separator
     };
     std::vector<Button> buttons;
@@ -298,9 +298,9 @@ class AfxStatusBarWidget : public AfxWidget<QStatusBar> {
 public:
     explicit AfxStatusBarWidget(QWidget* parent);
     struct Pane {
-        UINT nID = 0;
-        UINT nStyle = 0;
-        int cxWidth = 0;
+        UINT id = 0;
+        UINT style = 0;
+        int width = 0;
         QString text;
         QLabel* label = nullptr;
     };
@@ -325,16 +325,16 @@ private:
     // An indicator's width: the one it was given (or its text's, if wider),
     // or only its text's while the message needs the room.
     int PaneWidth(const Pane& pane, Fit fit);
-    // Whether the pane's text certainly fits in cxRoom, told without
+    // Whether the pane's text certainly fits in roomWidth, told without
     // measuring it exactly (false: measure it).
-    bool FitsSurely(const Pane& pane, int cxRoom);
-    // The advance of each Latin letter in m_fontAdvances, kept from one text
+    bool FitsSurely(const Pane& pane, int roomWidth);
+    // The advance of each Latin letter in advancesFont, kept from one text
     // to the next (-1: not asked yet).
-    QFont m_fontAdvances;
-    std::vector<short> m_advances;
-    int m_cxAverage = 0;
-    Fit m_fit = Fit::given;
-    bool m_bFitting = false;
+    QFont advancesFont;
+    std::vector<short> advances;
+    int averageWidth = 0;
+    Fit currentFit = Fit::given;
+    bool fitting = false;
 };
 
 // A modal dialog; Enter, Escape and the close box go through CDialog.
@@ -343,7 +343,7 @@ public:
     explicit AfxDialogWidget(QWidget* parent);
     void accept() override;
     void reject() override;
-    void Finish(int nResult) { QDialog::done(nResult); }
+    void Finish(int result) { QDialog::done(result); }
 };
 
 class CFrameWnd;
@@ -356,20 +356,20 @@ AfxWindow* AfxCreateListWidget(QWidget* parent);
 // The enabled and checked state of a menu item or toolbar button.
 class AfxActionCmdUI : public CCmdUI {
 public:
-    AfxActionCmdUI(QAction* pAction, QMenu* pMenu) : action(pAction), menu(pMenu) {}
-    void Enable(BOOL bOn) override;
-    void SetCheck(int nCheck) override;
-    void SetText(const char* pszText) override;
+    AfxActionCmdUI(QAction* itemAction, QMenu* itemMenu) : action(itemAction), menu(itemMenu) {}
+    void Enable(BOOL on) override;
+    void SetCheck(int check) override;
+    void SetText(const char* text) override;
     QAction* action;
     QMenu* menu;  // nullptr for a toolbar button
 };
 
 // The recent files in place of the menu's "Recent File" item.
-void AfxUpdateRecentFileMenu(AfxActionCmdUI* pCmdUI, const CRecentFileList& list);
+void AfxUpdateRecentFileMenu(AfxActionCmdUI* cmdUI, const CRecentFileList& list);
 // Update handlers of the toolbar buttons and status panes (idle time).
-void AfxUpdateFrameBars(CFrameWnd* pFrame);
+void AfxUpdateFrameBars(CFrameWnd* frame);
 // A command from a menu item, a toolbar button or a key.
-void AfxSendFrameCommand(CFrameWnd* pFrame, UINT nID, bool bFromKey);
+void AfxSendFrameCommand(CFrameWnd* frame, UINT id, bool fromKey);
 // The main window is gone: the message loop ends.
 void AfxMainWindowGone();
 // Idle work of the application (update handlers), at most once at a time.

@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-ulong AfxWindow::s_lastPressTime = 0;
-QPoint AfxWindow::s_lastPressPos;
-AfxWindow* AfxWindow::s_lastPressWindow = nullptr;
+ulong AfxWindow::lastPressTime = 0;
+QPoint AfxWindow::lastPressPos;
+AfxWindow* AfxWindow::lastPressWindow = nullptr;
 
 AfxWindow::~AfxWindow() = default;
 
@@ -23,7 +23,7 @@ QSize AfxWindow::ClientSize() {
 LRESULT AfxWindow::DefaultProc(UINT message, WPARAM, LPARAM, QEvent*) {
     switch (message) {
     case WM_CLOSE:
-        if (pWnd != nullptr) pWnd->DestroyWindow();
+        if (wnd != nullptr) wnd->DestroyWindow();
         return 0;
     default:
         return 0;
@@ -31,7 +31,7 @@ LRESULT AfxWindow::DefaultProc(UINT message, WPARAM, LPARAM, QEvent*) {
 }
 
 void AfxWindow::SetText(const QString& text) {
-    strText = text;
+    windowText = text;
     if (widget->isWindow()) widget->setWindowTitle(text);
 }
 
@@ -58,30 +58,30 @@ QPoint AfxWindow::WidgetPoint(LPARAM lParam) const {
 
 void AfxWindow::Unlink() {
     // Children of this widget are deleted by Qt after us: they must not reach back.
-    for (AfxWindow* child : children) child->pParent = nullptr;
+    for (AfxWindow* child : children) child->parentWindow = nullptr;
     children.clear();
-    if (pParent != nullptr) {
-        auto& siblings = pParent->children;
+    if (parentWindow != nullptr) {
+        auto& siblings = parentWindow->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-        pParent = nullptr;
+        parentWindow = nullptr;
     }
     if (AfxCaptureWindow() == this) AfxSetCaptureWindow(nullptr);
-    if (s_lastPressWindow == this) s_lastPressWindow = nullptr;
+    if (lastPressWindow == this) lastPressWindow = nullptr;
     for (auto& ctx : AfxMessageStack())
-        if (ctx.pWindow == this) ctx.pWindow = nullptr;
-    if (!bDestroyed) {
-        bDestroyed = true;
-        if (pWnd != nullptr) {
-            CWnd* p = pWnd;
-            pWnd = nullptr;
+        if (ctx.window == this) ctx.window = nullptr;
+    if (!isDestroyed) {
+        isDestroyed = true;
+        if (wnd != nullptr) {
+            CWnd* p = wnd;
+            wnd = nullptr;
             p->m_hWnd = nullptr;
-            if (bOwnedObject) delete p;
+            if (ownedObject) delete p;
         }
     }
 }
 
 AfxWindow* AfxWindowOf(QWidget* widget) {
     for (QWidget* w = widget; w != nullptr; w = w->parentWidget())
-        if (auto* pw = dynamic_cast<AfxWindow*>(w)) return pw->bDestroyed ? nullptr : pw;
+        if (auto* pw = dynamic_cast<AfxWindow*>(w)) return pw->isDestroyed ? nullptr : pw;
     return nullptr;
 }

@@ -30,73 +30,73 @@ enum class AfxKind { generic, button, ownerDrawButton, staticText, staticIcon, s
 inline constexpr int AfxPostedMessageEventType = 1000 + 0x3A7;  // QEvent::User + n
 
 struct AfxWindow {
-    CWnd* pWnd = nullptr;       // whose message map receives the messages
-    bool bOwnedObject = false;  // pWnd was made by the framework (a template's control)
+    CWnd* wnd = nullptr;        // whose message map receives the messages
+    bool ownedObject = false;   // wnd was made by the framework (a template's control)
     QWidget* widget = nullptr;  // the widget itself (this object is part of it)
     AfxKind kind = AfxKind::generic;
-    UINT nID = 0;
-    DWORD dwStyle = 0;
-    AfxWindow* pParent = nullptr;  // logical parent (the owner for dialogs is pOwner)
-    AfxWindow* pOwner = nullptr;
+    UINT id = 0;
+    DWORD windowStyle = 0;
+    AfxWindow* parentWindow = nullptr;  // logical parent (a dialog's owner is `owner`)
+    AfxWindow* owner = nullptr;
     std::vector<AfxWindow*> children;
-    bool bDestroyed = false;
-    QString strText;
+    bool isDestroyed = false;
+    QString windowText;
 
     // Retained painting.
-    bool bRetained = false;  // the window paints itself into `image`
-    bool bHasBackground = false;
+    bool retained = false;  // the window paints itself into `image`
+    bool hasBackground = false;
     QColor background;
     // Made when something is first drawn into the window, and given back when
     // a paint erases it to its background: until then the window shows its
     // blank colour, so a window that draws nothing (a form of controls) keeps
     // no pixels of its own.
-    QImage image;        // device pixels: the client size times dScale
-    double dScale = 1;   // device pixels per logical pixel of `image`
-    QSize sizeBlank{-1, -1};  // the client size the blank window was last shown at
-    bool bInvalid = true;
-    bool bErase = true;
-    bool bInPaint = false;
+    QImage image;      // device pixels: the client size times `scale`
+    double scale = 1;  // device pixels per logical pixel of `image`
+    QSize blankSize{-1, -1};  // the client size the blank window was last shown at
+    bool invalid = true;
+    bool erase = true;
+    bool inPaint = false;
     // Counts the drawing calls that reached `image`: an owner-draw request
     // that drew nothing leaves the screen as it is.
     unsigned drawCalls = 0;
-    QSize sizeLastSent{-1, -1};
+    QSize lastSentSize{-1, -1};
     // Painted straight onto the screen while it has no image (CWnd::PaintStraightToScreen),
     // and during such a paint, the painter its DCs draw with.
-    bool bPaintsStraight = false;
-    QPainter* pStraightPainter = nullptr;
+    bool paintsStraight = false;
+    QPainter* straightPainter = nullptr;
 
     // The inversion overlay above the children (R2_NOT outside painting).
     QWidget* overlay = nullptr;
     QImage overlayMask;  // Grayscale8: 0 or 255 per client pixel; none while empty and no button is down
     QRegion overlayRegion;
-    bool bOverlayDirty = false;
+    bool overlayDirty = false;
 
     std::map<UINT_PTR, int> timers;  // event id -> Qt timer id
 
     // Double-click detection: Qt's press before its double-click event is not
     // a button-down of its own.
-    static ulong s_lastPressTime;
-    static QPoint s_lastPressPos;
-    static AfxWindow* s_lastPressWindow;
+    static ulong lastPressTime;
+    static QPoint lastPressPos;
+    static AfxWindow* lastPressWindow;
 
     virtual ~AfxWindow();
 
     // Where children live and client coordinates start.
     virtual QWidget* ClientWidget() { return widget; }
-    QPoint ClientOffset() const { return (dwStyle & WS_BORDER) && kind == AfxKind::generic ? QPoint(1, 1) : QPoint(0, 0); }
+    QPoint ClientOffset() const { return (windowStyle & WS_BORDER) && kind == AfxKind::generic ? QPoint(1, 1) : QPoint(0, 0); }
     QSize ClientSize();
     // The client size in device pixels at a scale, and whether the retained
     // image (if there is one) no longer has it at the widget's scale.
-    QSize DeviceSize(double dAtScale);
+    QSize DeviceSize(double atScale);
     bool ImageStale() {
-        return image.isNull() ? sizeBlank != ClientSize() : image.size() != DeviceSize(widget->devicePixelRatioF());
+        return image.isNull() ? blankSize != ClientSize() : image.size() != DeviceSize(widget->devicePixelRatioF());
     }
     bool IsTopLevel() const { return widget->isWindow(); }
 
     // The widget's own processing of a message (what Default() gives).
-    virtual LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam, QEvent* pEvent);
+    virtual LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam, QEvent* event);
     virtual void SetText(const QString& text);
-    virtual QString Text() const { return strText; }
+    virtual QString Text() const { return windowText; }
 
     // Client coordinates and mouse flags of Qt's events (AfxWindow.cpp).
     LPARAM ClientLParam(const QPoint& widgetPos) const;
@@ -116,24 +116,24 @@ struct AfxWindow {
     // Erases to the background by giving the image back.
     void EraseToBackground();
     void PaintIfInvalid();
-    void PaintRetained(QWidget* target, const QRect& rcUpdate);
+    void PaintRetained(QWidget* target, const QRect& updateRect);
     // Whether the next paint goes straight onto the screen, and that paint:
     // the blank colour, the border, then WM_PAINT with a painter on target.
     bool PaintsStraightNow() const;
     void PaintStraight(QWidget* target, const QRegion& region);
-    void DrawOwnerItem(UINT nAction);
+    void DrawOwnerItem(UINT action);
     // One owner-draw request into the retained image, the button's state with it.
-    void CallDrawItem(UINT nAction);
+    void CallDrawItem(UINT action);
     void EnsureOverlay();
-    void UpdateOverlay(const QRect& rcClient);
+    void UpdateOverlay(const QRect& clientRect);
 
-    static void CallPostNcDestroy(CWnd* pWnd) { pWnd->PostNcDestroy(); }
+    static void CallPostNcDestroy(CWnd* wnd) { wnd->PostNcDestroy(); }
 };
 
 // The live window whose widget is widget or holds it (nullptr if none).
 AfxWindow* AfxWindowOf(QWidget* widget);
-// Marks the window for repainting (its retained image first, erased if bErase).
-void AfxInvalidate(AfxWindow* pWindow, bool bErase);
+// Marks the window for repainting (its retained image first, erased if erase).
+void AfxInvalidate(AfxWindow* window, bool erase);
 // Gives back the overlay masks of drag frames that have ended. Freeing one
 // (a block of its own pages) takes a tenth of a millisecond, so the end of a
 // drag leaves it for after the release's paint (AfxEndRelease) or idle time.

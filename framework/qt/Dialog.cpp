@@ -24,14 +24,14 @@ CDialog::~CDialog() = default;
 int CDialog::DoModal() {
     const AfxDialogTemplate* t = AfxFindDialog(m_nIDTemplate);
     if (t == nullptr || m_hWnd != nullptr) return -1;
-    CWnd* pOwner = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
-    if (!CWnd::Create(nullptr, AfxTr(t->pszCaption), t->dwStyle & ~WS_VISIBLE, CRect(), pOwner, 0)) return -1;
+    CWnd* owner = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
+    if (!CWnd::Create(nullptr, AfxTr(t->pszCaption), t->dwStyle & ~WS_VISIBLE, CRect(), owner, 0)) return -1;
     auto* w = static_cast<AfxDialogWidget*>(m_hWnd);
     w->setWindowFlags(AfxFixedDialogFlags());
     const AfxBaseUnits units = AfxDialogBaseUnits();
     w->setFixedSize(AfxDluToPixelX(t->cx, units), AfxDluToPixelY(t->cy, units));
-    if (pOwner != nullptr && pOwner->m_hWnd != nullptr) {
-        const QPoint origin = pOwner->m_hWnd->ClientWidget()->mapToGlobal(QPoint(0, 0));
+    if (owner != nullptr && owner->m_hWnd != nullptr) {
+        const QPoint origin = owner->m_hWnd->ClientWidget()->mapToGlobal(QPoint(0, 0));
         w->move(origin + QPoint(AfxDluToPixelX(t->x, units), AfxDluToPixelY(t->y, units)));
     }
     AfxBuildTemplateControls(this, m_nIDTemplate);
@@ -42,9 +42,9 @@ int CDialog::DoModal() {
     if (m_hWnd == nullptr) return m_nModalResult;
     // EndDialog may have been called during the initialisation.
     if (m_nModalResult == -1) w->exec();
-    const int nResult = m_nModalResult;
+    const int result = m_nModalResult;
     DestroyWindow();
-    return nResult;
+    return result;
 }
 
 BOOL CDialog::OnInitDialog() {
@@ -68,5 +68,5 @@ void CDialog::EndDialog(int nResult) {
 void CDialog::DoDataExchange(CDataExchange*) {}
 
 BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
-    return AfxRunDataExchange(this, bSaveAndValidate, [this](CDataExchange* pDX) { DoDataExchange(pDX); });
+    return AfxRunDataExchange(this, bSaveAndValidate, [this](CDataExchange* exchange) { DoDataExchange(exchange); });
 }

@@ -26,25 +26,25 @@ struct CUnits {
 
 // Measured again whenever the desktop's font changes.
 const CUnits& Current() {
-    static QString s_strKey;
-    static CUnits s_units;
+    static QString key;
+    static CUnits units;
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-        static const CUnits s_design;
-        return s_design;
+        static const CUnits design;
+        return design;
     }
     const QFont font = QApplication::font();
-    if (font.key() != s_strKey) {
-        s_strKey = font.key();
-        s_units.dialog = Measure(font);
-        s_units.form = kDesign;
+    if (font.key() != key) {
+        key = font.key();
+        units.dialog = Measure(font);
+        units.form = kDesign;
     }
-    return s_units;
+    return units;
 }
 
 // Half a pixel rounds away from zero, as the integer formulas of the design units do.
-int ToPixels(int n, double dBase, double dUnitsPerBase) {
-    const int nPixels = int(std::floor(std::abs(n) * dBase / dUnitsPerBase + 0.5));
-    return n >= 0 ? nPixels : -nPixels;
+int ToPixels(int n, double base, double unitsPerBase) {
+    const int pixels = int(std::floor(std::abs(n) * base / unitsPerBase + 0.5));
+    return n >= 0 ? pixels : -pixels;
 }
 
 }  // namespace

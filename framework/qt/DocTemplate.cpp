@@ -13,7 +13,7 @@
 IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)
 IMPLEMENT_DYNAMIC(CSingleDocTemplate, CDocTemplate)
 
-CString AfxFullPath(const char* lpszPath);
+CString AfxFullPath(const char* path);
 
 CDocTemplate::CDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
                            CRuntimeClass* pViewClass)
@@ -23,25 +23,25 @@ CDocTemplate::~CDocTemplate() = default;
 
 BOOL CDocTemplate::GetDocString(CString& rString, DocStringIndex index) const {
     // Read when asked: the string table may be registered after construction.
-    const CString strAll = AfxLoadFrameworkString(m_nIDResource);
+    const CString all = AfxLoadFrameworkString(m_nIDResource);
     rString.Empty();
-    int nStart = 0;
+    int start = 0;
     for (int i = 0; i < int(index); ++i) {
-        const int nNext = strAll.Find('\n', nStart);
-        if (nNext < 0) return FALSE;
-        nStart = nNext + 1;
+        const int next = all.Find('\n', start);
+        if (next < 0) return FALSE;
+        start = next + 1;
     }
-    const int nEnd = strAll.Find('\n', nStart);
-    rString = nEnd < 0 ? strAll.Mid(nStart) : strAll.Mid(nStart, nEnd - nStart);
+    const int end = all.Find('\n', start);
+    rString = end < 0 ? all.Mid(start) : all.Mid(start, end - start);
     return TRUE;
 }
 
 CDocument* CDocTemplate::CreateNewDocument() {
     if (m_pDocClass == nullptr) return nullptr;
-    auto* pDoc = static_cast<CDocument*>(m_pDocClass->CreateObject());
-    if (pDoc == nullptr) return nullptr;
-    pDoc->m_pDocTemplate = this;
-    return pDoc;
+    auto* doc = static_cast<CDocument*>(m_pDocClass->CreateObject());
+    if (doc == nullptr) return nullptr;
+    doc->m_pDocTemplate = this;
+    return doc;
 }
 
 CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther) {
@@ -51,43 +51,43 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther) {
     context.m_pCurrentDoc = pDoc;
     context.m_pNewDocTemplate = this;
     context.m_pCurrentFrame = pOther;
-    auto* pFrame = static_cast<CFrameWnd*>(m_pFrameClass->CreateObject());
-    if (pFrame == nullptr) return nullptr;
-    if (!pFrame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context)) {
-        delete pFrame;
+    auto* frame = static_cast<CFrameWnd*>(m_pFrameClass->CreateObject());
+    if (frame == nullptr) return nullptr;
+    if (!frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context)) {
+        delete frame;
         return nullptr;
     }
-    return pFrame;
+    return frame;
 }
 
 void CDocTemplate::InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDoc, BOOL bMakeVisible) {
     if (pFrame == nullptr || pFrame->m_hWnd == nullptr) return;
     std::vector<CView*> views;
     for (AfxWindow* child : pFrame->m_hWnd->children)
-        if (child->pWnd != nullptr && child->pWnd->IsKindOf(RUNTIME_CLASS(CView)))
-            views.push_back(static_cast<CView*>(child->pWnd));
+        if (child->wnd != nullptr && child->wnd->IsKindOf(RUNTIME_CLASS(CView)))
+            views.push_back(static_cast<CView*>(child->wnd));
     if (pFrame->GetActiveView() == nullptr) {
-        for (CView* pView : views)
-            if (pView->GetDlgCtrlID() == int(AFX_IDW_PANE_FIRST)) {
-                pFrame->SetActiveView(pView, FALSE);
+        for (CView* view : views)
+            if (view->GetDlgCtrlID() == int(AFX_IDW_PANE_FIRST)) {
+                pFrame->SetActiveView(view, FALSE);
                 break;
             }
     }
     if (!bMakeVisible) return;
-    for (CView* pView : views)
-        if (pView->m_hWnd != nullptr && pFrame->m_hWnd != nullptr) pView->SendMessage(WM_INITIALUPDATE, 0, 0);
+    for (CView* view : views)
+        if (view->m_hWnd != nullptr && pFrame->m_hWnd != nullptr) view->SendMessage(WM_INITIALUPDATE, 0, 0);
     if (pFrame->m_hWnd == nullptr) return;
-    CWinApp* pApp = AfxGetApp();
-    if (!pFrame->IsWindowVisible()) pFrame->ShowWindow(pApp != nullptr ? pApp->m_nCmdShow : SW_SHOWNORMAL);
+    CWinApp* app = AfxGetApp();
+    if (!pFrame->IsWindowVisible()) pFrame->ShowWindow(app != nullptr ? app->m_nCmdShow : SW_SHOWNORMAL);
     else pFrame->BringWindowToTop();
     pFrame->OnUpdateFrameTitle(TRUE);
     (void)pDoc;
 }
 
 void CDocTemplate::SetDefaultTitle(CDocument* pDocument) {
-    CString strName;
-    if (!GetDocString(strName, docName) || strName.IsEmpty()) strName = AfxLoadFrameworkString(AFX_IDS_UNTITLED);
-    pDocument->SetTitle(strName);
+    CString name;
+    if (!GetDocString(name, docName) || name.IsEmpty()) name = AfxLoadFrameworkString(AFX_IDS_UNTITLED);
+    pDocument->SetTitle(name);
 }
 
 CSingleDocTemplate::CSingleDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
@@ -96,9 +96,9 @@ CSingleDocTemplate::CSingleDocTemplate(UINT nIDResource, CRuntimeClass* pDocClas
 
 CSingleDocTemplate::~CSingleDocTemplate() {
     if (m_pOnlyDoc != nullptr) {
-        CDocument* pDoc = m_pOnlyDoc;
+        CDocument* doc = m_pOnlyDoc;
         m_pOnlyDoc = nullptr;
-        delete pDoc;
+        delete doc;
     }
 }
 
@@ -107,60 +107,60 @@ void CSingleDocTemplate::RemoveDocument(CDocument* pDoc) {
 }
 
 CDocument* CSingleDocTemplate::OpenDocumentFile(const char* lpszPathName, BOOL bMakeVisible) {
-    const CString strPath = lpszPathName != nullptr ? AfxFullPath(lpszPathName) : CString();
-    CDocument* pDoc = nullptr;
-    CFrameWnd* pFrame = nullptr;
-    bool bCreated = false;
+    const CString path = lpszPathName != nullptr ? AfxFullPath(lpszPathName) : CString();
+    CDocument* doc = nullptr;
+    CFrameWnd* frame = nullptr;
+    bool created = false;
     if (m_pOnlyDoc != nullptr) {
-        pDoc = m_pOnlyDoc;
-        if (!pDoc->SaveModified()) return nullptr;
-        POSITION pos = pDoc->GetFirstViewPosition();
-        if (pos != nullptr) pFrame = pDoc->GetNextView(pos)->GetParentFrame();
+        doc = m_pOnlyDoc;
+        if (!doc->SaveModified()) return nullptr;
+        POSITION pos = doc->GetFirstViewPosition();
+        if (pos != nullptr) frame = doc->GetNextView(pos)->GetParentFrame();
     } else {
-        pDoc = CreateNewDocument();
-        if (pDoc == nullptr) {
+        doc = CreateNewDocument();
+        if (doc == nullptr) {
             AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
             return nullptr;
         }
-        m_pOnlyDoc = pDoc;
-        bCreated = true;
+        m_pOnlyDoc = doc;
+        created = true;
     }
-    if (pFrame == nullptr) {
+    if (frame == nullptr) {
         // The frame is made once; the first view comes with it.
-        const BOOL bAutoDelete = pDoc->m_bAutoDelete;
-        pDoc->m_bAutoDelete = FALSE;
-        pFrame = CreateNewFrame(pDoc, nullptr);
-        pDoc->m_bAutoDelete = bAutoDelete;
-        if (pFrame == nullptr) {
+        const BOOL autoDelete = doc->m_bAutoDelete;
+        doc->m_bAutoDelete = FALSE;
+        frame = CreateNewFrame(doc, nullptr);
+        doc->m_bAutoDelete = autoDelete;
+        if (frame == nullptr) {
             AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
-            if (bCreated) delete pDoc;
+            if (created) delete doc;
             return nullptr;
         }
-        bCreated = true;
-        if (CWinApp* pApp = AfxGetApp(); pApp != nullptr && pApp->m_pMainWnd == nullptr) pApp->m_pMainWnd = pFrame;
+        created = true;
+        if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == nullptr) app->m_pMainWnd = frame;
     }
     if (lpszPathName == nullptr) {
-        SetDefaultTitle(pDoc);
-        if (!pDoc->OnNewDocument()) {
-            if (bCreated) pFrame->DestroyWindow();
+        SetDefaultTitle(doc);
+        if (!doc->OnNewDocument()) {
+            if (created) frame->DestroyWindow();
             return nullptr;
         }
     } else {
-        const BOOL bWasModified = pDoc->IsModified();
-        pDoc->SetModifiedFlag(FALSE);
-        if (!pDoc->OnOpenDocument(strPath)) {
-            if (!pDoc->IsModified()) {
+        const BOOL wasModified = doc->IsModified();
+        doc->SetModifiedFlag(FALSE);
+        if (!doc->OnOpenDocument(path)) {
+            if (!doc->IsModified()) {
                 // The file could not even be read: the document is as it was.
-                pDoc->SetModifiedFlag(bWasModified);
+                doc->SetModifiedFlag(wasModified);
             } else {
                 // Reading began and failed: the document starts afresh.
-                SetDefaultTitle(pDoc);
-                if (!pDoc->OnNewDocument()) pFrame->DestroyWindow();
+                SetDefaultTitle(doc);
+                if (!doc->OnNewDocument()) frame->DestroyWindow();
             }
             return nullptr;
         }
-        pDoc->SetPathName(strPath);
+        doc->SetPathName(path);
     }
-    InitialUpdateFrame(pFrame, pDoc, bMakeVisible);
-    return pDoc;
+    InitialUpdateFrame(frame, doc, bMakeVisible);
+    return doc;
 }

@@ -24,7 +24,7 @@ BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
     afx::OnCommand<ID_FILE_SAVE, &CDocument::OnFileSave>(),
 END_MESSAGE_MAP()
 
-CString AfxFullPath(const char* lpszPath);
+CString AfxFullPath(const char* path);
 
 CDocument::CDocument() = default;
 
@@ -38,17 +38,17 @@ CDocument::~CDocument() {
 void CDocument::SetTitle(const char* lpszTitle) {
     m_strTitle = lpszTitle;
     for (POSITION pos = m_viewList.GetHeadPosition(); pos != nullptr;) {
-        auto* pView = static_cast<CView*>(m_viewList.GetNext(pos));
-        if (CFrameWnd* pFrame = pView->GetParentFrame()) pFrame->OnUpdateFrameTitle(TRUE);
+        auto* view = static_cast<CView*>(m_viewList.GetNext(pos));
+        if (CFrameWnd* frame = view->GetParentFrame()) frame->OnUpdateFrameTitle(TRUE);
     }
 }
 
 void CDocument::SetPathName(const char* lpszPathName, BOOL bAddToMRU) {
     m_strPathName = AfxFullPath(lpszPathName);
-    const int nSlash = m_strPathName.ReverseFind('/');
-    SetTitle(nSlash >= 0 ? m_strPathName.Mid(nSlash + 1) : m_strPathName);
+    const int slash = m_strPathName.ReverseFind('/');
+    SetTitle(slash >= 0 ? m_strPathName.Mid(slash + 1) : m_strPathName);
     if (bAddToMRU)
-        if (CWinApp* pApp = AfxGetApp()) pApp->AddToRecentFileList(m_strPathName);
+        if (CWinApp* app = AfxGetApp()) app->AddToRecentFileList(m_strPathName);
 }
 
 void CDocument::ClearPathName() { m_strPathName.Empty(); }
@@ -77,9 +77,9 @@ void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint) {
     std::vector<CView*> views;
     for (POSITION pos = m_viewList.GetHeadPosition(); pos != nullptr;)
         views.push_back(static_cast<CView*>(m_viewList.GetNext(pos)));
-    for (CView* pView : views) {
-        if (pView == pSender || m_viewList.Find(pView) == nullptr) continue;
-        pView->OnUpdate(pSender, lHint, pHint);
+    for (CView* view : views) {
+        if (view == pSender || m_viewList.Find(view) == nullptr) continue;
+        view->OnUpdate(pSender, lHint, pHint);
     }
 }
 
@@ -152,16 +152,16 @@ BOOL CDocument::OnSaveDocument(const char* lpszPathName) {
 }
 
 void CDocument::OnCloseDocument() {
-    const BOOL bAutoDelete = m_bAutoDelete;
+    const BOOL autoDelete = m_bAutoDelete;
     m_bAutoDelete = FALSE;  // the views go first, the document stays meanwhile
     while (!m_viewList.IsEmpty()) {
-        auto* pView = static_cast<CView*>(m_viewList.GetHead());
-        const INT_PTR nBefore = m_viewList.GetCount();
-        if (CFrameWnd* pFrame = pView->GetParentFrame()) pFrame->DestroyWindow();
-        else pView->DestroyWindow();
-        if (m_viewList.GetCount() == nBefore && m_viewList.Find(pView) != nullptr) RemoveView(pView);
+        auto* view = static_cast<CView*>(m_viewList.GetHead());
+        const INT_PTR before = m_viewList.GetCount();
+        if (CFrameWnd* frame = view->GetParentFrame()) frame->DestroyWindow();
+        else view->DestroyWindow();
+        if (m_viewList.GetCount() == before && m_viewList.Find(view) != nullptr) RemoveView(view);
     }
-    m_bAutoDelete = bAutoDelete;
+    m_bAutoDelete = autoDelete;
     DeleteContents();
     if (m_bAutoDelete) delete this;
 }
@@ -183,29 +183,29 @@ BOOL CDocument::SaveModified() {
 BOOL CDocument::CanCloseFrame(CFrameWnd*) { return SaveModified(); }
 
 BOOL CDocument::DoSave(const char* lpszPathName, BOOL bReplace) {
-    CString strNewName = lpszPathName;
-    if (strNewName.IsEmpty()) {
-        CString strFilterName, strExt;
+    CString newName = lpszPathName;
+    if (newName.IsEmpty()) {
+        CString filterName, ext;
         if (m_pDocTemplate != nullptr) {
-            m_pDocTemplate->GetDocString(strFilterName, CDocTemplate::filterName);
-            m_pDocTemplate->GetDocString(strExt, CDocTemplate::filterExt);
+            m_pDocTemplate->GetDocString(filterName, CDocTemplate::filterName);
+            m_pDocTemplate->GetDocString(ext, CDocTemplate::filterExt);
         }
-        strNewName = m_strPathName;
-        if (bReplace && strNewName.IsEmpty()) {
-            strNewName = m_strTitle;
-            strNewName.Replace("/", "_");
-            if (!strExt.IsEmpty() && strNewName.Find('.') < 0) strNewName += strExt;
+        newName = m_strPathName;
+        if (bReplace && newName.IsEmpty()) {
+            newName = m_strTitle;
+            newName.Replace("/", "_");
+            if (!ext.IsEmpty() && newName.Find('.') < 0) newName += ext;
         }
-        CString strFilter;
-        if (!strFilterName.IsEmpty()) strFilter = strFilterName + "|*" + strExt + "||";
-        CFileDialog dlg(FALSE, strExt.IsEmpty() ? nullptr : strExt.GetString(), strNewName,
-                        OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, strFilter.IsEmpty() ? nullptr : strFilter.GetString());
+        CString filter;
+        if (!filterName.IsEmpty()) filter = filterName + "|*" + ext + "||";
+        CFileDialog dlg(FALSE, ext.IsEmpty() ? nullptr : ext.GetString(), newName,
+                        OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter.IsEmpty() ? nullptr : filter.GetString());
         if (dlg.DoModal() != IDOK) return FALSE;
-        strNewName = dlg.GetPathName();
+        newName = dlg.GetPathName();
     }
     // Saving replaces the file only when complete: there is nothing to clean up.
-    if (!OnSaveDocument(strNewName)) return FALSE;
-    if (bReplace) SetPathName(strNewName);
+    if (!OnSaveDocument(newName)) return FALSE;
+    if (bReplace) SetPathName(newName);
     return TRUE;
 }
 
@@ -220,18 +220,18 @@ BOOL CDocument::OnCmdMsg(UINT nID, UINT nCode, CCmdUI* pCmdUI) { return CCmdTarg
 void CDocument::OnFileSave() { DoFileSave(); }
 
 void CDocument::ReportSaveLoadException(const char* lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault) {
-    UINT nIDP = nIDPDefault;
-    if (auto* pFile = dynamic_cast<CFileException*>(e)) {
-        switch (pFile->m_cause) {
+    UINT promptId = nIDPDefault;
+    if (auto* file = dynamic_cast<CFileException*>(e)) {
+        switch (file->m_cause) {
         case CFileException::fileNotFound:
         case CFileException::badPath:
-            nIDP = AFX_IDP_FAILED_INVALID_PATH;
+            promptId = AFX_IDP_FAILED_INVALID_PATH;
             break;
         case CFileException::accessDenied:
-            nIDP = bSaving ? AFX_IDP_FAILED_ACCESS_WRITE : AFX_IDP_FAILED_ACCESS_READ;
+            promptId = bSaving ? AFX_IDP_FAILED_ACCESS_WRITE : AFX_IDP_FAILED_ACCESS_READ;
             break;
         case CFileException::diskFull:
-            nIDP = AFX_IDP_FAILED_DISK_FULL;
+            promptId = AFX_IDP_FAILED_DISK_FULL;
             break;
         case CFileException::genericException:
         case CFileException::tooManyOpenFiles:
@@ -239,24 +239,24 @@ void CDocument::ReportSaveLoadException(const char* lpszPathName, CException* e,
         case CFileException::directoryFull:
         case CFileException::badSeek:
         case CFileException::hardIO:
-            nIDP = bSaving ? AFX_IDP_FAILED_IO_ERROR_WRITE : AFX_IDP_FAILED_IO_ERROR_READ;
+            promptId = bSaving ? AFX_IDP_FAILED_IO_ERROR_WRITE : AFX_IDP_FAILED_IO_ERROR_READ;
             break;
         default:
             break;
         }
-    } else if (auto* pArchive = dynamic_cast<CArchiveException*>(e)) {
-        switch (pArchive->m_cause) {
+    } else if (auto* archive = dynamic_cast<CArchiveException*>(e)) {
+        switch (archive->m_cause) {
         case CArchiveException::endOfFile:
         case CArchiveException::badIndex:
         case CArchiveException::badClass:
         case CArchiveException::badSchema:
-            nIDP = AFX_IDP_FAILED_INVALID_FORMAT;
+            promptId = AFX_IDP_FAILED_INVALID_FORMAT;
             break;
         default:
             break;
         }
     }
-    CString prompt = AfxLoadFrameworkString(nIDP);
+    CString prompt = AfxLoadFrameworkString(promptId);
     prompt.Replace("%1", lpszPathName != nullptr ? lpszPathName : "");
-    AfxMessageBox(prompt, MB_ICONEXCLAMATION | MB_OK, nIDP);
+    AfxMessageBox(prompt, MB_ICONEXCLAMATION | MB_OK, promptId);
 }

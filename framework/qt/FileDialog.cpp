@@ -70,12 +70,12 @@ public:
 // folder that can never be made (below a device), so they are neither read nor
 // written. Within a run the dialog still starts in the last folder it showed.
 void KeepQtSettingsUnwritten() {
-    static const bool s_bDone = [] {
+    static const bool done = [] {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, "/dev/null");
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, "/dev/null");
         return true;
     }();
-    (void)s_bDone;
+    (void)done;
 }
 
 }  // namespace
@@ -83,8 +83,8 @@ void KeepQtSettingsUnwritten() {
 int CFileDialog::DoModal() {
     KeepQtSettingsUnwritten();
     QWidget* parent = nullptr;
-    CWnd* pOwner = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
-    if (pOwner != nullptr && pOwner->m_hWnd != nullptr) parent = pOwner->m_hWnd->widget->window();
+    CWnd* owner = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
+    if (owner != nullptr && owner->m_hWnd != nullptr) parent = owner->m_hWnd->widget->window();
     AfxFileDialog dialog(parent);
     // Qt's own dialog, so that tests and every desktop see the same thing.
     dialog.setOption(QFileDialog::DontUseNativeDialog);

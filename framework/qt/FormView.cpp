@@ -27,7 +27,7 @@ BOOL CFormView::Create(const char* lpszClassName, const char* lpszWindowName, DW
 void CFormView::DoDataExchange(CDataExchange*) {}
 
 BOOL CFormView::UpdateData(BOOL bSaveAndValidate) {
-    return AfxRunDataExchange(this, bSaveAndValidate, [this](CDataExchange* pDX) { DoDataExchange(pDX); });
+    return AfxRunDataExchange(this, bSaveAndValidate, [this](CDataExchange* exchange) { DoDataExchange(exchange); });
 }
 
 void CFormView::OnInitialUpdate() {

@@ -42,17 +42,17 @@ LRESULT ThunkWParamLParam(CCmdTarget* p, WPARAM w, LPARAM l) {
     return 0;
 }
 
-AfxFrameWidget* FrameWidget(const CFrameWnd* pFrame) {
-    return pFrame->m_hWnd != nullptr && pFrame->m_hWnd->kind == AfxKind::frame
-               ? static_cast<AfxFrameWidget*>(pFrame->m_hWnd)
+AfxFrameWidget* FrameWidget(const CFrameWnd* frame) {
+    return frame->m_hWnd != nullptr && frame->m_hWnd->kind == AfxKind::frame
+               ? static_cast<AfxFrameWidget*>(frame->m_hWnd)
                : nullptr;
 }
 
-Qt::ToolBarArea AreaFor(DWORD dwStyle) {
-    if (dwStyle & CBRS_ALIGN_TOP) return Qt::TopToolBarArea;
-    if (dwStyle & CBRS_ALIGN_BOTTOM) return Qt::BottomToolBarArea;
-    if (dwStyle & CBRS_ALIGN_LEFT) return Qt::LeftToolBarArea;
-    if (dwStyle & CBRS_ALIGN_RIGHT) return Qt::RightToolBarArea;
+Qt::ToolBarArea AreaFor(DWORD style) {
+    if (style & CBRS_ALIGN_TOP) return Qt::TopToolBarArea;
+    if (style & CBRS_ALIGN_BOTTOM) return Qt::BottomToolBarArea;
+    if (style & CBRS_ALIGN_LEFT) return Qt::LeftToolBarArea;
+    if (style & CBRS_ALIGN_RIGHT) return Qt::RightToolBarArea;
     return Qt::TopToolBarArea;
 }
 
@@ -84,10 +84,10 @@ int QtKeyFor(UINT key) {
 // the mode at once and is handled as usual.
 class AfxContextHelpFilter : public QObject {
 public:
-    explicit AfxContextHelpFilter(CFrameWnd* pFrame) : m_pFrame(pFrame) {}
+    explicit AfxContextHelpFilter(CFrameWnd* ownerFrame) : frame(ownerFrame) {}
     bool eventFilter(QObject* watched, QEvent* e) override {
-        const bool bWidget = qobject_cast<QWidget*>(watched) != nullptr;
-        if (m_bEatRelease) {
+        const bool isWidget = qobject_cast<QWidget*>(watched) != nullptr;
+        if (eatRelease) {
             switch (e->type()) {
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
@@ -95,24 +95,24 @@ public:
                 return false;
             case QEvent::MouseButtonRelease:
                 EndAfterThisEvent();
-                return bWidget;
+                return isWidget;
             case QEvent::MouseMove:
-                return bWidget;
+                return isWidget;
             default:
                 return false;
             }
         }
-        if (e->type() == QEvent::MouseButtonPress && bWidget) {
+        if (e->type() == QEvent::MouseButtonPress && isWidget) {
             auto* widget = static_cast<QWidget*>(watched);
             // Menu items and toolbar buttons show the topic of their command.
             if (qobject_cast<QMenu*>(widget) != nullptr || qobject_cast<QMenuBar*>(widget) != nullptr ||
                 qobject_cast<QToolButton*>(widget) != nullptr)
                 return false;
             AfxWindow* w = AfxWindowOf(widget);
-            const UINT nID = w != nullptr ? w->nID : 0;
+            const UINT id = w != nullptr ? w->id : 0;
             Leave();
-            m_bEatRelease = true;
-            if (CWinApp* pApp = AfxGetApp()) pApp->WinHelp(kHelpWindowBase + nID, HELP_CONTEXT);
+            eatRelease = true;
+            if (CWinApp* app = AfxGetApp()) app->WinHelp(kHelpWindowBase + id, HELP_CONTEXT);
             return true;
         }
         if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
@@ -123,65 +123,65 @@ public:
     }
     // The mode ends: cursor back, the frame no longer waits for a click.
     void Leave() {
-        if (m_bLeft) return;
-        m_bLeft = true;
+        if (left) return;
+        left = true;
         QGuiApplication::restoreOverrideCursor();
-        if (AfxFrameWidget* f = FrameWidget(m_pFrame)) f->bContextHelp = false;
+        if (AfxFrameWidget* f = FrameWidget(frame)) f->contextHelp = false;
     }
     void End() {
         Leave();
-        m_bEatRelease = false;
+        eatRelease = false;
         qApp->removeEventFilter(this);
         deleteLater();
     }
 
 private:
     void EndAfterThisEvent() {
-        if (m_bEnding) return;
-        m_bEnding = true;
+        if (ending) return;
+        ending = true;
         QMetaObject::invokeMethod(this, [this] { End(); }, Qt::QueuedConnection);
     }
 
-    CFrameWnd* m_pFrame;
-    bool m_bEatRelease = false;
-    bool m_bEnding = false;
-    bool m_bLeft = false;
+    CFrameWnd* frame;
+    bool eatRelease = false;
+    bool ending = false;
+    bool left = false;
 };
 
 // Runs the update handlers of a menu's command items (not submenus, separators
 // or recent files). False when the frame went away meanwhile.
-bool UpdateMenuItems(CFrameWnd* pFrame, QMenu* menu) {
+bool UpdateMenuItems(CFrameWnd* frame, QMenu* menu) {
     for (QPointer<QAction> action : menu->actions()) {
         if (action == nullptr || action->isSeparator() || action->menu() != nullptr ||
             action->property("afxRecent").toBool())
             continue;
         AfxActionCmdUI ui(action, menu);
         ui.m_nID = action->data().toUInt();
-        ui.DoUpdate(pFrame, TRUE);
-        if (pFrame->m_hWnd == nullptr) return false;
+        ui.DoUpdate(frame, TRUE);
+        if (frame->m_hWnd == nullptr) return false;
     }
     return true;
 }
 
-void BuildMenu(CFrameWnd* pFrame, AfxFrameWidget* f, UINT nIDResource) {
-    std::size_t nCount = 0;
-    const AfxMenuItem* pItems = AfxFindMenu(nIDResource, &nCount);
-    if (pItems == nullptr) return;
+void BuildMenu(CFrameWnd* frame, AfxFrameWidget* f, UINT resourceId) {
+    std::size_t count = 0;
+    const AfxMenuItem* items = AfxFindMenu(resourceId, &count);
+    if (items == nullptr) return;
     QMenuBar* bar = f->QMainWindow::menuBar();
     bar->setNativeMenuBar(false);
     f->menuBar = bar;
     std::vector<QMenu*> stack;
-    for (std::size_t i = 0; i < nCount; ++i) {
-        const AfxMenuItem& item = pItems[i];
+    for (std::size_t i = 0; i < count; ++i) {
+        const AfxMenuItem& item = items[i];
         switch (item.kind) {
         case AfxMenuKind::popup: {
             QMenu* menu = stack.empty() ? bar->addMenu(AfxQ(AfxTr(item.pszText))) : stack.back()->addMenu(AfxQ(AfxTr(item.pszText)));
             QObject::connect(menu, &QMenu::aboutToShow, f, [f, menu] {
-                if (f->pWnd != nullptr && !f->bDestroyed) UpdateMenuItems(static_cast<CFrameWnd*>(f->pWnd), menu);
+                if (f->wnd != nullptr && !f->isDestroyed) UpdateMenuItems(static_cast<CFrameWnd*>(f->wnd), menu);
             });
             QObject::connect(menu, &QMenu::aboutToHide, f, [f] {
-                if (f->pWnd != nullptr && !f->bDestroyed)
-                    static_cast<CFrameWnd*>(f->pWnd)->SetMessageText(AFX_IDS_IDLEMESSAGE);
+                if (f->wnd != nullptr && !f->isDestroyed)
+                    static_cast<CFrameWnd*>(f->wnd)->SetMessageText(AFX_IDS_IDLEMESSAGE);
             });
             stack.push_back(menu);
             break;
@@ -203,34 +203,34 @@ void BuildMenu(CFrameWnd* pFrame, AfxFrameWidget* f, UINT nIDResource) {
         }
     }
     QObject::connect(bar, &QMenuBar::triggered, f, [f](QAction* action) {
-        const UINT nID = action->data().toUInt();
-        if (nID != 0 && f->pWnd != nullptr && !f->bDestroyed)
-            AfxSendFrameCommand(static_cast<CFrameWnd*>(f->pWnd), nID, false);
+        const UINT id = action->data().toUInt();
+        if (id != 0 && f->wnd != nullptr && !f->isDestroyed)
+            AfxSendFrameCommand(static_cast<CFrameWnd*>(f->wnd), id, false);
     });
     QObject::connect(bar, &QMenuBar::hovered, f, [f](QAction* action) {
-        const UINT nID = action->data().toUInt();
-        if (f->pWnd != nullptr && !f->bDestroyed && action->menu() == nullptr)
-            static_cast<CFrameWnd*>(f->pWnd)->SetMessageText(nID != 0 ? nID : AFX_IDS_IDLEMESSAGE);
+        const UINT id = action->data().toUInt();
+        if (f->wnd != nullptr && !f->isDestroyed && action->menu() == nullptr)
+            static_cast<CFrameWnd*>(f->wnd)->SetMessageText(id != 0 ? id : AFX_IDS_IDLEMESSAGE);
     });
-    (void)pFrame;
+    (void)frame;
 }
 
-void BuildAccelerators(AfxFrameWidget* f, UINT nIDResource) {
-    std::size_t nCount = 0;
-    const AfxAccelerator* pEntries = AfxFindAccelerators(nIDResource, &nCount);
-    for (std::size_t i = 0; i < nCount; ++i) {
-        const AfxAccelerator& a = pEntries[i];
-        const int nKey = QtKeyFor(a.key);
-        if (nKey == 0) continue;
+void BuildAccelerators(AfxFrameWidget* f, UINT resourceId) {
+    std::size_t count = 0;
+    const AfxAccelerator* entries = AfxFindAccelerators(resourceId, &count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const AfxAccelerator& a = entries[i];
+        const int key = QtKeyFor(a.key);
+        if (key == 0) continue;
         Qt::KeyboardModifiers mods;
         if (a.fVirt & FCONTROL) mods |= Qt::ControlModifier;
         if (a.fVirt & FSHIFT) mods |= Qt::ShiftModifier;
         if (a.fVirt & FALT) mods |= Qt::AltModifier;
-        auto* shortcut = new QShortcut(QKeySequence(QKeyCombination(mods, Qt::Key(nKey))), f);
+        auto* shortcut = new QShortcut(QKeySequence(QKeyCombination(mods, Qt::Key(key))), f);
         shortcut->setContext(Qt::WindowShortcut);
-        const UINT nCmd = a.cmd;
-        QObject::connect(shortcut, &QShortcut::activated, f, [f, nCmd] {
-            if (f->pWnd != nullptr && !f->bDestroyed) AfxSendFrameCommand(static_cast<CFrameWnd*>(f->pWnd), nCmd, true);
+        const UINT cmd = a.cmd;
+        QObject::connect(shortcut, &QShortcut::activated, f, [f, cmd] {
+            if (f->wnd != nullptr && !f->isDestroyed) AfxSendFrameCommand(static_cast<CFrameWnd*>(f->wnd), cmd, true);
         });
         f->shortcuts.push_back(shortcut);
     }
@@ -239,7 +239,7 @@ void BuildAccelerators(AfxFrameWidget* f, UINT nIDResource) {
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), f);
     help->setContext(Qt::WindowShortcut);
     QObject::connect(help, &QShortcut::activated, f, [f] {
-        if (f->pWnd != nullptr && !f->bDestroyed) AfxSendFrameCommand(static_cast<CFrameWnd*>(f->pWnd), ID_HELP, true);
+        if (f->wnd != nullptr && !f->isDestroyed) AfxSendFrameCommand(static_cast<CFrameWnd*>(f->wnd), ID_HELP, true);
     });
     f->shortcuts.push_back(help);
 }
@@ -249,83 +249,83 @@ void BuildAccelerators(AfxFrameWidget* f, UINT nIDResource) {
 // ---------------------------------------------------------------------------
 // Update handlers of menu items, toolbar buttons and panes
 
-void AfxActionCmdUI::Enable(BOOL bOn) {
-    CCmdUI::Enable(bOn);
-    if (action != nullptr && action->isEnabled() != (bOn != FALSE)) action->setEnabled(bOn != FALSE);
+void AfxActionCmdUI::Enable(BOOL on) {
+    CCmdUI::Enable(on);
+    if (action != nullptr && action->isEnabled() != (on != FALSE)) action->setEnabled(on != FALSE);
 }
 
-void AfxActionCmdUI::SetCheck(int nCheck) {
-    CCmdUI::SetCheck(nCheck);
+void AfxActionCmdUI::SetCheck(int check) {
+    CCmdUI::SetCheck(check);
     if (action == nullptr) return;
     if (!action->isCheckable()) action->setCheckable(true);
-    if (action->isChecked() != (nCheck != 0)) action->setChecked(nCheck != 0);
+    if (action->isChecked() != (check != 0)) action->setChecked(check != 0);
 }
 
-void AfxActionCmdUI::SetText(const char* pszText) {
-    if (action != nullptr && menu != nullptr) action->setText(AfxQ(pszText));
+void AfxActionCmdUI::SetText(const char* text) {
+    if (action != nullptr && menu != nullptr) action->setText(AfxQ(text));
 }
 
 namespace {
 
 class AfxPaneCmdUI : public CCmdUI {
 public:
-    AfxPaneCmdUI(CStatusBar* pBar, int nIndex) : m_pBar(pBar), m_nIndex(nIndex) {}
-    void Enable(BOOL bOn) override {
-        CCmdUI::Enable(bOn);
-        UINT nID, nStyle;
+    AfxPaneCmdUI(CStatusBar* statusBar, int paneIndex) : bar(statusBar), index(paneIndex) {}
+    void Enable(BOOL on) override {
+        CCmdUI::Enable(on);
+        UINT id, style;
         int cx;
-        m_pBar->GetPaneInfo(m_nIndex, nID, nStyle, cx);
-        const UINT nNew = bOn ? (nStyle & ~SBPS_DISABLED) : (nStyle | SBPS_DISABLED);
-        if (nNew != nStyle) m_pBar->SetPaneInfo(m_nIndex, nID, nNew, cx);
+        bar->GetPaneInfo(index, id, style, cx);
+        const UINT newStyle = on ? (style & ~SBPS_DISABLED) : (style | SBPS_DISABLED);
+        if (newStyle != style) bar->SetPaneInfo(index, id, newStyle, cx);
     }
-    void SetText(const char* pszText) override { m_pBar->SetPaneText(m_nIndex, pszText); }
+    void SetText(const char* text) override { bar->SetPaneText(index, text); }
 
 private:
-    CStatusBar* m_pBar;
-    int m_nIndex;
+    CStatusBar* bar;
+    int index;
 };
 
 }  // namespace
 
-void AfxUpdateFrameBars(CFrameWnd* pFrame) {
-    if (pFrame == nullptr || pFrame->m_hWnd == nullptr || pFrame->m_hWnd->bDestroyed) return;
-    const std::vector<AfxWindow*> children = pFrame->m_hWnd->children;
+void AfxUpdateFrameBars(CFrameWnd* frame) {
+    if (frame == nullptr || frame->m_hWnd == nullptr || frame->m_hWnd->isDestroyed) return;
+    const std::vector<AfxWindow*> children = frame->m_hWnd->children;
     for (AfxWindow* child : children) {
-        if (child->bDestroyed || child->pWnd == nullptr) continue;
+        if (child->isDestroyed || child->wnd == nullptr) continue;
         if (child->kind == AfxKind::toolBar) {
             auto* tb = static_cast<AfxToolBarWidget*>(child);
             for (const auto& button : tb->buttons) {
                 if (button.action == nullptr) continue;
                 AfxActionCmdUI ui(button.action, nullptr);
-                ui.m_nID = button.nID;
-                ui.DoUpdate(pFrame, TRUE);
-                if (pFrame->m_hWnd == nullptr) return;
+                ui.m_nID = button.id;
+                ui.DoUpdate(frame, TRUE);
+                if (frame->m_hWnd == nullptr) return;
             }
         } else if (child->kind == AfxKind::statusBar) {
-            auto* pBar = static_cast<CStatusBar*>(child->pWnd);
-            for (int i = 0; i < pBar->GetCount(); ++i) {
-                const UINT nID = pBar->GetItemID(i);
-                if (nID == ID_SEPARATOR) continue;  // the message pane
-                AfxPaneCmdUI ui(pBar, i);
-                ui.m_nID = nID;
-                ui.DoUpdate(pFrame, TRUE);
-                if (pFrame->m_hWnd == nullptr) return;
+            auto* bar = static_cast<CStatusBar*>(child->wnd);
+            for (int i = 0; i < bar->GetCount(); ++i) {
+                const UINT id = bar->GetItemID(i);
+                if (id == ID_SEPARATOR) continue;  // the message pane
+                AfxPaneCmdUI ui(bar, i);
+                ui.m_nID = id;
+                ui.DoUpdate(frame, TRUE);
+                if (frame->m_hWnd == nullptr) return;
             }
         }
     }
 }
 
-void AfxSendFrameCommand(CFrameWnd* pFrame, UINT nID, bool bFromKey) {
-    AfxFrameWidget* f = FrameWidget(pFrame);
+void AfxSendFrameCommand(CFrameWnd* frame, UINT id, bool fromKey) {
+    AfxFrameWidget* f = FrameWidget(frame);
     if (f == nullptr) return;
-    if (f->bContextHelp && !bFromKey) {
+    if (f->contextHelp && !fromKey) {
         for (QObject* o : f->QObject::children())
             if (auto* filter = dynamic_cast<AfxContextHelpFilter*>(o)) filter->End();
-        f->bContextHelp = false;
-        if (CWinApp* pApp = AfxGetApp()) pApp->WinHelp(kHelpCommandBase + nID, HELP_CONTEXT);
+        f->contextHelp = false;
+        if (CWinApp* app = AfxGetApp()) app->WinHelp(kHelpCommandBase + id, HELP_CONTEXT);
         return;
     }
-    pFrame->SendMessage(WM_COMMAND, MAKELONG(WORD(nID), WORD(bFromKey ? 1 : 0)), 0);
+    frame->SendMessage(WM_COMMAND, MAKELONG(WORD(id), WORD(fromKey ? 1 : 0)), 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -347,9 +347,9 @@ CFrameWnd::~CFrameWnd() = default;
 
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
     m_nIDResource = nIDResource;
-    const CString strAll = AfxLoadFrameworkString(nIDResource);
-    const int nEnd = strAll.Find('\n');
-    m_strTitle = nEnd < 0 ? strAll : strAll.Left(nEnd);
+    const CString all = AfxLoadFrameworkString(nIDResource);
+    const int end = all.Find('\n');
+    m_strTitle = end < 0 ? all : all.Left(end);
     if (!Create(nullptr, m_strTitle, dwDefaultStyle, CRect(), pParentWnd, 0, pContext)) return FALSE;
     AfxFrameWidget* f = FrameWidget(this);
     if (f == nullptr) return FALSE;
@@ -367,12 +367,12 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
 }
 
 void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify) {
-    CView* pViewOld = m_pViewActive;
-    if (pViewOld == pViewNew) return;
+    CView* oldView = m_pViewActive;
+    if (oldView == pViewNew) return;
     m_pViewActive = pViewNew;
     if (bNotify) {
-        if (pViewOld != nullptr) pViewOld->OnActivateView(FALSE, pViewNew, pViewOld);
-        if (pViewNew != nullptr) pViewNew->OnActivateView(TRUE, pViewNew, pViewOld);
+        if (oldView != nullptr) oldView->OnActivateView(FALSE, pViewNew, oldView);
+        if (pViewNew != nullptr) pViewNew->OnActivateView(TRUE, pViewNew, oldView);
     }
     if (pViewNew != nullptr) OnUpdateFrameTitle(TRUE);
 }
@@ -381,21 +381,21 @@ CDocument* CFrameWnd::GetActiveDocument() {
     if (m_pViewActive != nullptr) return m_pViewActive->GetDocument();
     if (m_hWnd != nullptr)
         for (AfxWindow* child : m_hWnd->children)
-            if (child->pWnd != nullptr && child->pWnd->IsKindOf(RUNTIME_CLASS(CView)))
-                return static_cast<CView*>(child->pWnd)->GetDocument();
+            if (child->wnd != nullptr && child->wnd->IsKindOf(RUNTIME_CLASS(CView)))
+                return static_cast<CView*>(child->wnd)->GetDocument();
     return nullptr;
 }
 
 void CFrameWnd::RecalcLayout(BOOL) {
     AfxFrameWidget* f = FrameWidget(this);
-    if (f == nullptr || f->bDestroyed) return;
+    if (f == nullptr || f->isDestroyed) return;
     // The views fill the space between the bars.
     const QSize area = f->viewArea->size();
     const std::vector<AfxWindow*> children = f->AfxWindow::children;
     for (AfxWindow* child : children) {
-        if (child->bDestroyed || child->widget->parentWidget() != f->viewArea || child->pWnd == nullptr) continue;
+        if (child->isDestroyed || child->widget->parentWidget() != f->viewArea || child->wnd == nullptr) continue;
         if (child->widget->geometry() == QRect(QPoint(0, 0), area)) continue;
-        child->pWnd->MoveWindow(0, 0, area.width(), area.height(), TRUE);
+        child->wnd->MoveWindow(0, 0, area.width(), area.height(), TRUE);
     }
 }
 
@@ -427,31 +427,31 @@ void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL) {
 CControlBar* CFrameWnd::GetControlBar(UINT nID) const {
     if (m_hWnd == nullptr) return nullptr;
     for (AfxWindow* child : m_hWnd->children)
-        if (child->nID == nID && child->pWnd != nullptr && child->pWnd->IsKindOf(RUNTIME_CLASS(CControlBar)))
-            return static_cast<CControlBar*>(child->pWnd);
+        if (child->id == nID && child->wnd != nullptr && child->wnd->IsKindOf(RUNTIME_CLASS(CControlBar)))
+            return static_cast<CControlBar*>(child->wnd);
     return nullptr;
 }
 
 void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
     if (m_hWnd == nullptr) return;
-    CString strTitle = m_strTitle;
-    CDocument* pDoc = GetActiveDocument();
-    if (bAddToTitle && (m_hWnd->dwStyle & FWS_ADDTOTITLE) != 0 && pDoc != nullptr && !pDoc->GetTitle().IsEmpty())
-        strTitle = pDoc->GetTitle() + " - " + m_strTitle;
-    m_hWnd->widget->setWindowTitle(AfxQ(strTitle));
+    CString title = m_strTitle;
+    CDocument* doc = GetActiveDocument();
+    if (bAddToTitle && (m_hWnd->windowStyle & FWS_ADDTOTITLE) != 0 && doc != nullptr && !doc->GetTitle().IsEmpty())
+        title = doc->GetTitle() + " - " + m_strTitle;
+    m_hWnd->widget->setWindowTitle(AfxQ(title));
 }
 
 void CFrameWnd::SetMessageText(const char* lpszText) {
-    if (CControlBar* pBar = GetControlBar(AFX_IDW_STATUS_BAR); pBar != nullptr && pBar->IsKindOf(RUNTIME_CLASS(CStatusBar)))
-        static_cast<CStatusBar*>(pBar)->SetPaneText(0, lpszText);
+    if (CControlBar* bar = GetControlBar(AFX_IDW_STATUS_BAR); bar != nullptr && bar->IsKindOf(RUNTIME_CLASS(CStatusBar)))
+        static_cast<CStatusBar*>(bar)->SetPaneText(0, lpszText);
 }
 
 void CFrameWnd::SetMessageText(UINT nID) {
     // The prompt is the part of the command's string before the line break.
-    CString strText = AfxLoadFrameworkString(nID);
-    const int nBreak = strText.Find('\n');
-    if (nBreak >= 0) strText = strText.Left(nBreak);
-    SetMessageText(strText.GetString());
+    CString text = AfxLoadFrameworkString(nID);
+    const int lineBreak = text.Find('\n');
+    if (lineBreak >= 0) text = text.Left(lineBreak);
+    SetMessageText(text.GetString());
 }
 
 void CFrameWnd::UpdateCommandUI() {
@@ -468,71 +468,71 @@ BOOL CFrameWnd::ExecuteCommand(UINT nID) { return OnCommand(WPARAM(nID), 0); }
 
 BOOL CFrameWnd::OnCmdMsg(UINT nID, UINT nCode, CCmdUI* pCmdUI) {
     // The active view (and through it its document), the frame, the application.
-    if (CView* pView = m_pViewActive; pView != nullptr && pView->OnCmdMsg(nID, nCode, pCmdUI)) return TRUE;
+    if (CView* view = m_pViewActive; view != nullptr && view->OnCmdMsg(nID, nCode, pCmdUI)) return TRUE;
     if (CWnd::OnCmdMsg(nID, nCode, pCmdUI)) return TRUE;
-    CWinApp* pApp = AfxGetApp();
-    return pApp != nullptr && pApp->OnCmdMsg(nID, nCode, pCmdUI);
+    CWinApp* app = AfxGetApp();
+    return app != nullptr && app->OnCmdMsg(nID, nCode, pCmdUI);
 }
 
 int CFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CWnd::OnCreate(lpCreateStruct) == -1) return -1;
-    auto* pContext = static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams);
-    if (!OnCreateClient(lpCreateStruct, pContext)) return -1;
+    auto* context = static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams);
+    if (!OnCreateClient(lpCreateStruct, context)) return -1;
     RecalcLayout(TRUE);
     return 0;
 }
 
 BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
     if (pContext == nullptr || pContext->m_pNewViewClass == nullptr) return TRUE;
-    auto* pView = static_cast<CView*>(pContext->m_pNewViewClass->CreateObject());
-    if (pView == nullptr) return FALSE;
-    if (!pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(), this, AFX_IDW_PANE_FIRST,
+    auto* view = static_cast<CView*>(pContext->m_pNewViewClass->CreateObject());
+    if (view == nullptr) return FALSE;
+    if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(), this, AFX_IDW_PANE_FIRST,
                        pContext)) {
-        delete pView;
+        delete view;
         return FALSE;
     }
     return TRUE;
 }
 
 void CFrameWnd::OnClose() {
-    CDocument* pDoc = GetActiveDocument();
-    if (pDoc != nullptr && !pDoc->CanCloseFrame(this)) return;
-    if (pDoc != nullptr && pDoc->m_bAutoDelete) {
-        pDoc->OnCloseDocument();  // destroys this frame
+    CDocument* doc = GetActiveDocument();
+    if (doc != nullptr && !doc->CanCloseFrame(this)) return;
+    if (doc != nullptr && doc->m_bAutoDelete) {
+        doc->OnCloseDocument();  // destroys this frame
         return;
     }
     DestroyWindow();
 }
 
 void CFrameWnd::OnDropFiles(WPARAM hDropInfo, LPARAM) {
-    const auto* pDrop = reinterpret_cast<const AfxDropFiles*>(hDropInfo);
-    if (pDrop == nullptr) return;
-    const std::vector<CString> files = pDrop->files;
+    const auto* drop = reinterpret_cast<const AfxDropFiles*>(hDropInfo);
+    if (drop == nullptr) return;
+    const std::vector<CString> files = drop->files;
     BringWindowToTop();
     // One after the other: the last one dropped stays open.
     for (const CString& file : files)
-        if (CWinApp* pApp = AfxGetApp()) pApp->OpenDocumentFile(file);
+        if (CWinApp* app = AfxGetApp()) app->OpenDocumentFile(file);
 }
 
 void CFrameWnd::OnViewToolBar() {
-    if (CControlBar* pBar = GetControlBar(AFX_IDW_TOOLBAR)) ShowControlBar(pBar, pBar->m_hWnd->widget->isHidden(), FALSE);
+    if (CControlBar* bar = GetControlBar(AFX_IDW_TOOLBAR)) ShowControlBar(bar, bar->m_hWnd->widget->isHidden(), FALSE);
 }
 
 void CFrameWnd::OnViewStatusBar() {
-    if (CControlBar* pBar = GetControlBar(AFX_IDW_STATUS_BAR))
-        ShowControlBar(pBar, pBar->m_hWnd->widget->isHidden(), FALSE);
+    if (CControlBar* bar = GetControlBar(AFX_IDW_STATUS_BAR))
+        ShowControlBar(bar, bar->m_hWnd->widget->isHidden(), FALSE);
 }
 
 void CFrameWnd::OnUpdateViewToolBar(CCmdUI* pCmdUI) {
-    CControlBar* pBar = GetControlBar(AFX_IDW_TOOLBAR);
-    pCmdUI->Enable(pBar != nullptr);
-    pCmdUI->SetCheck(pBar != nullptr && !pBar->m_hWnd->widget->isHidden());
+    CControlBar* bar = GetControlBar(AFX_IDW_TOOLBAR);
+    pCmdUI->Enable(bar != nullptr);
+    pCmdUI->SetCheck(bar != nullptr && !bar->m_hWnd->widget->isHidden());
 }
 
 void CFrameWnd::OnUpdateViewStatusBar(CCmdUI* pCmdUI) {
-    CControlBar* pBar = GetControlBar(AFX_IDW_STATUS_BAR);
-    pCmdUI->Enable(pBar != nullptr);
-    pCmdUI->SetCheck(pBar != nullptr && !pBar->m_hWnd->widget->isHidden());
+    CControlBar* bar = GetControlBar(AFX_IDW_STATUS_BAR);
+    pCmdUI->Enable(bar != nullptr);
+    pCmdUI->SetCheck(bar != nullptr && !bar->m_hWnd->widget->isHidden());
 }
 
 LRESULT CFrameWnd::OnClosePosted(WPARAM, LPARAM) {
@@ -541,30 +541,30 @@ LRESULT CFrameWnd::OnClosePosted(WPARAM, LPARAM) {
 }
 
 void CFrameWnd::OnHelpIndex() {
-    if (CWinApp* pApp = AfxGetApp()) pApp->WinHelp(0, HELP_INDEX);
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(0, HELP_INDEX);
 }
 
 void CFrameWnd::OnHelpFinder() {
-    if (CWinApp* pApp = AfxGetApp()) pApp->WinHelp(0, HELP_FINDER);
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(0, HELP_FINDER);
 }
 
 void CFrameWnd::OnHelpUsing() {
-    if (CWinApp* pApp = AfxGetApp()) pApp->WinHelp(0, HELP_HELPONHELP);
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(0, HELP_HELPONHELP);
 }
 
 void CFrameWnd::OnHelp() {
     // Help on what has the focus, else the index.
     AfxWindow* w = AfxWindowOf(QApplication::focusWidget());
-    if (CWinApp* pApp = AfxGetApp()) {
-        if (w != nullptr && w->nID != 0) pApp->WinHelp(kHelpWindowBase + w->nID, HELP_CONTEXT);
-        else pApp->WinHelp(0, HELP_INDEX);
+    if (CWinApp* app = AfxGetApp()) {
+        if (w != nullptr && w->id != 0) app->WinHelp(kHelpWindowBase + w->id, HELP_CONTEXT);
+        else app->WinHelp(0, HELP_INDEX);
     }
 }
 
 void CFrameWnd::OnContextHelp() {
     AfxFrameWidget* f = FrameWidget(this);
-    if (f == nullptr || f->bContextHelp) return;
-    f->bContextHelp = true;
+    if (f == nullptr || f->contextHelp) return;
+    f->contextHelp = true;
     auto* filter = new AfxContextHelpFilter(this);
     filter->setParent(f);
     QGuiApplication::setOverrideCursor(QCursor(Qt::WhatsThisCursor));
@@ -572,8 +572,8 @@ void CFrameWnd::OnContextHelp() {
 }
 
 void CFrameWnd::PostNcDestroy() {
-    if (CWinApp* pApp = AfxGetApp(); pApp != nullptr && pApp->m_pMainWnd == this) {
-        pApp->m_pMainWnd = nullptr;
+    if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this) {
+        app->m_pMainWnd = nullptr;
         AfxMainWindowGone();
     }
     delete this;

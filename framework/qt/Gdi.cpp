@@ -42,33 +42,33 @@ BOOL CBitmap::LoadBitmap(UINT nIDResource) {
     // it then). A large one (a logo, painted at start and on a resize) is
     // decoded each time rather than kept for the rest of the run.
     constexpr int kKeptPixels = 64 * 64;
-    static std::map<UINT, QImage> s_decoded;
-    auto it = s_decoded.find(nIDResource);
-    if (it != s_decoded.end()) {
+    static std::map<UINT, QImage> decoded;
+    auto it = decoded.find(nIDResource);
+    if (it != decoded.end()) {
         m_hObject = new AfxGdiData{AfxGdiData::Kind::bitmap, 0, false, 1, it->second, nIDResource};
         return TRUE;
     }
-    const char* pszPath = AfxFindImage(AfxImageKind::bitmap, nIDResource);
-    if (pszPath == nullptr) return FALSE;
-    QImage image(QString::fromUtf8(pszPath));
+    const char* path = AfxFindImage(AfxImageKind::bitmap, nIDResource);
+    if (path == nullptr) return FALSE;
+    QImage image(QString::fromUtf8(path));
     if (image.isNull()) return FALSE;
     image = image.convertToFormat(QImage::Format_RGB32);
-    if (qint64(image.width()) * image.height() <= kKeptPixels) s_decoded.emplace(nIDResource, image);
+    if (qint64(image.width()) * image.height() <= kKeptPixels) decoded.emplace(nIDResource, image);
     m_hObject = new AfxGdiData{AfxGdiData::Kind::bitmap, 0, false, 1, image, nIDResource};
     return TRUE;
 }
 
-AfxPicture AfxBitmapPicture(UINT nID, double dScale) {
-    const char* pszPath = AfxFindImage(AfxImageKind::bitmap, nID);
-    if (pszPath == nullptr) return {};
-    AfxPicture picture = AfxLoadPicture(QString::fromUtf8(pszPath), dScale);
-    const AfxImageColours colours = AfxFindImageColours(nID);
+AfxPicture AfxBitmapPicture(UINT id, double scale) {
+    const char* path = AfxFindImage(AfxImageKind::bitmap, id);
+    if (path == nullptr) return {};
+    AfxPicture picture = AfxLoadPicture(QString::fromUtf8(path), scale);
+    const AfxImageColours colours = AfxFindImageColours(id);
     if (colours == AfxImageColours::fixed || !AfxDarkPalette()) return picture;
     // Mapped once for each palette.
-    static std::map<std::tuple<UINT, double, QRgb, QRgb>, QImage> s_themed;
-    const auto key = std::make_tuple(nID, picture.dScale, AfxSysRgb(COLOR_BTNFACE), AfxSysRgb(COLOR_BTNTEXT));
-    auto it = s_themed.find(key);
-    if (it == s_themed.end()) it = s_themed.emplace(key, AfxThemedPicture(picture.image, colours)).first;
+    static std::map<std::tuple<UINT, double, QRgb, QRgb>, QImage> themed;
+    const auto key = std::make_tuple(id, picture.scale, AfxSysRgb(COLOR_BTNFACE), AfxSysRgb(COLOR_BTNTEXT));
+    auto it = themed.find(key);
+    if (it == themed.end()) it = themed.emplace(key, AfxThemedPicture(picture.image, colours)).first;
     picture.image = it->second;
     return picture;
 }
@@ -79,40 +79,40 @@ int CBitmap::GetHeight() const { return m_hObject != nullptr ? m_hObject->image.
 namespace {
 
 template <class T>
-T* MakeStock(AfxGdiData::Kind kind, COLORREF color, bool bNull) {
+T* MakeStock(AfxGdiData::Kind kind, COLORREF color, bool null) {
     auto* p = new T;
-    p->m_hObject = new AfxGdiData{kind, color, bNull, 1, {}};
+    p->m_hObject = new AfxGdiData{kind, color, null, 1, {}};
     return p;
 }
 
 }  // namespace
 
 CPen* AfxStockPen() {
-    static CPen* s_p = MakeStock<CPen>(AfxGdiData::Kind::pen, RGB(0, 0, 0), false);
-    return s_p;
+    static CPen* stock = MakeStock<CPen>(AfxGdiData::Kind::pen, RGB(0, 0, 0), false);
+    return stock;
 }
 
 CBrush* AfxStockBrush() {
-    static CBrush* s_p = MakeStock<CBrush>(AfxGdiData::Kind::brush, RGB(255, 255, 255), false);
-    return s_p;
+    static CBrush* stock = MakeStock<CBrush>(AfxGdiData::Kind::brush, RGB(255, 255, 255), false);
+    return stock;
 }
 
 CBitmap* AfxStockBitmap() {
-    static CBitmap* s_p = [] {
+    static CBitmap* stock = [] {
         auto* p = new CBitmap;
         QImage one(1, 1, QImage::Format_RGB32);
         one.fill(Qt::black);
         p->m_hObject = new AfxGdiData{AfxGdiData::Kind::bitmap, 0, false, 1, one};
         return p;
     }();
-    return s_p;
+    return stock;
 }
 
-CGdiObject* AfxStockObject(int nIndex) {
-    static CBrush* s_pNullBrush = MakeStock<CBrush>(AfxGdiData::Kind::brush, 0, true);
-    switch (nIndex) {
+CGdiObject* AfxStockObject(int index) {
+    static CBrush* nullBrush = MakeStock<CBrush>(AfxGdiData::Kind::brush, 0, true);
+    switch (index) {
     case NULL_BRUSH:
-        return s_pNullBrush;
+        return nullBrush;
     case BLACK_PEN:
         return AfxStockPen();
     case WHITE_BRUSH:

@@ -28,9 +28,9 @@ public:
         QObject::connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { Notify(NM_DBLCLK); });
     }
 
-    void Notify(UINT nCode) {
-        if (pParent != nullptr && pWnd != nullptr && !bDestroyed)
-            AfxDispatch(pParent, WM_COMMAND, MAKELONG(WORD(nID), WORD(nCode)), reinterpret_cast<LPARAM>(this),
+    void Notify(UINT code) {
+        if (parentWindow != nullptr && wnd != nullptr && !isDestroyed)
+            AfxDispatch(parentWindow, WM_COMMAND, MAKELONG(WORD(id), WORD(code)), reinterpret_cast<LPARAM>(this),
                         nullptr);
     }
 
@@ -48,9 +48,9 @@ protected:
     }
 };
 
-QTreeWidget* ListOf(const CListCtrl* pList) {
-    AfxWindow* w = pList->m_hWnd;
-    return w != nullptr && !w->bDestroyed && w->kind == AfxKind::listView ? static_cast<AfxListWidget*>(w) : nullptr;
+QTreeWidget* ListOf(const CListCtrl* list) {
+    AfxWindow* w = list->m_hWnd;
+    return w != nullptr && !w->isDestroyed && w->kind == AfxKind::listView ? static_cast<AfxListWidget*>(w) : nullptr;
 }
 
 }  // namespace
@@ -67,12 +67,12 @@ BOOL CListCtrl::Create(DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, UINT 
 int CListCtrl::InsertColumn(int nCol, const char* lpszHeading, int nFormat) {
     QTreeWidget* list = ListOf(this);
     if (list == nullptr || nCol < 0) return -1;
-    const int nCount = list->columnCount();
-    nCol = std::min(nCol, nCount);
+    const int count = list->columnCount();
+    nCol = std::min(nCol, count);
     QStringList headings;
-    for (int i = 0; i < nCount; ++i) headings << list->headerItem()->text(i);
+    for (int i = 0; i < count; ++i) headings << list->headerItem()->text(i);
     headings.insert(nCol, AfxQ(lpszHeading));
-    list->setColumnCount(nCount + 1);
+    list->setColumnCount(count + 1);
     list->setHeaderLabels(headings);
     const Qt::Alignment align = (nFormat == LVCFMT_RIGHT ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     list->headerItem()->setTextAlignment(nCol, align);
@@ -86,8 +86,8 @@ BOOL CListCtrl::SetColumnWidth(int nCol, int cx) {
     if (list == nullptr || nCol < 0 || nCol >= list->columnCount()) return FALSE;
     if (cx == LVSCW_AUTOSIZE_USEHEADER) {
         list->resizeColumnToContents(nCol);
-        const int cxHeading = list->header()->sectionSizeHint(nCol);
-        if (list->columnWidth(nCol) < cxHeading) list->setColumnWidth(nCol, cxHeading);
+        const int headingWidth = list->header()->sectionSizeHint(nCol);
+        if (list->columnWidth(nCol) < headingWidth) list->setColumnWidth(nCol, headingWidth);
     } else {
         list->setColumnWidth(nCol, std::max(0, cx));
     }

@@ -11,20 +11,20 @@
 #include <QMessageBox>
 
 int AfxMessageBox(const char* lpszText, UINT nType, UINT nIDHelp) {
-    const UINT nButtons = nType & MB_TYPEMASK;
-    UINT nIcon = nType & MB_ICONMASK;
+    const UINT buttonType = nType & MB_TYPEMASK;
+    UINT iconType = nType & MB_ICONMASK;
     // The icons: a question for Yes/No boxes, an exclamation for OK boxes.
-    if (nIcon == 0) nIcon = (nButtons == MB_YESNO || nButtons == MB_YESNOCANCEL) ? MB_ICONQUESTION : MB_ICONEXCLAMATION;
+    if (iconType == 0) iconType = (buttonType == MB_YESNO || buttonType == MB_YESNOCANCEL) ? MB_ICONQUESTION : MB_ICONEXCLAMATION;
 
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
-    switch (nButtons) {
+    switch (buttonType) {
     case MB_OKCANCEL: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
     case MB_YESNOCANCEL: buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     case MB_YESNO: buttons = QMessageBox::Yes | QMessageBox::No; break;
     default: break;
     }
     QMessageBox::Icon icon = QMessageBox::Warning;
-    switch (nIcon) {
+    switch (iconType) {
     case MB_ICONHAND: icon = QMessageBox::Critical; break;
     case MB_ICONQUESTION: icon = QMessageBox::Question; break;
     case MB_ICONASTERISK: icon = QMessageBox::Information; break;
@@ -32,7 +32,7 @@ int AfxMessageBox(const char* lpszText, UINT nType, UINT nIDHelp) {
     }
     QWidget* parent = QApplication::activeWindow();
     if (parent == nullptr) {
-        if (CWnd* pMain = AfxGetMainWnd(); pMain != nullptr && pMain->m_hWnd != nullptr) parent = pMain->m_hWnd->widget;
+        if (CWnd* main = AfxGetMainWnd(); main != nullptr && main->m_hWnd != nullptr) parent = main->m_hWnd->widget;
     }
     // The text exactly as given: Qt shows a CR LF pair as one line break.
     const QString text = AfxQ(lpszText);
@@ -40,13 +40,13 @@ int AfxMessageBox(const char* lpszText, UINT nType, UINT nIDHelp) {
     box.setTextFormat(Qt::PlainText);
     box.setWindowFlags(AfxFixedDialogFlags());
     box.setProperty("helpContext", nIDHelp);
-    if (nButtons == MB_YESNO) box.setEscapeButton(QMessageBox::NoButton);
+    if (buttonType == MB_YESNO) box.setEscapeButton(QMessageBox::NoButton);
     switch (box.exec()) {
     case QMessageBox::Ok: return IDOK;
     case QMessageBox::Yes: return IDYES;
     case QMessageBox::No: return IDNO;
     case QMessageBox::Cancel: return IDCANCEL;
-    default: return nButtons == MB_OK ? IDOK : IDCANCEL;
+    default: return buttonType == MB_OK ? IDOK : IDCANCEL;
     }
 }
 

@@ -19,11 +19,11 @@
 namespace {
 
 UINT VirtualKeyOf(const QKeyEvent* e) {
-    const int nKey = e->key();
-    if (nKey >= Qt::Key_A && nKey <= Qt::Key_Z) return UINT('A' + (nKey - Qt::Key_A));
-    if (nKey >= Qt::Key_0 && nKey <= Qt::Key_9) return UINT('0' + (nKey - Qt::Key_0));
-    if (nKey >= Qt::Key_F1 && nKey <= Qt::Key_F12) return VK_F1 + UINT(nKey - Qt::Key_F1);
-    switch (nKey) {
+    const int key = e->key();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return UINT('A' + (key - Qt::Key_A));
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return UINT('0' + (key - Qt::Key_0));
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return VK_F1 + UINT(key - Qt::Key_F1);
+    switch (key) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab: return VK_TAB;  // Shift+Tab comes as Backtab
     case Qt::Key_Return:
@@ -51,7 +51,7 @@ AfxWindow* TargetOf(QObject* receiver) {
     auto* widget = qobject_cast<QWidget*>(receiver);
     if (widget == nullptr) return nullptr;
     AfxWindow* w = AfxWindowOf(widget);
-    if (w == nullptr || w->pWnd == nullptr || w->widget->window() != widget->window()) return nullptr;
+    if (w == nullptr || w->wnd == nullptr || w->widget->window() != widget->window()) return nullptr;
     return w;
 }
 
@@ -68,16 +68,16 @@ public:
             if (auto* bar = qobject_cast<QMenuBar*>(receiver); bar != nullptr && bar->activeAction() != nullptr)
                 return false;
             const Sight sight{Sight::key, ke->key(), int(ke->modifiers()), QPoint()};
-            if (!m_key.Matches(sight)) {
+            if (!key.Matches(sight)) {
                 MSG msg{nullptr, WM_KEYDOWN, VirtualKeyOf(ke), LPARAM(1) | (ke->isAutoRepeat() ? LPARAM(1) << 30 : 0),
                         CPoint()};
-                m_key.Remember(sight, Translate(receiver, msg));
+                key.Remember(sight, Translate(receiver, msg));
             }
-            if (m_key.bTaken) e->accept();
-            return m_key.bTaken;
+            if (key.taken) e->accept();
+            return key.taken;
         }
         case QEvent::KeyRelease:
-            m_key.Forget();
+            key.Forget();
             return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
@@ -85,18 +85,18 @@ public:
             const QPoint pt = me->globalPosition().toPoint();
             const Sight sight{e->type() == QEvent::MouseButtonDblClick ? Sight::doubleClick : Sight::press,
                               int(me->button()), 0, pt};
-            if (!m_mouse.Matches(sight)) {
-                UINT nMessage = WM_LBUTTONDOWN;
-                if (sight.kind == Sight::doubleClick) nMessage = WM_LBUTTONDBLCLK;
-                else if (me->button() == Qt::RightButton) nMessage = WM_RBUTTONDOWN;
-                else if (me->button() != Qt::LeftButton) nMessage = WM_MBUTTONDOWN;
-                MSG msg{nullptr, nMessage, 0, 0, CPoint(pt.x(), pt.y())};
-                m_mouse.Remember(sight, Translate(receiver, msg));
+            if (!mouse.Matches(sight)) {
+                UINT message = WM_LBUTTONDOWN;
+                if (sight.kind == Sight::doubleClick) message = WM_LBUTTONDBLCLK;
+                else if (me->button() == Qt::RightButton) message = WM_RBUTTONDOWN;
+                else if (me->button() != Qt::LeftButton) message = WM_MBUTTONDOWN;
+                MSG msg{nullptr, message, 0, 0, CPoint(pt.x(), pt.y())};
+                mouse.Remember(sight, Translate(receiver, msg));
             }
-            return m_mouse.bTaken;
+            return mouse.taken;
         }
         case QEvent::MouseButtonRelease:
-            m_mouse.Forget();
+            mouse.Forget();
             return false;
         default:
             return false;
@@ -106,37 +106,37 @@ public:
 private:
     struct Sight {
         enum Kind { none, key, press, doubleClick } kind = none;
-        int nCode = 0;
-        int nModifiers = 0;
+        int code = 0;
+        int modifiers = 0;
         QPoint pt;
         bool operator==(const Sight&) const = default;
     };
     struct Memory {
         Sight last;
-        bool bTaken = false;
+        bool taken = false;
         bool Matches(const Sight& s) const { return last.kind != Sight::none && last == s; }
-        void Remember(const Sight& s, bool bTakenNow) { last = s, bTaken = bTakenNow; }
-        void Forget() { last = Sight(), bTaken = false; }
+        void Remember(const Sight& s, bool takenNow) { last = s, taken = takenNow; }
+        void Forget() { last = Sight(), taken = false; }
     };
 
     static bool Translate(QObject* receiver, MSG& msg) {
-        CWinApp* pApp = AfxGetApp();
+        CWinApp* app = AfxGetApp();
         AfxWindow* w = TargetOf(receiver);
-        if (pApp == nullptr || w == nullptr) return false;
+        if (app == nullptr || w == nullptr) return false;
         msg.hwnd = w;
-        return pApp->PreTranslateMessage(&msg) != FALSE;
+        return app->PreTranslateMessage(&msg) != FALSE;
     }
 
-    Memory m_key;
-    Memory m_mouse;
+    Memory key;
+    Memory mouse;
 };
 
 }  // namespace
 
 void AfxInstallPreTranslateFilter() {
-    static QPointer<QCoreApplication> s_pInstalledOn;
-    if (qApp == nullptr || s_pInstalledOn == qApp) return;
-    s_pInstalledOn = qApp;
+    static QPointer<QCoreApplication> installedOn;
+    if (qApp == nullptr || installedOn == qApp) return;
+    installedOn = qApp;
     auto* filter = new AfxPreTranslateFilter;
     filter->setParent(qApp);
     qApp->installEventFilter(filter);
@@ -147,11 +147,11 @@ BOOL CWinApp::PreTranslateMessage(MSG* pMsg) { return CWnd::WalkPreTranslateTree
 BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 
 BOOL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg) {
-    for (AfxWindow* w = pMsg->hwnd; w != nullptr && !w->bDestroyed && w->pWnd != nullptr;) {
+    for (AfxWindow* w = pMsg->hwnd; w != nullptr && !w->isDestroyed && w->wnd != nullptr;) {
         // A window may go away while it handles the press: nothing above it is asked then.
         QPointer<QWidget> widget = w->widget;
-        CWnd* pWnd = w->pWnd;
-        if (pWnd->PreTranslateMessage(pMsg)) return TRUE;
+        CWnd* wnd = w->wnd;
+        if (wnd->PreTranslateMessage(pMsg)) return TRUE;
         if (widget == nullptr || w == hWndStop || widget->isWindow()) break;
         w = AfxWindowOf(widget->parentWidget());
     }
@@ -168,12 +168,12 @@ CString CWnd::GetAccessibleName() const {
 
 SHORT GetKeyState(int nVirtKey) {
     const Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers();
-    bool bDown = false;
+    bool down = false;
     switch (UINT(nVirtKey)) {
-    case VK_SHIFT: bDown = mods & Qt::ShiftModifier; break;
-    case VK_CONTROL: bDown = mods & Qt::ControlModifier; break;
-    case VK_MENU: bDown = mods & Qt::AltModifier; break;
+    case VK_SHIFT: down = mods & Qt::ShiftModifier; break;
+    case VK_CONTROL: down = mods & Qt::ControlModifier; break;
+    case VK_MENU: down = mods & Qt::AltModifier; break;
     default: break;
     }
-    return bDown ? SHORT(-128) : SHORT(0);
+    return down ? SHORT(-128) : SHORT(0);
 }

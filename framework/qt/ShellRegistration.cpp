@@ -25,31 +25,31 @@ namespace {
 enum class Written { unchanged, changed, failed };
 
 // The path as the system's bytes, whatever they are.
-Written WriteIfChanged(const CString& strPath, const QByteArray& content) {
+Written WriteIfChanged(const CString& path, const QByteArray& content) {
     std::string existing;
-    if (AfxReadRegularFile(strPath, std::size_t(content.size()), existing) == AfxReadResult::read &&
+    if (AfxReadRegularFile(path, std::size_t(content.size()), existing) == AfxReadResult::read &&
         existing == content.toStdString())
         return Written::unchanged;
-    return AfxWriteRegularFile(strPath, content.toStdString()) ? Written::changed : Written::failed;
+    return AfxWriteRegularFile(path, content.toStdString()) ? Written::changed : Written::failed;
 }
 
 // Runs a desktop cache tool on a folder, when the tool is installed; start-up
 // does not wait for it.
-void Refresh(const char* pszTool, const QString& folder) {
-    const QString tool = QStandardPaths::findExecutable(pszTool);
+void Refresh(const char* toolName, const QString& folder) {
+    const QString tool = QStandardPaths::findExecutable(toolName);
     if (!tool.isEmpty()) QProcess::startDetached(tool, {folder});
 }
 
 }  // namespace
 
 void CWinApp::RegisterShellFileTypes(BOOL) {
-    CDocTemplate* pTemplate = GetFirstDocTemplate();
-    if (pTemplate == nullptr) return;
-    CString strTypeId, strTypeName, strExt;
-    pTemplate->GetDocString(strTypeId, CDocTemplate::regFileTypeId);
-    pTemplate->GetDocString(strTypeName, CDocTemplate::regFileTypeName);
-    pTemplate->GetDocString(strExt, CDocTemplate::filterExt);
-    if (strTypeId.IsEmpty()) return;
+    CDocTemplate* docTemplate = GetFirstDocTemplate();
+    if (docTemplate == nullptr) return;
+    CString docTypeId, typeName, docExt;
+    docTemplate->GetDocString(docTypeId, CDocTemplate::regFileTypeId);
+    docTemplate->GetDocString(typeName, CDocTemplate::regFileTypeName);
+    docTemplate->GetDocString(docExt, CDocTemplate::filterExt);
+    if (docTypeId.IsEmpty()) return;
     // An installed program has its desktop entry and file type from its package;
     // a second handler here would take over the files and outlive a build tree.
     if (!m_strAppID.IsEmpty() &&
@@ -57,8 +57,8 @@ void CWinApp::RegisterShellFileTypes(BOOL) {
              .isEmpty())
         return;
 
-    const CString strDataHome = AfxUserDataFolder();
-    if (strDataHome.IsEmpty()) return;  // no home: said once already
+    const CString dataHome = AfxUserDataFolder();
+    if (dataHome.IsEmpty()) return;  // no home: said once already
     // The program's path goes into Exec as one quoted, escaped word.
     const std::optional<std::string> program = AfxDesktopExecArgument(AfxGetModuleFileName().str());
     if (!program) {
@@ -67,25 +67,25 @@ void CWinApp::RegisterShellFileTypes(BOOL) {
         return;
     }
 
-    const QString typeId = AfxQ(strTypeId);
+    const QString typeId = AfxQ(docTypeId);
     const QString mime = "application/x-" + typeId.toLower().replace('.', '-');
-    const QString ext = AfxQ(strExt);
+    const QString ext = AfxQ(docExt);
 
     // The extension is claimed only when no other type has it.
-    bool bGlob = !ext.isEmpty();
-    if (bGlob) {
+    bool glob = !ext.isEmpty();
+    if (glob) {
         const QMimeType known = QMimeDatabase().mimeTypeForFile("file" + ext, QMimeDatabase::MatchExtension);
-        if (known.isValid() && !known.isDefault() && known.name() != mime) bGlob = false;
+        if (known.isValid() && !known.isDefault() && known.name() != mime) glob = false;
     }
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                      "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n";
     xml += "  <mime-type type=\"" + mime.toUtf8() + "\">\n";
-    xml += "    <comment>" + AfxQ(strTypeName).toHtmlEscaped().toUtf8() + "</comment>\n";
-    if (bGlob) xml += "    <glob pattern=\"*" + ext.toHtmlEscaped().toUtf8() + "\"/>\n";
+    xml += "    <comment>" + AfxQ(typeName).toHtmlEscaped().toUtf8() + "</comment>\n";
+    if (glob) xml += "    <glob pattern=\"*" + ext.toHtmlEscaped().toUtf8() + "\"/>\n";
     xml += "  </mime-type>\n</mime-info>\n";
-    const Written mimeWritten = WriteIfChanged(strDataHome + "/mime/packages/" + strTypeId + ".xml", xml);
+    const Written mimeWritten = WriteIfChanged(dataHome + "/mime/packages/" + docTypeId + ".xml", xml);
     if (mimeWritten == Written::failed) return;
-    if (mimeWritten == Written::changed) Refresh("update-mime-database", AfxQ(strDataHome + "/mime"));
+    if (mimeWritten == Written::changed) Refresh("update-mime-database", AfxQ(dataHome + "/mime"));
 
     QByteArray desktop = "[Desktop Entry]\nType=Application\n";
     desktop += "Name=" + QByteArray(AfxGetAppName()) + "\n";
@@ -95,6 +95,6 @@ void CWinApp::RegisterShellFileTypes(BOOL) {
     desktop += "MimeType=" + mime.toUtf8() + ";\n";
     desktop += "NoDisplay=true\n";  // the menu entry is the installed one; this one opens files
     desktop += "Terminal=false\n";
-    if (WriteIfChanged(strDataHome + "/applications/" + strTypeId + ".desktop", desktop) == Written::changed)
-        Refresh("update-desktop-database", AfxQ(strDataHome + "/applications"));
+    if (WriteIfChanged(dataHome + "/applications/" + docTypeId + ".desktop", desktop) == Written::changed)
+        Refresh("update-desktop-database", AfxQ(dataHome + "/applications"));
 }

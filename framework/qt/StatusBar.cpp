@@ -16,21 +16,21 @@ AfxStatusBarWidget* Bar(const CStatusBar* p) {
                                                                           : nullptr;
 }
 
-AfxStatusBarWidget::Pane* PaneAt(const CStatusBar* p, int nIndex) {
+AfxStatusBarWidget::Pane* PaneAt(const CStatusBar* p, int index) {
     AfxStatusBarWidget* sb = Bar(p);
-    if (sb == nullptr || nIndex < 0 || nIndex >= int(sb->panes.size())) return nullptr;
-    return &sb->panes[std::size_t(nIndex)];
+    if (sb == nullptr || index < 0 || index >= int(sb->panes.size())) return nullptr;
+    return &sb->panes[std::size_t(index)];
 }
 
 void ApplyWidth(AfxStatusBarWidget* sb, AfxStatusBarWidget::Pane& pane) {
     if (pane.label == nullptr) return;
-    if (pane.nStyle & SBPS_STRETCH) {
+    if (pane.style & SBPS_STRETCH) {
         pane.label->setMinimumWidth(0);
         pane.label->setMaximumWidth(QWIDGETSIZE_MAX);
         // The message never widens the frame; the bar makes room for it.
         pane.label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
-    pane.label->setFrameShape((pane.nStyle & SBPS_NOBORDERS) ? QFrame::NoFrame : QFrame::Panel);
+    pane.label->setFrameShape((pane.style & SBPS_NOBORDERS) ? QFrame::NoFrame : QFrame::Panel);
     pane.label->setFrameShadow(QFrame::Sunken);
     sb->FitPanes();
 }
@@ -54,59 +54,59 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
     if (sb == nullptr || lpIDArray == nullptr) return FALSE;
     for (auto& pane : sb->panes) delete pane.label;
     sb->panes.clear();
-    BOOL bResult = TRUE;
+    BOOL result = TRUE;
     for (int i = 0; i < nIDCount; ++i) {
         AfxStatusBarWidget::Pane pane;
-        pane.nID = lpIDArray[i];
+        pane.id = lpIDArray[i];
         pane.label = new QLabel(sb);
-        if (pane.nID == ID_SEPARATOR) {
+        if (pane.id == ID_SEPARATOR) {
             // The message pane stretches and has no border.
-            pane.nStyle = SBPS_NOBORDERS | SBPS_STRETCH;
+            pane.style = SBPS_NOBORDERS | SBPS_STRETCH;
             pane.text = AfxFrameworkString(AFX_IDS_IDLEMESSAGE);
             sb->addWidget(pane.label, 1);
         } else {
-            const char* psz = AfxFindString(pane.nID);
-            if (psz == nullptr) bResult = FALSE;
-            pane.nStyle = SBPS_NORMAL;
+            const char* psz = AfxFindString(pane.id);
+            if (psz == nullptr) result = FALSE;
+            pane.style = SBPS_NORMAL;
             pane.text = AfxQ(psz);
-            pane.cxWidth = QFontMetrics(pane.label->font()).horizontalAdvance(pane.text);
+            pane.width = QFontMetrics(pane.label->font()).horizontalAdvance(pane.text);
             sb->addPermanentWidget(pane.label);
         }
         sb->panes.push_back(pane);
         ApplyWidth(sb, sb->panes.back());
         sb->ShowPane(sb->panes.back());
     }
-    return bResult;
+    return result;
 }
 
 int CStatusBar::CommandToIndex(UINT nIDFind) const {
     AfxStatusBarWidget* sb = Bar(this);
     if (sb == nullptr) return -1;
     for (std::size_t i = 0; i < sb->panes.size(); ++i)
-        if (sb->panes[i].nID == nIDFind) return int(i);
+        if (sb->panes[i].id == nIDFind) return int(i);
     return -1;
 }
 
 UINT CStatusBar::GetItemID(int nIndex) const {
     const auto* pane = PaneAt(this, nIndex);
-    return pane != nullptr ? pane->nID : 0;
+    return pane != nullptr ? pane->id : 0;
 }
 
 void CStatusBar::GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) const {
     const auto* pane = PaneAt(this, nIndex);
-    nID = pane != nullptr ? pane->nID : 0;
-    nStyle = pane != nullptr ? pane->nStyle : 0;
-    cxWidth = pane != nullptr ? pane->cxWidth : 0;
+    nID = pane != nullptr ? pane->id : 0;
+    nStyle = pane != nullptr ? pane->style : 0;
+    cxWidth = pane != nullptr ? pane->width : 0;
 }
 
 void CStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth) {
     auto* pane = PaneAt(this, nIndex);
     if (pane == nullptr) return;
-    const bool bChanged = pane->nStyle != nStyle || pane->cxWidth != cxWidth;
-    pane->nID = nID;
-    pane->nStyle = nStyle;
-    pane->cxWidth = cxWidth;
-    if (bChanged) ApplyWidth(Bar(this), *pane);
+    const bool changed = pane->style != nStyle || pane->width != cxWidth;
+    pane->id = nID;
+    pane->style = nStyle;
+    pane->width = cxWidth;
+    if (changed) ApplyWidth(Bar(this), *pane);
     Bar(this)->ShowPane(*pane);
 }
 

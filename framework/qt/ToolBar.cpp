@@ -46,16 +46,16 @@ BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
 
 BOOL CToolBar::LoadBitmap(UINT nIDResource) {
     if (m_hWnd == nullptr) return FALSE;
-    const char* pszPath = AfxFindImage(AfxImageKind::bitmap, nIDResource);
-    if (pszPath == nullptr) return FALSE;
+    const char* path = AfxFindImage(AfxImageKind::bitmap, nIDResource);
+    if (path == nullptr) return FALSE;
     // Every size of the strip (HiDPI screens pick theirs), for a dark bar its
     // dark variant; the button face colour of a picture shows the button beneath.
-    const std::vector<AfxPicture> sizes = AfxPictureSizes(AfxQ(pszPath), AfxDarkPalette());
+    const std::vector<AfxPicture> sizes = AfxPictureSizes(AfxQ(path), AfxDarkPalette());
     if (sizes.empty() || sizes.front().image.isNull()) return FALSE;
     auto* tb = static_cast<AfxToolBarWidget*>(m_hWnd);
     tb->images.clear();
-    const int nImages = sizes.front().image.width() / kImageWidth;
-    tb->images.resize(std::size_t(std::max(nImages, 0)));
+    const int images = sizes.front().image.width() / kImageWidth;
+    tb->images.resize(std::size_t(std::max(images, 0)));
     for (const AfxPicture& size : sizes) {
         QImage strip = size.image.convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; y < strip.height(); ++y) {
@@ -63,11 +63,11 @@ BOOL CToolBar::LoadBitmap(UINT nIDResource) {
             for (int x = 0; x < strip.width(); ++x)
                 if ((line[x] & 0x00FFFFFF) == 0x00C0C0C0) line[x] = 0;
         }
-        const int nWidth = AfxDeviceEdge(kImageWidth, size.dScale);
-        const int nHeight = std::min(AfxDeviceEdge(kImageHeight, size.dScale), strip.height());
-        for (int i = 0; i < nImages && (i + 1) * nWidth <= strip.width(); ++i) {
-            QPixmap pixmap = QPixmap::fromImage(strip.copy(i * nWidth, 0, nWidth, nHeight));
-            pixmap.setDevicePixelRatio(size.dScale);
+        const int width = AfxDeviceEdge(kImageWidth, size.scale);
+        const int height = std::min(AfxDeviceEdge(kImageHeight, size.scale), strip.height());
+        for (int i = 0; i < images && (i + 1) * width <= strip.width(); ++i) {
+            QPixmap pixmap = QPixmap::fromImage(strip.copy(i * width, 0, width, height));
+            pixmap.setDevicePixelRatio(size.scale);
             tb->images[std::size_t(i)].addPixmap(pixmap);
         }
     }
@@ -79,33 +79,33 @@ BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount) {
     auto* tb = static_cast<AfxToolBarWidget*>(m_hWnd);
     tb->clear();
     tb->buttons.clear();
-    std::size_t nImage = 0;
+    std::size_t image = 0;
     for (int i = 0; i < nIDCount; ++i) {
-        const UINT nID = lpIDArray[i];
-        if (nID == ID_SEPARATOR) {
+        const UINT id = lpIDArray[i];
+        if (id == ID_SEPARATOR) {
             tb->addSeparator();
             tb->buttons.push_back({ID_SEPARATOR, nullptr});
             continue;
         }
         QIcon icon;
-        if (nImage < tb->images.size()) icon = tb->images[nImage];
-        ++nImage;
+        if (image < tb->images.size()) icon = tb->images[image];
+        ++image;
         QAction* action = tb->addAction(icon, QString());
-        action->setData(nID);
+        action->setData(id);
         // The tool tip is the second part of the command's string.
-        const CString strPrompt = AfxLoadFrameworkString(nID);
-        const int nBreak = strPrompt.Find('\n');
-        action->setToolTip(nBreak >= 0 ? AfxQ(strPrompt.Mid(nBreak + 1)) : QString());
-        const QString name = nBreak >= 0 ? AfxQ(strPrompt.Mid(nBreak + 1)) : AfxQ(strPrompt);
-        QObject::connect(action, &QAction::triggered, tb, [tb, nID] {
-            if (tb->pWnd == nullptr || tb->bDestroyed) return;
-            if (CFrameWnd* pFrame = tb->pWnd->GetParentFrame()) AfxSendFrameCommand(pFrame, nID, false);
+        const CString prompt = AfxLoadFrameworkString(id);
+        const int lineBreak = prompt.Find('\n');
+        action->setToolTip(lineBreak >= 0 ? AfxQ(prompt.Mid(lineBreak + 1)) : QString());
+        const QString name = lineBreak >= 0 ? AfxQ(prompt.Mid(lineBreak + 1)) : AfxQ(prompt);
+        QObject::connect(action, &QAction::triggered, tb, [tb, id] {
+            if (tb->wnd == nullptr || tb->isDestroyed) return;
+            if (CFrameWnd* frame = tb->wnd->GetParentFrame()) AfxSendFrameCommand(frame, id, false);
         });
         if (QWidget* button = tb->widgetForAction(action)) {
             button->installEventFilter(tb);
             button->setAccessibleName(name);
         }
-        tb->buttons.push_back({nID, action});
+        tb->buttons.push_back({id, action});
     }
     return TRUE;
 }
@@ -117,7 +117,7 @@ int CToolBar::GetCount() const {
 UINT CToolBar::GetItemID(int nIndex) const {
     if (m_hWnd == nullptr) return 0;
     const auto& buttons = static_cast<AfxToolBarWidget*>(m_hWnd)->buttons;
-    return nIndex >= 0 && nIndex < int(buttons.size()) ? buttons[std::size_t(nIndex)].nID : 0;
+    return nIndex >= 0 && nIndex < int(buttons.size()) ? buttons[std::size_t(nIndex)].id : 0;
 }
 
 void CToolBar::SetButtonName(int nIndex, const char* lpszName) {

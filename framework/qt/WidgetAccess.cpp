@@ -6,37 +6,37 @@
 #include <QMenu>
 #include <QMenuBar>
 
-QWidget* AfxWidgetOf(HWND hWnd) { return hWnd != nullptr ? hWnd->widget : nullptr; }
+QWidget* AfxWidgetOf(HWND handle) { return handle != nullptr ? handle->widget : nullptr; }
 
-QImage AfxRetainedImage(HWND hWnd) {
-    if (hWnd == nullptr || !hWnd->bRetained) return QImage();
-    if (!hWnd->image.isNull()) return hWnd->image.copy();
+QImage AfxRetainedImage(HWND handle) {
+    if (handle == nullptr || !handle->retained) return QImage();
+    if (!handle->image.isNull()) return handle->image.copy();
     // Nothing drawn: what the window shows is its blank colour.
-    QImage blank(hWnd->DeviceSize(hWnd->widget->devicePixelRatioF()), QImage::Format_RGB32);
-    blank.fill(hWnd->BlankColor());
+    QImage blank(handle->DeviceSize(handle->widget->devicePixelRatioF()), QImage::Format_RGB32);
+    blank.fill(handle->BlankColor());
     return blank;
 }
 
-qsizetype AfxRetainedBytes(HWND hWnd) {
-    return hWnd != nullptr ? hWnd->image.sizeInBytes() + hWnd->overlayMask.sizeInBytes() : 0;
+qsizetype AfxRetainedBytes(HWND handle) {
+    return handle != nullptr ? handle->image.sizeInBytes() + handle->overlayMask.sizeInBytes() : 0;
 }
 
-QMenuBar* AfxMenuBarOf(HWND hFrame) {
-    return hFrame != nullptr && hFrame->kind == AfxKind::frame ? static_cast<AfxFrameWidget*>(hFrame)->menuBar : nullptr;
+QMenuBar* AfxMenuBarOf(HWND frameHandle) {
+    return frameHandle != nullptr && frameHandle->kind == AfxKind::frame ? static_cast<AfxFrameWidget*>(frameHandle)->menuBar : nullptr;
 }
 
-QAction* AfxMenuActionOf(HWND hFrame, UINT nID) {
-    QMenuBar* bar = AfxMenuBarOf(hFrame);
+QAction* AfxMenuActionOf(HWND frameHandle, UINT id) {
+    QMenuBar* bar = AfxMenuBarOf(frameHandle);
     if (bar == nullptr) return nullptr;
     for (QMenu* menu : bar->findChildren<QMenu*>())
         for (QAction* a : menu->actions())
-            if (!a->isSeparator() && a->menu() == nullptr && a->data().toUInt() == nID) return a;
+            if (!a->isSeparator() && a->menu() == nullptr && a->data().toUInt() == id) return a;
     return nullptr;
 }
 
-QAction* AfxToolBarActionOf(HWND hToolBar, UINT nID) {
-    if (hToolBar == nullptr || hToolBar->kind != AfxKind::toolBar) return nullptr;
-    for (const auto& b : static_cast<AfxToolBarWidget*>(hToolBar)->buttons)
-        if (b.action != nullptr && b.nID == nID) return b.action;
+QAction* AfxToolBarActionOf(HWND toolBarHandle, UINT id) {
+    if (toolBarHandle == nullptr || toolBarHandle->kind != AfxKind::toolBar) return nullptr;
+    for (const auto& b : static_cast<AfxToolBarWidget*>(toolBarHandle)->buttons)
+        if (b.action != nullptr && b.id == id) return b.action;
     return nullptr;
 }

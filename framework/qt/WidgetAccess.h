@@ -3,8 +3,8 @@
 //
 //   AfxPumpMessages();                                // what the loop has pending
 //
-//   QWidget* w = AfxWidgetOf(pWnd->GetSafeHwnd());   // the window's widget
-//   QImage img = AfxRetainedImage(pWnd->GetSafeHwnd()); // its retained client image
+//   QWidget* w = AfxWidgetOf(wnd->GetSafeHwnd());     // the window's widget
+//   QImage img = AfxRetainedImage(wnd->GetSafeHwnd());  // its retained client image
 //   w->grab()                                         // what it shows, children and overlay included
 #pragma once
 
@@ -22,14 +22,14 @@ class QMenuBar;
 void AfxPumpMessages();
 
 // The widget of a window.
-QWidget* AfxWidgetOf(HWND hWnd);
+QWidget* AfxWidgetOf(HWND handle);
 // A copy of the client image the window keeps (null for windows Qt paints).
-QImage AfxRetainedImage(HWND hWnd);
+QImage AfxRetainedImage(HWND handle);
 // The bytes the framework keeps for a window's pixels: its retained image and
 // the mask of its inversion overlay (0 for a window that has drawn nothing).
-qsizetype AfxRetainedBytes(HWND hWnd);
+qsizetype AfxRetainedBytes(HWND handle);
 // The frame's menu bar, and the action of a command id in its menus (or nullptr).
-QMenuBar* AfxMenuBarOf(HWND hFrame);
-QAction* AfxMenuActionOf(HWND hFrame, UINT nID);
+QMenuBar* AfxMenuBarOf(HWND frameHandle);
+QAction* AfxMenuActionOf(HWND frameHandle, UINT id);
 // A toolbar's action for a command id (or nullptr).
-QAction* AfxToolBarActionOf(HWND hToolBar, UINT nID);
+QAction* AfxToolBarActionOf(HWND toolBarHandle, UINT id);

@@ -44,51 +44,51 @@ END_MESSAGE_MAP()
 
 namespace {
 
-CWinApp* s_pApp = nullptr;
-bool s_bRunning = false;
-QPointer<QAbstractEventDispatcher> s_pIdleDispatcher;
+CWinApp* currentApp = nullptr;
+bool loopRunning = false;
+QPointer<QAbstractEventDispatcher> idleDispatcher;
 
 }  // namespace
 
-CString AfxFullPath(const char* lpszPath) {
-    if (lpszPath == nullptr || *lpszPath == '\0') return CString();
+CString AfxFullPath(const char* path) {
+    if (path == nullptr || *path == '\0') return CString();
     std::error_code ec;
-    std::filesystem::path p = std::filesystem::absolute(std::filesystem::path(lpszPath), ec);
-    if (ec) return CString(lpszPath);
+    std::filesystem::path p = std::filesystem::absolute(std::filesystem::path(path), ec);
+    if (ec) return CString(path);
     return CString(p.lexically_normal().string());
 }
 
 void AfxMainWindowGone() {
-    if (s_bRunning) QCoreApplication::exit(0);
+    if (loopRunning) QCoreApplication::exit(0);
 }
 
 void AfxRunIdle() {
     AfxShowPendingCursor();  // the loop is about to wait: a message box shown by a release, say
     AfxFreeEndedMasks();
-    static bool s_bInIdle = false;
-    if (s_bInIdle || s_pApp == nullptr) return;
-    s_bInIdle = true;
-    s_pApp->OnIdle(0);
-    s_bInIdle = false;
+    static bool inIdle = false;
+    if (inIdle || currentApp == nullptr) return;
+    inIdle = true;
+    currentApp->OnIdle(0);
+    inIdle = false;
 }
 
-CWinApp::CWinApp(const char* lpszAppName) : m_strAppName(lpszAppName) { s_pApp = this; }
+CWinApp::CWinApp(const char* lpszAppName) : m_strAppName(lpszAppName) { currentApp = this; }
 
 CWinApp::~CWinApp() {
-    for (CDocTemplate* pTemplate : m_templates) delete pTemplate;
+    for (CDocTemplate* docTemplate : m_templates) delete docTemplate;
     m_templates.clear();
     delete m_pRecentFileList;
     m_pRecentFileList = nullptr;
-    if (s_pApp == this) s_pApp = nullptr;
+    if (currentApp == this) currentApp = nullptr;
 }
 
 BOOL CWinApp::InitInstance() { return TRUE; }
 
 int CWinApp::Run() {
     if (m_pMainWnd == nullptr) return ExitInstance();
-    s_bRunning = true;
+    loopRunning = true;
     QApplication::exec();
-    s_bRunning = false;
+    loopRunning = false;
     return ExitInstance();
 }
 
@@ -104,7 +104,7 @@ int CWinApp::ExitInstance() {
 }
 
 BOOL CWinApp::OnIdle(LONG) {
-    if (auto* pFrame = dynamic_cast<CFrameWnd*>(m_pMainWnd)) AfxUpdateFrameBars(pFrame);
+    if (auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd)) AfxUpdateFrameBars(frame);
     return FALSE;
 }
 
@@ -115,7 +115,7 @@ namespace {
 // so the work, queued from there, runs after the frame is out.
 class AfxFirstFrameWatch : public QObject {
 public:
-    AfxFirstFrameWatch(QWidget* widget, std::function<void()> done) : QObject(widget), m_done(std::move(done)) {
+    AfxFirstFrameWatch(QWidget* widget, std::function<void()> done) : QObject(widget), work(std::move(done)) {
         widget->installEventFilter(this);
         if (QWindow* window = widget->windowHandle()) window->installEventFilter(this);
     }
@@ -125,8 +125,8 @@ public:
         // The native window exists from the first show on.
         if (watched == widget && e->type() == QEvent::Show && widget->windowHandle() != nullptr)
             widget->windowHandle()->installEventFilter(this);
-        if (watched != widget && e->type() == QEvent::Expose && !m_bQueued) {
-            m_bQueued = true;
+        if (watched != widget && e->type() == QEvent::Expose && !queued) {
+            queued = true;
             QMetaObject::invokeMethod(this, [this] { Check(); }, Qt::QueuedConnection);
         }
         return false;
@@ -134,16 +134,16 @@ public:
 
 private:
     void Check() {
-        m_bQueued = false;
+        queued = false;
         auto* widget = static_cast<QWidget*>(parent());
         if (widget->windowHandle() == nullptr || !widget->windowHandle()->isExposed()) return;
-        const std::function<void()> done = std::move(m_done);
+        const std::function<void()> done = std::move(work);
         deleteLater();
         done();
     }
 
-    std::function<void()> m_done;
-    bool m_bQueued = false;
+    std::function<void()> work;
+    bool queued = false;
 };
 
 }  // namespace
@@ -151,8 +151,8 @@ private:
 void CWinApp::AfterFirstFrame(std::function<void()> work) {
     if (!work) return;
     QWidget* widget = m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr ? m_pMainWnd->m_hWnd->widget : nullptr;
-    const bool bOut = widget == nullptr || (widget->windowHandle() != nullptr && widget->windowHandle()->isExposed());
-    if (bOut && m_afterFirstFrame.empty()) {
+    const bool out = widget == nullptr || (widget->windowHandle() != nullptr && widget->windowHandle()->isExposed());
+    if (out && m_afterFirstFrame.empty()) {
         work();
         return;
     }
@@ -173,17 +173,17 @@ void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) {
 CDocTemplate* CWinApp::GetFirstDocTemplate() const { return m_templates.empty() ? nullptr : m_templates.front(); }
 
 CDocument* CWinApp::OpenDocumentFile(const char* lpszFileName) {
-    CDocTemplate* pTemplate = GetFirstDocTemplate();
-    if (pTemplate == nullptr || lpszFileName == nullptr) return nullptr;
-    const CString strPath = AfxFullPath(lpszFileName);
+    CDocTemplate* docTemplate = GetFirstDocTemplate();
+    if (docTemplate == nullptr || lpszFileName == nullptr) return nullptr;
+    const CString path = AfxFullPath(lpszFileName);
     // The open document's own path only brings its window forward.
-    if (CDocument* pDoc = pTemplate->GetOnlyDocument(); pDoc != nullptr && pDoc->GetPathName() == strPath) {
-        POSITION pos = pDoc->GetFirstViewPosition();
+    if (CDocument* doc = docTemplate->GetOnlyDocument(); doc != nullptr && doc->GetPathName() == path) {
+        POSITION pos = doc->GetFirstViewPosition();
         if (pos != nullptr)
-            if (CFrameWnd* pFrame = pDoc->GetNextView(pos)->GetParentFrame()) pFrame->BringWindowToTop();
-        return pDoc;
+            if (CFrameWnd* frame = doc->GetNextView(pos)->GetParentFrame()) frame->BringWindowToTop();
+        return doc;
     }
-    return pTemplate->OpenDocumentFile(strPath);
+    return docTemplate->OpenDocumentFile(path);
 }
 
 void CWinApp::AddToRecentFileList(const char* lpszPathName) {
@@ -205,9 +205,9 @@ void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
 }
 
 CString CWinApp::GetProfileString(const char* lpszSection, const char* lpszEntry, const char* lpszDefault) {
-    CString strValue;
-    if (!m_profile.GetValue(lpszSection, lpszEntry, strValue)) strValue = lpszDefault;
-    return strValue;
+    CString value;
+    if (!m_profile.GetValue(lpszSection, lpszEntry, value)) value = lpszDefault;
+    return value;
 }
 
 BOOL CWinApp::WriteProfileString(const char* lpszSection, const char* lpszEntry, const char* lpszValue) {
@@ -246,30 +246,30 @@ namespace {
 
 // The desktop's cursor size in device pixels: XCURSOR_SIZE, which desktops set
 // for the cursor theme; else the cursor's own size at the screen's scale.
-int DesktopCursorSize(int nOwnSize) {
-    bool bOk = false;
-    const int nSize = qEnvironmentVariableIntValue("XCURSOR_SIZE", &bOk);
-    if (bOk && nSize > 0 && nSize <= 512) return nSize;
-    return int(std::lround(nOwnSize * qApp->devicePixelRatio()));
+int DesktopCursorSize(int ownSize) {
+    bool ok = false;
+    const int size = qEnvironmentVariableIntValue("XCURSOR_SIZE", &ok);
+    if (ok && size > 0 && size <= 512) return size;
+    return int(std::lround(ownSize * qApp->devicePixelRatio()));
 }
 
-// The cursor picture at nSize device pixels: the one drawn at that size
+// The cursor picture at size device pixels: the one drawn at that size
 // ("hand-48.png" beside "hand.png"), else the next larger one scaled down smoothly.
-QPixmap CursorPicture(const QString& path, int nSize) {
+QPixmap CursorPicture(const QString& path, int size) {
     const QPixmap own(path);
-    if (own.isNull() || own.width() == nSize) return own;
+    if (own.isNull() || own.width() == size) return own;
     const QFileInfo info(path);
     QPixmap best;
-    for (int nDrawn : {16, 24, 32, 40, 48, 64, 72, 96, 128, 256}) {
-        if (nDrawn < nSize) continue;
-        const QPixmap drawn(info.path() + "/" + info.completeBaseName() + "-" + QString::number(nDrawn) + "." + info.suffix());
+    for (int drawnSize : {16, 24, 32, 40, 48, 64, 72, 96, 128, 256}) {
+        if (drawnSize < size) continue;
+        const QPixmap drawn(info.path() + "/" + info.completeBaseName() + "-" + QString::number(drawnSize) + "." + info.suffix());
         if (!drawn.isNull()) {
             best = drawn;
             break;
         }
     }
     if (best.isNull()) best = own;
-    return best.width() == nSize ? best : best.scaled(nSize, nSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return best.width() == size ? best : best.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 }  // namespace
@@ -278,39 +278,39 @@ HCURSOR CWinApp::LoadCursor(UINT nIDResource) const {
     // Loaded once and kept for the whole run, past the end of main (a cursor
     // must not be destroyed after the application object): never freed, and
     // reachable to the end, so no leak checker counts it.
-    static auto& s_cache = *new std::map<UINT, AfxCursor*>;
-    if (auto it = s_cache.find(nIDResource); it != s_cache.end()) return it->second;
+    static auto& cache = *new std::map<UINT, AfxCursor*>;
+    if (auto it = cache.find(nIDResource); it != cache.end()) return it->second;
     int x = 0, y = 0;
-    const char* pszPath = AfxFindImage(AfxImageKind::cursor, nIDResource, &x, &y);
-    if (pszPath == nullptr) return nullptr;
-    const QPixmap own(AfxQ(pszPath));
+    const char* path = AfxFindImage(AfxImageKind::cursor, nIDResource, &x, &y);
+    if (path == nullptr) return nullptr;
+    const QPixmap own(AfxQ(path));
     if (own.isNull()) return nullptr;
     // Drawn at the desktop's size in device pixels; Qt takes the hot spot in
     // logical pixels of the picture's scale.
-    const int nSize = DesktopCursorSize(own.width());
-    QPixmap pixmap = CursorPicture(AfxQ(pszPath), nSize);
-    const double dRatio = qApp->devicePixelRatio();
-    pixmap.setDevicePixelRatio(dRatio);
-    const double dHot = double(nSize) / own.width() / dRatio;
-    auto* pCursor = new AfxCursor{QCursor(pixmap, int(std::lround(x * dHot)), int(std::lround(y * dHot))), false};
-    s_cache[nIDResource] = pCursor;
-    return pCursor;
+    const int size = DesktopCursorSize(own.width());
+    QPixmap pixmap = CursorPicture(AfxQ(path), size);
+    const double ratio = qApp->devicePixelRatio();
+    pixmap.setDevicePixelRatio(ratio);
+    const double hot = double(size) / own.width() / ratio;
+    auto* cursor = new AfxCursor{QCursor(pixmap, int(std::lround(x * hot)), int(std::lround(y * hot))), false};
+    cache[nIDResource] = cursor;
+    return cursor;
 }
 
 void CWinApp::OnFileNew() {
-    if (CDocTemplate* pTemplate = GetFirstDocTemplate()) pTemplate->OpenDocumentFile(nullptr);
+    if (CDocTemplate* docTemplate = GetFirstDocTemplate()) docTemplate->OpenDocumentFile(nullptr);
 }
 
 void CWinApp::OnFileOpen() {
-    CDocTemplate* pTemplate = GetFirstDocTemplate();
-    CString strFilterName, strExt, strFilter;
-    if (pTemplate != nullptr) {
-        pTemplate->GetDocString(strFilterName, CDocTemplate::filterName);
-        pTemplate->GetDocString(strExt, CDocTemplate::filterExt);
+    CDocTemplate* docTemplate = GetFirstDocTemplate();
+    CString filterName, ext, filter;
+    if (docTemplate != nullptr) {
+        docTemplate->GetDocString(filterName, CDocTemplate::filterName);
+        docTemplate->GetDocString(ext, CDocTemplate::filterExt);
     }
-    if (!strFilterName.IsEmpty()) strFilter = strFilterName + "|*" + strExt + "||";
+    if (!filterName.IsEmpty()) filter = filterName + "|*" + ext + "||";
     CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
-                    strFilter.IsEmpty() ? nullptr : strFilter.GetString());
+                    filter.IsEmpty() ? nullptr : filter.GetString());
     if (dlg.DoModal() != IDOK) return;
     OpenDocumentFile(dlg.GetPathName());
 }
@@ -321,11 +321,11 @@ void CWinApp::OnAppExit() {
 
 void CWinApp::OnOpenRecentFile() {
     if (m_pRecentFileList == nullptr) return;
-    const int nIndex = int(GetCurrentCommandID() - ID_FILE_MRU_FILE1);
-    if (nIndex < 0 || nIndex >= m_pRecentFileList->GetCount()) return;
+    const int index = int(GetCurrentCommandID() - ID_FILE_MRU_FILE1);
+    if (index < 0 || index >= m_pRecentFileList->GetCount()) return;
     // A file that cannot be opened stays in the list.
-    const CString strPath = (*m_pRecentFileList)[nIndex];
-    OpenDocumentFile(strPath);
+    const CString path = (*m_pRecentFileList)[index];
+    OpenDocumentFile(path);
 }
 
 void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI) {
@@ -333,16 +333,16 @@ void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI) {
         pCmdUI->Enable(FALSE);
         return;
     }
-    if (auto* pMenuUI = dynamic_cast<AfxActionCmdUI*>(pCmdUI); pMenuUI != nullptr && pMenuUI->menu != nullptr) {
-        AfxUpdateRecentFileMenu(pMenuUI, *m_pRecentFileList);
+    if (auto* menuUI = dynamic_cast<AfxActionCmdUI*>(pCmdUI); menuUI != nullptr && menuUI->menu != nullptr) {
+        AfxUpdateRecentFileMenu(menuUI, *m_pRecentFileList);
         return;
     }
     pCmdUI->Enable(m_pRecentFileList->GetCount() > 0);
 }
 
-void AfxUpdateRecentFileMenu(AfxActionCmdUI* pCmdUI, const CRecentFileList& list) {
-    QMenu* menu = pCmdUI->menu;
-    QAction* first = pCmdUI->action;
+void AfxUpdateRecentFileMenu(AfxActionCmdUI* cmdUI, const CRecentFileList& list) {
+    QMenu* menu = cmdUI->menu;
+    QAction* first = cmdUI->action;
     for (QAction* a : menu->actions())
         if (a->property("afxRecent").toBool()) {
             menu->removeAction(a);
@@ -350,15 +350,15 @@ void AfxUpdateRecentFileMenu(AfxActionCmdUI* pCmdUI, const CRecentFileList& list
         }
     if (list.GetCount() == 0) {
         first->setText(first->property("afxText").toString());
-        pCmdUI->Enable(FALSE);
+        cmdUI->Enable(FALSE);
         return;
     }
     first->setText(AfxQ(list.GetDisplayName(0)));
-    pCmdUI->Enable(TRUE);
+    cmdUI->Enable(TRUE);
     // The other entries follow the first, in order.
     const QList<QAction*> actions = menu->actions();
-    const int nFirst = int(actions.indexOf(first));
-    QAction* before = nFirst + 1 < actions.size() ? actions[nFirst + 1] : nullptr;
+    const int firstIndex = int(actions.indexOf(first));
+    QAction* before = firstIndex + 1 < actions.size() ? actions[firstIndex + 1] : nullptr;
     for (int i = 1; i < list.GetCount(); ++i) {
         auto* a = new QAction(AfxQ(list.GetDisplayName(i)), menu);
         a->setData(ID_FILE_MRU_FILE1 + UINT(i));
@@ -367,46 +367,46 @@ void AfxUpdateRecentFileMenu(AfxActionCmdUI* pCmdUI, const CRecentFileList& list
     }
 }
 
-CWinApp* AfxGetApp() { return s_pApp; }
+CWinApp* AfxGetApp() { return currentApp; }
 
-CWnd* AfxGetMainWnd() { return s_pApp != nullptr ? s_pApp->m_pMainWnd : nullptr; }
+CWnd* AfxGetMainWnd() { return currentApp != nullptr ? currentApp->m_pMainWnd : nullptr; }
 
 const char* AfxGetAppName() {
-    if (s_pApp == nullptr) return "";
-    if (s_pApp->m_strAppName.IsEmpty()) {
-        if (const char* psz = AfxFindString(AFX_IDS_APP_TITLE)) s_pApp->m_strAppName = psz;
+    if (currentApp == nullptr) return "";
+    if (currentApp->m_strAppName.IsEmpty()) {
+        if (const char* psz = AfxFindString(AFX_IDS_APP_TITLE)) currentApp->m_strAppName = psz;
     }
-    return s_pApp->m_strAppName;
+    return currentApp->m_strAppName;
 }
 
 BOOL AfxWinInit(CWinApp* pApp, const char* lpszCmdLine) {
     if (QCoreApplication::instance() == nullptr) {
-        static int s_argc = 1;
-        static char s_arg0[] = "tolvex";
-        static char* s_argv[] = {s_arg0, nullptr};
-        new QApplication(s_argc, s_argv);
+        static int argc = 1;
+        static char arg0[] = "tolvex";
+        static char* argv[] = {arg0, nullptr};
+        new QApplication(argc, argv);
     }
     QApplication::setQuitOnLastWindowClosed(false);
     AfxInstallPreTranslateFilter();
     // Idle time: the update handlers of bars and panes run when the loop waits.
-    if (QAbstractEventDispatcher* pDispatcher = QAbstractEventDispatcher::instance();
-        pDispatcher != nullptr && s_pIdleDispatcher != pDispatcher) {
-        s_pIdleDispatcher = pDispatcher;
-        QObject::connect(pDispatcher, &QAbstractEventDispatcher::aboutToBlock, pDispatcher, &AfxRunIdle);
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+        dispatcher != nullptr && idleDispatcher != dispatcher) {
+        idleDispatcher = dispatcher;
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, &AfxRunIdle);
     }
     AfxLoadTranslations();
     if (pApp == nullptr) return FALSE;
-    s_pApp = pApp;
+    currentApp = pApp;
     pApp->m_strCmdLine = lpszCmdLine != nullptr ? lpszCmdLine : "";
     pApp->m_lpCmdLine = pApp->m_strCmdLine;
     // Both are named after the program's file: its name up to the last dot.
-    const CString strProgram = AfxGetModuleFileName();
-    const int nSlash = strProgram.ReverseFind('/');
-    CString strBase = strProgram.Mid(nSlash + 1);
-    if (const int nDot = strBase.ReverseFind('.'); nDot > 0) strBase = strBase.Left(nDot);
-    const CString strConfig = AfxUserConfigFolder();
-    pApp->m_strProfileName = strConfig.IsEmpty() ? CString() : strConfig + "/" + strBase + ".INI";
-    pApp->m_strHelpFilePath = strProgram.Left(nSlash + 1) + strBase + ".HLP";
+    const CString program = AfxGetModuleFileName();
+    const int slash = program.ReverseFind('/');
+    CString base = program.Mid(slash + 1);
+    if (const int dot = base.ReverseFind('.'); dot > 0) base = base.Left(dot);
+    const CString config = AfxUserConfigFolder();
+    pApp->m_strProfileName = config.IsEmpty() ? CString() : config + "/" + base + ".INI";
+    pApp->m_strHelpFilePath = program.Left(slash + 1) + base + ".HLP";
     // Read once, here; a profile that is not there reads as empty.
     pApp->m_profile.Load(pApp->m_strProfileName.IsEmpty() ? nullptr : pApp->m_strProfileName.GetString());
     pApp->m_bProfileChanged = FALSE;
@@ -442,10 +442,10 @@ namespace {
 struct CHeldMessage {
     QtMsgType type;
     std::string category, file, function;
-    int nLine;
+    int line;
     QString text;
 };
-std::vector<CHeldMessage>* s_pHeldMessages = nullptr;
+std::vector<CHeldMessage>* heldMessages = nullptr;
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
@@ -453,27 +453,27 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
                            "(the game needs an X11 or Wayland display, named by DISPLAY or WAYLAND_DISPLAY)");
         std::_Exit(1);
     }
-    s_pHeldMessages->push_back({type, context.category != nullptr ? context.category : "",
+    heldMessages->push_back({type, context.category != nullptr ? context.category : "",
                                 context.file != nullptr ? context.file : "",
                                 context.function != nullptr ? context.function : "", context.line, text});
 }
 
 // The Qt application, given only the program's name: every argument is the
 // game's (the toolkit's environment variables still work).
-std::unique_ptr<QApplication> StartToolkit(const char* pszProgram) {
-    static std::string s_strProgram;
-    static char* s_argv[2] = {nullptr, nullptr};
-    static int s_argc = 1;
-    s_strProgram = pszProgram != nullptr && *pszProgram != '\0' ? pszProgram : "tolvex";
-    s_argv[0] = s_strProgram.data();
+std::unique_ptr<QApplication> StartToolkit(const char* program) {
+    static std::string programName;
+    static char* argv[2] = {nullptr, nullptr};
+    static int argc = 1;
+    programName = program != nullptr && *program != '\0' ? program : "tolvex";
+    argv[0] = programName.data();
     std::vector<CHeldMessage> held;
-    s_pHeldMessages = &held;
+    heldMessages = &held;
     const QtMessageHandler previous = qInstallMessageHandler(&HoldMessage);
-    auto app = std::make_unique<QApplication>(s_argc, s_argv);
+    auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
-    s_pHeldMessages = nullptr;
+    heldMessages = nullptr;
     for (const CHeldMessage& m : held) {
-        const QMessageLogContext context(m.file.c_str(), m.nLine, m.function.c_str(), m.category.c_str());
+        const QMessageLogContext context(m.file.c_str(), m.line, m.function.c_str(), m.category.c_str());
         previous(m.type, context, m.text);
     }
     return app;
@@ -484,23 +484,23 @@ std::unique_ptr<QApplication> StartToolkit(const char* pszProgram) {
 int AfxWinMain(int argc, char** argv) {
     AfxFixHeapOwnPagesSize();
     const std::unique_ptr<QApplication> app = StartToolkit(argc > 0 ? argv[0] : nullptr);
-    CWinApp* pApp = AfxGetApp();
-    if (pApp == nullptr) return 1;
+    CWinApp* winApp = AfxGetApp();
+    if (winApp == nullptr) return 1;
     // The arguments as the system gave them, bytes and all, joined by single
     // spaces: the whole command line is one file name.
-    std::string strCmdLine;
+    std::string cmdLine;
     for (int i = 1; i < argc; ++i) {
-        if (i > 1) strCmdLine += ' ';
-        strCmdLine += argv[i];
+        if (i > 1) cmdLine += ' ';
+        cmdLine += argv[i];
     }
-    int nResult = 0;
-    if (!AfxWinInit(pApp, strCmdLine.c_str())) {
-        nResult = pApp->ExitInstance();
+    int result = 0;
+    if (!AfxWinInit(winApp, cmdLine.c_str())) {
+        result = winApp->ExitInstance();
     } else {
-        nResult = pApp->Run();
+        result = winApp->Run();
     }
-    pApp->WinHelp(0, HELP_QUIT);
-    if (pApp->m_pMainWnd != nullptr) pApp->m_pMainWnd->DestroyWindow();
+    winApp->WinHelp(0, HELP_QUIT);
+    if (winApp->m_pMainWnd != nullptr) winApp->m_pMainWnd->DestroyWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return nResult;
+    return result;
 }

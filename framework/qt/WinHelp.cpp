@@ -18,7 +18,7 @@
 
 namespace {
 
-QPointer<QTextBrowser> s_pHelp;
+QPointer<QTextBrowser> help;
 
 // More than any help file holds: a larger file is not read at all.
 constexpr std::size_t kMaxHelpBytes = 16 * 1024 * 1024;
@@ -43,43 +43,43 @@ QString HelpFileFor(const QString& path) {
 
 void CWinApp::WinHelp(UINT_PTR dwData, UINT nCmd) {
     if (nCmd == HELP_QUIT) {
-        if (s_pHelp != nullptr) s_pHelp->close();
+        if (help != nullptr) help->close();
         return;
     }
-    if (s_pHelp == nullptr) {
-        s_pHelp = new QTextBrowser;
-        s_pHelp->setAttribute(Qt::WA_DeleteOnClose);
-        s_pHelp->setOpenExternalLinks(false);
-        s_pHelp->resize(560, 420);
+    if (help == nullptr) {
+        help = new QTextBrowser;
+        help->setAttribute(Qt::WA_DeleteOnClose);
+        help->setOpenExternalLinks(false);
+        help->resize(560, 420);
         // The game's icon, and centred over the game when it first comes up.
-        CWnd* pMainWnd = AfxGetMainWnd();
-        QWidget* main = pMainWnd != nullptr && pMainWnd->m_hWnd != nullptr ? pMainWnd->m_hWnd->widget->window() : nullptr;
+        CWnd* mainWnd = AfxGetMainWnd();
+        QWidget* main = mainWnd != nullptr && mainWnd->m_hWnd != nullptr ? mainWnd->m_hWnd->widget->window() : nullptr;
         if (main != nullptr) {
-            s_pHelp->setWindowIcon(main->windowIcon());
+            help->setWindowIcon(main->windowIcon());
             const QScreen* screen = main->screen() != nullptr ? main->screen() : QGuiApplication::primaryScreen();
             const QRect area = screen != nullptr ? screen->availableGeometry() : main->frameGeometry();
-            if (main->isVisible()) AfxCentreWindow(s_pHelp, main->frameGeometry(), area);
+            if (main->isVisible()) AfxCentreWindow(help, main->frameGeometry(), area);
         }
     }
-    s_pHelp->setWindowTitle(AfxQ(AfxTr("%1 Help")).arg(AfxQ(AfxGetAppName())));
+    help->setWindowTitle(AfxQ(AfxTr("%1 Help")).arg(AfxQ(AfxGetAppName())));
     if (nCmd == HELP_HELPONHELP) {
-        s_pHelp->setHtml(AfxQ(AfxTr(kUsingHelp)));
+        help->setHtml(AfxQ(AfxTr(kUsingHelp)));
     } else {
         // Only a regular file, read without waiting: a FIFO or a device in its
         // place would hold the whole game.
         // The help file in the player's language where there is one.
-        const CString strHelpFile = AfxC(HelpFileFor(AfxQ(m_strHelpFilePath)));
+        const CString helpFile = AfxC(HelpFileFor(AfxQ(m_strHelpFilePath)));
         std::string html;
-        if (AfxReadRegularFile(strHelpFile, kMaxHelpBytes, html) == AfxReadResult::read) {
-            s_pHelp->setSearchPaths({QFileInfo(AfxQ(strHelpFile)).absolutePath()});
-            s_pHelp->setHtml(QString::fromStdString(html));
+        if (AfxReadRegularFile(helpFile, kMaxHelpBytes, html) == AfxReadResult::read) {
+            help->setSearchPaths({QFileInfo(AfxQ(helpFile)).absolutePath()});
+            help->setHtml(QString::fromStdString(html));
         } else {
-            s_pHelp->setHtml(AfxQ(AfxTr("<h1>Help</h1><p>The help file %1 cannot be read.</p>"))
+            help->setHtml(AfxQ(AfxTr("<h1>Help</h1><p>The help file %1 cannot be read.</p>"))
                                  .arg(AfxQ(m_strHelpFilePath).toHtmlEscaped()));
         }
-        if (nCmd == HELP_CONTEXT) s_pHelp->scrollToAnchor(QString("context-%1").arg(qulonglong(dwData)));
+        if (nCmd == HELP_CONTEXT) help->scrollToAnchor(QString("context-%1").arg(qulonglong(dwData)));
     }
-    s_pHelp->show();
-    s_pHelp->raise();
-    s_pHelp->activateWindow();
+    help->show();
+    help->raise();
+    help->activateWindow();
 }

@@ -29,86 +29,86 @@ IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
 namespace {
 
-AfxWindow* s_pCapture = nullptr;
-bool s_bCaptureGrabbed = false;  // the capture holds Qt's mouse grab of its own
-UINT_PTR s_nNextTimerID = 0x7F00;
+AfxWindow* capture = nullptr;
+bool captureGrabbed = false;  // the capture holds Qt's mouse grab of its own
+UINT_PTR nextTimerId = 0x7F00;
 
 // Where a child's Qt position starts: its parent's client origin.
 QPoint ParentOrigin(const AfxWindow* w) {
-    if (w->pParent != nullptr && w->widget->parentWidget() == w->pParent->ClientWidget())
-        return w->pParent->ClientWidget() == w->pParent->widget ? w->pParent->ClientOffset() : QPoint(0, 0);
+    if (w->parentWindow != nullptr && w->widget->parentWidget() == w->parentWindow->ClientWidget())
+        return w->parentWindow->ClientWidget() == w->parentWindow->widget ? w->parentWindow->ClientOffset() : QPoint(0, 0);
     return QPoint(0, 0);
 }
 
-AfxKind KindFor(const CWnd* pWnd, const char* lpszClassName, DWORD dwStyle) {
-    const bool bButtonClass = lpszClassName != nullptr && strcasecmp(lpszClassName, "BUTTON") == 0;
-    const bool bStaticClass = lpszClassName != nullptr && strcasecmp(lpszClassName, "STATIC") == 0;
-    if (pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd))) return AfxKind::frame;
-    if (pWnd->IsKindOf(RUNTIME_CLASS(CToolBar))) return AfxKind::toolBar;
-    if (pWnd->IsKindOf(RUNTIME_CLASS(CStatusBar))) return AfxKind::statusBar;
-    if (pWnd->IsKindOf(RUNTIME_CLASS(CDialog))) return AfxKind::dialog;
-    if (pWnd->IsKindOf(RUNTIME_CLASS(CButton)) || bButtonClass)
-        return (dwStyle & 0x0F) == BS_OWNERDRAW ? AfxKind::ownerDrawButton : AfxKind::button;
-    if (pWnd->IsKindOf(RUNTIME_CLASS(CListCtrl))) return AfxKind::listView;
-    if (pWnd->IsKindOf(RUNTIME_CLASS(CStatic)) || bStaticClass) {
-        if ((dwStyle & 0x1F) == SS_ICON) return AfxKind::staticIcon;
-        if ((dwStyle & 0x1F) == SS_BLACKFRAME) return AfxKind::staticFrame;
+AfxKind KindFor(const CWnd* wnd, const char* className, DWORD style) {
+    const bool buttonClass = className != nullptr && strcasecmp(className, "BUTTON") == 0;
+    const bool staticClass = className != nullptr && strcasecmp(className, "STATIC") == 0;
+    if (wnd->IsKindOf(RUNTIME_CLASS(CFrameWnd))) return AfxKind::frame;
+    if (wnd->IsKindOf(RUNTIME_CLASS(CToolBar))) return AfxKind::toolBar;
+    if (wnd->IsKindOf(RUNTIME_CLASS(CStatusBar))) return AfxKind::statusBar;
+    if (wnd->IsKindOf(RUNTIME_CLASS(CDialog))) return AfxKind::dialog;
+    if (wnd->IsKindOf(RUNTIME_CLASS(CButton)) || buttonClass)
+        return (style & 0x0F) == BS_OWNERDRAW ? AfxKind::ownerDrawButton : AfxKind::button;
+    if (wnd->IsKindOf(RUNTIME_CLASS(CListCtrl))) return AfxKind::listView;
+    if (wnd->IsKindOf(RUNTIME_CLASS(CStatic)) || staticClass) {
+        if ((style & 0x1F) == SS_ICON) return AfxKind::staticIcon;
+        if ((style & 0x1F) == SS_BLACKFRAME) return AfxKind::staticFrame;
         return AfxKind::staticText;
     }
     return AfxKind::generic;
 }
 
 // Moves and sizes a window; a frame lays out its bars and view again.
-void PlaceWindow(AfxWindow* w, const QRect& rc, bool bMove, bool bSize, bool bRepaint) {
+void PlaceWindow(AfxWindow* w, const QRect& rc, bool move, bool resize, bool repaint) {
     QWidget* wd = w->widget;
     const QSize oldSize = wd->size();
     if (w->IsTopLevel()) {
         const QSize deco = wd->frameGeometry().size() - wd->size();
-        if (bMove) wd->move(rc.topLeft());
-        if (bSize)
+        if (move) wd->move(rc.topLeft());
+        if (resize)
             wd->resize(std::max(0, rc.width() - deco.width()), std::max(0, rc.height() - deco.height()));
     } else {
-        const QPoint pos = bMove ? rc.topLeft() + ParentOrigin(w) : wd->pos();
-        const QSize size = bSize ? QSize(std::max(0, rc.width()), std::max(0, rc.height())) : wd->size();
+        const QPoint pos = move ? rc.topLeft() + ParentOrigin(w) : wd->pos();
+        const QSize size = resize ? QSize(std::max(0, rc.width()), std::max(0, rc.height())) : wd->size();
         wd->setGeometry(QRect(pos, size));
     }
-    if (w->kind == AfxKind::frame && w->pWnd != nullptr) {
+    if (w->kind == AfxKind::frame && w->wnd != nullptr) {
         AfxSyncFrameLayout(w);
-        static_cast<CFrameWnd*>(w->pWnd)->RecalcLayout(TRUE);
+        static_cast<CFrameWnd*>(w->wnd)->RecalcLayout(TRUE);
     }
     w->AfterResize();
     // A window that only moved keeps its pixels: Qt shows them at the new place
     // and repaints what it uncovered. Only a new size draws it again.
-    if (bRepaint && wd->size() != oldSize) AfxInvalidate(w, true);
+    if (repaint && wd->size() != oldSize) AfxInvalidate(w, true);
 }
 
 }  // namespace
 
-void AfxSetCaptureWindow(AfxWindow* pWindow) {
-    if (s_pCapture == pWindow) return;
-    if (s_pCapture != nullptr && s_bCaptureGrabbed) s_pCapture->widget->releaseMouse();
-    s_pCapture = pWindow;
-    s_bCaptureGrabbed = false;
+void AfxSetCaptureWindow(AfxWindow* window) {
+    if (capture == window) return;
+    if (capture != nullptr && captureGrabbed) capture->widget->releaseMouse();
+    capture = window;
+    captureGrabbed = false;
     // While the left button pressed on this window is held, the press's own
     // grab already brings every mouse event to it, wherever the pointer goes;
     // a grab of the pointer would cost a round trip to the X server at the
     // press and another at the release. A capture kept after that release
     // grabs then (AfxKeepCaptureAfterRelease).
-    const bool bPressedHere = (QGuiApplication::mouseButtons() & Qt::LeftButton) &&
-                              pWindow == AfxWindow::s_lastPressWindow;
-    if (s_pCapture != nullptr && !bPressedHere) {
-        s_pCapture->widget->grabMouse();
-        s_bCaptureGrabbed = true;
+    const bool pressedHere = (QGuiApplication::mouseButtons() & Qt::LeftButton) &&
+                              window == AfxWindow::lastPressWindow;
+    if (capture != nullptr && !pressedHere) {
+        capture->widget->grabMouse();
+        captureGrabbed = true;
     }
 }
 
 void AfxKeepCaptureAfterRelease() {
-    if (s_pCapture == nullptr || s_bCaptureGrabbed || s_pCapture->bDestroyed) return;
-    s_pCapture->widget->grabMouse();
-    s_bCaptureGrabbed = true;
+    if (capture == nullptr || captureGrabbed || capture->isDestroyed) return;
+    capture->widget->grabMouse();
+    captureGrabbed = true;
 }
 
-AfxWindow* AfxCaptureWindow() { return s_pCapture; }
+AfxWindow* AfxCaptureWindow() { return capture; }
 
 CWnd::CWnd() = default;
 
@@ -157,47 +157,47 @@ BOOL CWnd::DestroyWindow() {
     return TRUE;
 }
 
-CWnd* CWnd::FromHandle(HWND hWnd) { return hWnd != nullptr && !hWnd->bDestroyed ? hWnd->pWnd : nullptr; }
+CWnd* CWnd::FromHandle(HWND hWnd) { return hWnd != nullptr && !hWnd->isDestroyed ? hWnd->wnd : nullptr; }
 
-int CWnd::GetDlgCtrlID() const { return m_hWnd != nullptr ? int(m_hWnd->nID) : 0; }
+int CWnd::GetDlgCtrlID() const { return m_hWnd != nullptr ? int(m_hWnd->id) : 0; }
 
 CWnd* CWnd::GetDlgItem(int nID) const {
     if (m_hWnd == nullptr) return nullptr;
     for (AfxWindow* child : m_hWnd->children)
-        if (child->nID == UINT(nID) && !child->bDestroyed) return child->pWnd;
+        if (child->id == UINT(nID) && !child->isDestroyed) return child->wnd;
     return nullptr;
 }
 
 CWnd* CWnd::GetParent() const {
     if (m_hWnd == nullptr) return nullptr;
-    AfxWindow* p = m_hWnd->pParent != nullptr ? m_hWnd->pParent : m_hWnd->pOwner;
-    return p != nullptr ? p->pWnd : nullptr;
+    AfxWindow* p = m_hWnd->parentWindow != nullptr ? m_hWnd->parentWindow : m_hWnd->owner;
+    return p != nullptr ? p->wnd : nullptr;
 }
 
 CFrameWnd* CWnd::GetParentFrame() const {
     if (m_hWnd == nullptr) return nullptr;
-    for (AfxWindow* p = m_hWnd->pParent; p != nullptr; p = p->pParent)
-        if (p->pWnd != nullptr && p->pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd))) return static_cast<CFrameWnd*>(p->pWnd);
+    for (AfxWindow* p = m_hWnd->parentWindow; p != nullptr; p = p->parentWindow)
+        if (p->wnd != nullptr && p->wnd->IsKindOf(RUNTIME_CLASS(CFrameWnd))) return static_cast<CFrameWnd*>(p->wnd);
     return nullptr;
 }
 
 CWnd* CWnd::GetTopLevelParent() const {
     if (m_hWnd == nullptr) return nullptr;
     AfxWindow* w = m_hWnd;
-    while (w->pParent != nullptr) w = w->pParent;
-    return w->pWnd;
+    while (w->parentWindow != nullptr) w = w->parentWindow;
+    return w->wnd;
 }
 
 BOOL CWnd::IsChild(const CWnd* pWnd) const {
     if (m_hWnd == nullptr || pWnd == nullptr || pWnd->m_hWnd == nullptr) return FALSE;
-    for (const AfxWindow* p = pWnd->m_hWnd->pParent; p != nullptr; p = p->pParent)
+    for (const AfxWindow* p = pWnd->m_hWnd->parentWindow; p != nullptr; p = p->parentWindow)
         if (p == m_hWnd) return TRUE;
     return FALSE;
 }
 
 DWORD CWnd::GetStyle() const {
     if (m_hWnd == nullptr) return 0;
-    DWORD dw = m_hWnd->dwStyle & ~WS_VISIBLE;
+    DWORD dw = m_hWnd->windowStyle & ~WS_VISIBLE;
     if (!m_hWnd->widget->isHidden()) dw |= WS_VISIBLE;
     return dw;
 }
@@ -217,7 +217,7 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
                 (nFlags & SWP_NOREDRAW) == 0);
     if ((nFlags & SWP_NOZORDER) == 0 && pWndInsertAfter == nullptr) {
         m_hWnd->widget->raise();
-        if (m_hWnd->pParent != nullptr && m_hWnd->pParent->overlay != nullptr) m_hWnd->pParent->overlay->raise();
+        if (m_hWnd->parentWindow != nullptr && m_hWnd->parentWindow->overlay != nullptr) m_hWnd->parentWindow->overlay->raise();
     }
     return TRUE;
 }
@@ -272,21 +272,21 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner) {
     GetWindowRect(&rc);
     QWidget* wd = m_hWnd->widget;
     if (wd->isWindow()) {
-        CWnd* pOwner = pAlternateOwner;
-        if (pOwner == nullptr && m_hWnd->pOwner != nullptr) pOwner = m_hWnd->pOwner->pWnd;
+        CWnd* owner = pAlternateOwner;
+        if (owner == nullptr && m_hWnd->owner != nullptr) owner = m_hWnd->owner->wnd;
         QScreen* screen = wd->screen() != nullptr ? wd->screen() : QGuiApplication::primaryScreen();
         const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
         QRect center = area;
-        if (pOwner != nullptr && pOwner->m_hWnd != nullptr && pOwner->m_hWnd->widget->isVisible() &&
-            !pOwner->m_hWnd->widget->isMinimized()) {
-            CRect rcOwner;
-            pOwner->GetWindowRect(&rcOwner);
-            center = QRect(rcOwner.left, rcOwner.top, rcOwner.Width(), rcOwner.Height());
+        if (owner != nullptr && owner->m_hWnd != nullptr && owner->m_hWnd->widget->isVisible() &&
+            !owner->m_hWnd->widget->isMinimized()) {
+            CRect ownerRect;
+            owner->GetWindowRect(&ownerRect);
+            center = QRect(ownerRect.left, ownerRect.top, ownerRect.Width(), ownerRect.Height());
         }
         // The window manager's frame counts: the whole window is centred.
         AfxCentreWindow(wd, center, area);
-    } else if (m_hWnd->pParent != nullptr) {
-        const QSize parent = m_hWnd->pParent->ClientSize();
+    } else if (m_hWnd->parentWindow != nullptr) {
+        const QSize parent = m_hWnd->parentWindow->ClientSize();
         PlaceWindow(m_hWnd, QRect((parent.width() - rc.Width()) / 2, (parent.height() - rc.Height()) / 2, 0, 0), true,
                     false, false);
     }
@@ -295,7 +295,7 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner) {
 BOOL CWnd::ShowWindow(int nCmdShow) {
     if (m_hWnd == nullptr) return FALSE;
     QWidget* wd = m_hWnd->widget;
-    const BOOL bWasVisible = !wd->isHidden();
+    const BOOL wasVisible = !wd->isHidden();
     switch (nCmdShow) {
     case SW_HIDE:
         wd->hide();
@@ -317,11 +317,11 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
         }
         break;
     }
-    if (m_hWnd->kind == AfxKind::frame && m_hWnd->pWnd != nullptr) {
+    if (m_hWnd->kind == AfxKind::frame && m_hWnd->wnd != nullptr) {
         AfxSyncFrameLayout(m_hWnd);
-        static_cast<CFrameWnd*>(m_hWnd->pWnd)->RecalcLayout(TRUE);
+        static_cast<CFrameWnd*>(m_hWnd->wnd)->RecalcLayout(TRUE);
     }
-    return bWasVisible;
+    return wasVisible;
 }
 
 BOOL CWnd::IsWindowVisible() const { return m_hWnd != nullptr && m_hWnd->widget->isVisible(); }
@@ -332,9 +332,9 @@ BOOL CWnd::IsZoomed() const { return m_hWnd != nullptr && m_hWnd->widget->isMaxi
 
 BOOL CWnd::EnableWindow(BOOL bEnable) {
     if (m_hWnd == nullptr) return FALSE;
-    const BOOL bWasDisabled = !m_hWnd->widget->isEnabled();
+    const BOOL wasDisabled = !m_hWnd->widget->isEnabled();
     m_hWnd->widget->setEnabled(bEnable != FALSE);
-    return bWasDisabled;
+    return wasDisabled;
 }
 
 BOOL CWnd::IsWindowEnabled() const { return m_hWnd != nullptr && m_hWnd->widget->isEnabled(); }
@@ -359,9 +359,9 @@ CString CWnd::GetDlgItemText(int nID) const {
 }
 
 CWnd* CWnd::SetFocus() {
-    AfxWindow* pOld = AfxWindowOf(QApplication::focusWidget());
+    AfxWindow* old = AfxWindowOf(QApplication::focusWidget());
     if (m_hWnd != nullptr) m_hWnd->widget->setFocus(Qt::OtherFocusReason);
-    return pOld != nullptr ? pOld->pWnd : nullptr;
+    return old != nullptr ? old->wnd : nullptr;
 }
 
 void CWnd::BringWindowToTop() {
@@ -375,8 +375,8 @@ void CWnd::BringWindowToTop() {
 void CWnd::Invalidate(BOOL bErase) { AfxInvalidate(m_hWnd, bErase != FALSE); }
 
 void CWnd::PaintStraightToScreen() {
-    if (m_hWnd == nullptr || !m_hWnd->bRetained || m_hWnd->kind != AfxKind::generic) return;
-    m_hWnd->bPaintsStraight = true;
+    if (m_hWnd == nullptr || !m_hWnd->retained || m_hWnd->kind != AfxKind::generic) return;
+    m_hWnd->paintsStraight = true;
     // What it kept so far goes; its next paint is straight.
     if (!m_hWnd->image.isNull()) m_hWnd->EraseToBackground();
     m_hWnd->widget->update();
@@ -389,12 +389,12 @@ void CWnd::UpdateWindow() {
 }
 
 CWnd* CWnd::SetCapture() {
-    CWnd* pOld = GetCapture();
+    CWnd* old = GetCapture();
     AfxSetCaptureWindow(m_hWnd);
-    return pOld;
+    return old;
 }
 
-CWnd* CWnd::GetCapture() { return s_pCapture != nullptr ? s_pCapture->pWnd : nullptr; }
+CWnd* CWnd::GetCapture() { return capture != nullptr ? capture->wnd : nullptr; }
 
 BOOL ReleaseCapture() {
     AfxSetCaptureWindow(nullptr);
@@ -403,54 +403,54 @@ BOOL ReleaseCapture() {
 
 namespace {
 HCURSOR& CurrentCursor() {
-    static HCURSOR s_hCurrent = nullptr;
-    return s_hCurrent;
+    static HCURSOR currentCursor = nullptr;
+    return currentCursor;
 }
 
-int s_nReleasesInProgress = 0;
-bool s_bCursorPending = false;
+int releasesInProgress = 0;
+bool cursorPending = false;
 
-void ShowCursor(HCURSOR hCursor) {
-    if (hCursor == nullptr || hCursor->bArrow) {
+void ShowCursor(HCURSOR cursorHandle) {
+    if (cursorHandle == nullptr || cursorHandle->isArrow) {
         while (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
     } else if (QGuiApplication::overrideCursor() != nullptr) {
-        QGuiApplication::changeOverrideCursor(hCursor->cursor);
+        QGuiApplication::changeOverrideCursor(cursorHandle->cursor);
     } else {
-        QGuiApplication::setOverrideCursor(hCursor->cursor);
+        QGuiApplication::setOverrideCursor(cursorHandle->cursor);
     }
 }
 }  // namespace
 
-void AfxBeginRelease() { ++s_nReleasesInProgress; }
+void AfxBeginRelease() { ++releasesInProgress; }
 
 void AfxEndRelease() {
-    if (s_nReleasesInProgress > 0 && --s_nReleasesInProgress == 0) {
+    if (releasesInProgress > 0 && --releasesInProgress == 0) {
         AfxShowPendingCursor();
         AfxFreeEndedMasks();
     }
 }
 
 void AfxShowPendingCursor() {
-    if (!s_bCursorPending) return;
-    s_bCursorPending = false;
+    if (!cursorPending) return;
+    cursorPending = false;
     ShowCursor(CurrentCursor());
 }
 
 const AfxCursor* AfxArrowCursor() {
-    static const AfxCursor* s_pArrow = new AfxCursor{QCursor(Qt::ArrowCursor), true};
-    return s_pArrow;
+    static const AfxCursor* arrow = new AfxCursor{QCursor(Qt::ArrowCursor), true};
+    return arrow;
 }
 
 HCURSOR SetCursor(HCURSOR hCursor) {
-    HCURSOR hOld = GetCursor();
+    HCURSOR oldCursor = GetCursor();
     CurrentCursor() = hCursor != nullptr ? hCursor : AfxArrowCursor();
     // Qt sends a cursor change to the X server at once. During a mouse
     // release (the end of a drag) it waits until the release's paint has
     // gone out, or until the event loop waits (a message box shown by the
     // release), so the moved piece reaches the screen first.
-    if (s_nReleasesInProgress > 0) s_bCursorPending = true;
+    if (releasesInProgress > 0) cursorPending = true;
     else ShowCursor(CurrentCursor());
-    return hOld;
+    return oldCursor;
 }
 
 HCURSOR GetCursor() { return CurrentCursor() != nullptr ? CurrentCursor() : AfxArrowCursor(); }
@@ -462,11 +462,11 @@ COLORREF GetSysColor(int nIndex) {
 
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void*) {
     if (m_hWnd == nullptr) return 0;
-    if (nIDEvent == 0) nIDEvent = ++s_nNextTimerID;
+    if (nIDEvent == 0) nIDEvent = ++nextTimerId;
     KillTimer(nIDEvent);
-    const int nQtId = m_hWnd->widget->startTimer(int(std::max<UINT>(nElapse, 1)), Qt::PreciseTimer);
-    if (nQtId == 0) return 0;
-    m_hWnd->timers[nIDEvent] = nQtId;
+    const int qtId = m_hWnd->widget->startTimer(int(std::max<UINT>(nElapse, 1)), Qt::PreciseTimer);
+    if (qtId == 0) return 0;
+    m_hWnd->timers[nIDEvent] = qtId;
     return nIDEvent;
 }
 
@@ -509,9 +509,9 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         if (pResult != nullptr) *pResult = 1;
         return TRUE;
     }
-    const AFX_MSGMAP_ENTRY* pEntry = FindMessageEntry(message);
-    if (pEntry == nullptr) return FALSE;
-    const LRESULT lResult = pEntry->pfnThunk(this, wParam, lParam);
+    const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message);
+    if (entry == nullptr) return FALSE;
+    const LRESULT lResult = entry->pfnThunk(this, wParam, lParam);
     if (pResult != nullptr) *pResult = lResult;
     return TRUE;
 }
@@ -519,25 +519,25 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     AfxWindow* w = m_hWnd;
     if (w == nullptr) return 0;
-    QEvent* pEvent = nullptr;
-    if (AfxMsgContext* ctx = AfxCurrentMessage(w); ctx != nullptr && ctx->message == message && !ctx->bDefaulted) {
-        pEvent = ctx->pEvent;
-        ctx->bDefaulted = true;
+    QEvent* event = nullptr;
+    if (AfxMsgContext* ctx = AfxCurrentMessage(w); ctx != nullptr && ctx->message == message && !ctx->defaulted) {
+        event = ctx->event;
+        ctx->defaulted = true;
     }
-    return w->DefaultProc(message, wParam, lParam, pEvent);
+    return w->DefaultProc(message, wParam, lParam, event);
 }
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
-    const UINT nID = LOWORD(wParam);
+    const UINT id = LOWORD(wParam);
     if (lParam == 0) {
         // From a menu, a toolbar button or a key: only an enabled command runs.
         CCmdUI state;
-        state.m_nID = nID;
+        state.m_nID = id;
         if (!state.DoUpdate(this, TRUE)) return FALSE;
-        return OnCmdMsg(nID, CN_COMMAND, nullptr);
+        return OnCmdMsg(id, CN_COMMAND, nullptr);
     }
     // A control's notification.
-    return OnCmdMsg(nID, HIWORD(wParam), nullptr);
+    return OnCmdMsg(id, HIWORD(wParam), nullptr);
 }
 
 void CWnd::DragAcceptFiles(BOOL bAccept) {
@@ -546,20 +546,20 @@ void CWnd::DragAcceptFiles(BOOL bAccept) {
 
 BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
     if (pParent == nullptr) return FALSE;
-    CWnd* pControl = pParent->GetDlgItem(int(nID));
-    if (pControl == nullptr) return FALSE;
-    return SubclassWindow(pControl->m_hWnd);
+    CWnd* control = pParent->GetDlgItem(int(nID));
+    if (control == nullptr) return FALSE;
+    return SubclassWindow(control->m_hWnd);
 }
 
 BOOL CWnd::SubclassWindow(HWND hWnd) {
-    if (m_hWnd != nullptr || hWnd == nullptr || hWnd->bDestroyed) return FALSE;
-    CWnd* pOld = hWnd->pWnd;
-    const bool bOwned = hWnd->bOwnedObject;
-    if (pOld != nullptr) pOld->m_hWnd = nullptr;
-    hWnd->pWnd = this;
-    hWnd->bOwnedObject = false;
+    if (m_hWnd != nullptr || hWnd == nullptr || hWnd->isDestroyed) return FALSE;
+    CWnd* old = hWnd->wnd;
+    const bool owned = hWnd->ownedObject;
+    if (old != nullptr) old->m_hWnd = nullptr;
+    hWnd->wnd = this;
+    hWnd->ownedObject = false;
     m_hWnd = hWnd;
-    if (pOld != nullptr && bOwned) delete pOld;
+    if (old != nullptr && owned) delete old;
     AfxInvalidate(hWnd, true);
     return TRUE;
 }
