@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks that every include in the source tree points down a layer.
+"""Checks that every include in the source tree points down a layer, and that
+the framework's private Qt layer names its own variables plainly.
 
 The game's folders are layers, lowest first:
 
@@ -10,6 +11,12 @@ of one above. Qt is included only in framework/qt (the framework's private
 window layer), in the tests and in bench/; framework/qt's own headers are
 private to the framework (the tests and bench/ may use them). tests/, bench/
 and fuzz/ sit on top and may include any layer.
+
+framework/qt declares its fields, locals and its own functions' parameters in
+lowerCamelCase without a type or scope prefix (`wnd`, `retained`, `scale`):
+a declaration named like `pWnd`, `bRetained`, `strText` or `m_area` there is a
+fault. Parameters on a line of their own are not read (a public signature of
+framework/*.h may keep its names where framework/qt implements it).
 
 Usage: check_layers.py [SOURCE_ROOT]    (default: the folder above tools/)
 Prints one line per fault ("file:line: what") and exits 1 if there is any.
@@ -32,6 +39,23 @@ QT_LAYER = "framework/qt"
 SKIP = {".git", ".ci", "build", "cmake", "data", "desktop", "docs", "help", "tools"}
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".cxx")
+
+# A name with a type prefix (pWnd, bRetained, nID, dwStyle, strText, lpszName,
+# rcItem, cxWidth ...) or a scope prefix (m_area, s_cache, g_app).
+PREFIXED_NAME = r"(?:(?:m|s|g)_\w+|(?:lpsz|psz|pfn|str|dw|lp|rc|pt|cx|cy|p|b|n|d|h)[A-Z]\w*)"
+# The type of a declaration: qualifiers, a (qualified, templated) name, and
+# pointers or references.
+DECL_TYPE = (r"(?:(?:static|const|constexpr|mutable|inline|thread_local|volatile|unsigned|signed|auto)\s+)*"
+             r"[A-Za-z_][\w:]*(?:<[^;()]*>)?(?:\s*const)?(?:\s*[*&]+\s*|\s+)(?:const\s+)?")
+# A declaration statement (a field, a local, a global) whose first declarator
+# is prefixed: `bool bInPaint = false;`, `CWnd* pWnd;`, `QString strText{...}`.
+PREFIXED_DECL = re.compile(r"^\s*(?!(?:return|delete|case|goto|throw|else|new|using|typedef)\b)" + DECL_TYPE +
+                           r"(?P<name>" + PREFIXED_NAME + r")\s*(?:=(?!=)|;|\{|\[)")
+# A variable declared in a for, if or switch: `for (AfxWindow* pChild : ...)`.
+PREFIXED_CONDITION_DECL = re.compile(r"\b(?:for|if|switch|while)\s*\(\s*" + DECL_TYPE +
+                                     r"(?P<name>" + PREFIXED_NAME + r")\s*(?::|=(?!=)|\{)")
+# A structured binding: `auto& [nID, nQtId] = ...`.
+PREFIXED_BINDING = re.compile(r"\bauto\s*[&*]*\s*\[(?P<names>[^\]]*)\]")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 # Qt's headers: QWidget, QtCore/QString, qwidget.h and the like.
 QT_HEADER = re.compile(r"^(Q[A-Za-z]|Qt[A-Za-z]*/|q[a-z0-9_]+\.h$)")
@@ -76,6 +100,29 @@ def included_path(rel_file, quote, target, root):
     return None
 
 
+def strip_comment(line):
+    """The line without a // comment and without string literals' text."""
+    line = re.sub(r'"(?:\\.|[^"\\])*"', '""', line)
+    return line.split("//", 1)[0]
+
+
+def naming_faults(rel_file, lines):
+    """Declarations in the private Qt layer whose names carry a prefix."""
+    faults = []
+    for number, line in enumerate(lines, 1):
+        code = strip_comment(line)
+        names = []
+        for pattern in (PREFIXED_DECL, PREFIXED_CONDITION_DECL):
+            names += [m.group("name") for m in pattern.finditer(code)]
+        for m in PREFIXED_BINDING.finditer(code):
+            names += [n.strip() for n in m.group("names").split(",")
+                      if re.fullmatch(PREFIXED_NAME, n.strip())]
+        for name in dict.fromkeys(names):
+            faults.append(f"{rel_file}:{number}: declares `{name}`; {QT_LAYER} names its own variables "
+                          "in lowerCamelCase without a type or scope prefix (e.g. `wnd`, `retained`)")
+    return faults
+
+
 def check_file(root, rel_file):
     faults = []
     own = layer_of(rel_file)
@@ -104,6 +151,8 @@ def check_file(root, rel_file):
             faults.append(f"{where}: includes {path} from {theirs}/, which no layer may include")
         elif own in LAYERS and theirs in LAYERS and rank(theirs) > rank(own):
             faults.append(f"{where}: includes {path}, a layer above {own} ({' < '.join(LAYERS)})")
+    if under(rel_file, QT_LAYER):
+        faults.extend(naming_faults(rel_file, lines))
     return faults
 
 
@@ -125,9 +174,9 @@ def main(argv):
     for fault in faults:
         print(fault)
     if faults:
-        print(f"check_layers: {len(faults)} include(s) against the layers")
+        print(f"check_layers: {len(faults)} fault(s) against the layers or the Qt layer's naming")
         return 1
-    print("check_layers: every include points down a layer")
+    print("check_layers: every include points down a layer; the Qt layer's names are plain")
     return 0
 
 

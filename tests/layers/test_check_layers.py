@@ -42,6 +42,25 @@ CASES = [
     ("model/Layout.cpp", '#include "../game/TolvexDoc.h"\n', ("relative path", "a layer above model")),
     ("game/TolvexDoc.cpp", '#include "tests/support/GameSession.h"\n', "which no layer may include"),
     ("solver/Solver.cpp", '#include "model/Piece.h"\n', "outside the layers"),
+    # The private Qt layer names its own variables plainly; a public signature
+    # it implements keeps its names, and the game's layers keep theirs.
+    ("framework/qt/AfxWindow.h", "struct AfxWindow {\n    CWnd* wnd = nullptr;\n    bool retained = false;\n"
+                                 "    QString windowText;  // not bText\n    static ulong lastPressTime;\n};\n", None),
+    ("framework/qt/Wnd.cpp", "BOOL CWnd::Create(LPCTSTR lpszClassName, DWORD dwStyle,\n"
+                             "                  CWnd* pParentWnd, UINT nID) {\n"
+                             "    const CString text = \"bDone = 1;\";\n    return nID != 0 && wnd == nullptr;\n}\n",
+     None),
+    ("game/TolvexDoc.cpp", "bool m_bWon = false;\nint nSteps = 0;\n", None),
+    ("framework/qt/AfxWindow.h", "struct AfxWindow {\n    bool bRetained = false;\n};\n", "declares `bRetained`"),
+    ("framework/qt/AfxDC.h", "struct AfxDCState {\n    CPen* pPen = nullptr;\n};\n", "declares `pPen`"),
+    ("framework/qt/AfxWidgets.h", "class A {\n    QRect m_area;\n};\n", "declares `m_area`"),
+    ("framework/qt/Wnd.cpp", "void F() {\n    const QString strText{\"x\"};\n}\n", "declares `strText`"),
+    ("framework/qt/Wnd.cpp", "void F() {\n    for (AfxWindow* pChild : children) Use(pChild);\n}\n",
+     "declares `pChild`"),
+    ("framework/qt/Wnd.cpp", "void F() {\n    if (CWnd* pWnd = w->wnd; pWnd != nullptr) Use(pWnd);\n}\n",
+     "declares `pWnd`"),
+    ("framework/qt/AfxWidgets.h", "void F() {\n    for (const auto& [nIDEvent, qtId] : timers) Kill(qtId);\n}\n",
+     "declares `nIDEvent`"),
 ]
 
 
@@ -75,6 +94,13 @@ class CheckLayersTest(unittest.TestCase):
             self.assertEqual(check_layers.check_tree(root),
                              ["model/Layout.cpp:3: includes board/TolvexView.h, a layer above model "
                               "(framework < res < model < frame < game < board < shell)"])
+
+    def test_naming_fault_names_the_line(self):
+        with tempfile.TemporaryDirectory() as root:
+            make_tree(root, "framework/qt/AfxDC.h", "struct AfxGdiData {\n    int width = 1;\n    UINT nResourceID = 0;\n};\n")
+            faults = check_layers.check_tree(root)
+            self.assertEqual(len(faults), 1, faults)
+            self.assertTrue(faults[0].startswith("framework/qt/AfxDC.h:3: declares `nResourceID`"), faults[0])
 
     def test_build_trees_and_tools_are_not_read(self):
         with tempfile.TemporaryDirectory() as root:
