@@ -12,6 +12,7 @@
 #include "framework/UserFolders.h"
 #include "framework/View.h"
 #include "framework/qt/AfxDC.h"
+#include "framework/qt/AfxFirstFrame.h"
 #include "framework/qt/AfxPreTranslate.h"
 #include "framework/qt/AfxTranslator.h"
 #include "framework/Resources.h"
@@ -24,7 +25,6 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
-#include <QWindow>
 
 #include <cstdlib>
 #include <filesystem>
@@ -108,56 +108,15 @@ BOOL CWinApp::OnIdle(LONG) {
     return FALSE;
 }
 
-namespace {
-
-// Waits for a top-level window's first frame. Qt draws the widgets and hands
-// the frame to the window system while it handles the window's expose event,
-// so the work, queued from there, runs after the frame is out.
-class AfxFirstFrameWatch : public QObject {
-public:
-    AfxFirstFrameWatch(QWidget* widget, std::function<void()> done) : QObject(widget), work(std::move(done)) {
-        widget->installEventFilter(this);
-        if (QWindow* window = widget->windowHandle()) window->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        auto* widget = static_cast<QWidget*>(parent());
-        // The native window exists from the first show on.
-        if (watched == widget && e->type() == QEvent::Show && widget->windowHandle() != nullptr)
-            widget->windowHandle()->installEventFilter(this);
-        if (watched != widget && e->type() == QEvent::Expose && !queued) {
-            queued = true;
-            QMetaObject::invokeMethod(this, [this] { Check(); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    void Check() {
-        queued = false;
-        auto* widget = static_cast<QWidget*>(parent());
-        if (widget->windowHandle() == nullptr || !widget->windowHandle()->isExposed()) return;
-        const std::function<void()> done = std::move(work);
-        deleteLater();
-        done();
-    }
-
-    std::function<void()> work;
-    bool queued = false;
-};
-
-}  // namespace
-
 void CWinApp::AfterFirstFrame(std::function<void()> work) {
     if (!work) return;
     QWidget* widget = m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr ? m_pMainWnd->m_hWnd->widget : nullptr;
-    const bool out = widget == nullptr || (widget->windowHandle() != nullptr && widget->windowHandle()->isExposed());
-    if (out && m_afterFirstFrame.empty()) {
+    if ((widget == nullptr || AfxFirstFrameIsOut(widget)) && m_afterFirstFrame.empty()) {
         work();
         return;
     }
     m_afterFirstFrame.push_back(std::move(work));
-    if (m_afterFirstFrame.size() == 1 && widget != nullptr) new AfxFirstFrameWatch(widget, [this] { RunAfterFirstFrame(); });
+    if (m_afterFirstFrame.size() == 1 && widget != nullptr) AfxAfterFirstFrame(widget, [this] { RunAfterFirstFrame(); });
 }
 
 void CWinApp::RunAfterFirstFrame() {

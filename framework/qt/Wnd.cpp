@@ -12,13 +12,16 @@
 #include "framework/qt/AfxCreateWindow.h"
 #include "framework/qt/AfxDC.h"
 #include "framework/qt/AfxDispatch.h"
+#include "framework/qt/AfxFirstFrame.h"
 #include "framework/qt/AfxMessageStack.h"
 #include "framework/qt/AfxString.h"
 #include "framework/qt/AfxPlacement.h"
 #include "framework/qt/AfxTheme.h"
 #include "framework/qt/AfxWidgets.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 
 #include <algorithm>
@@ -310,8 +313,18 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
         if (wd->isWindow()) {
             if (nCmdShow == SW_SHOWNORMAL && (wd->isMinimized() || wd->isMaximized())) wd->showNormal();
             else wd->show();
-            wd->raise();
-            wd->activateWindow();
+            // A window shown for the first time comes to the front and takes
+            // the keyboard once its first frame is out: on a desktop without a
+            // window manager activating it means answers from the window
+            // system, and the first frame would wait for them. A window that
+            // became active meanwhile (a message box) keeps the keyboard.
+            AfxAfterFirstFrame(wd, [window = QPointer<QWidget>(wd)] {
+                if (window == nullptr || !window->isVisible()) return;
+                if (QWidget* active = QApplication::activeWindow(); active != nullptr && active != window) return;
+                if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != window) return;
+                window->raise();
+                window->activateWindow();
+            });
         } else {
             wd->show();
         }
