@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks that every include in the source tree points down a layer, and that
-the framework's private Qt layer names its own variables plainly.
+the framework's private Qt layer and the tests name their own variables
+plainly.
 
 The game's folders are layers, lowest first:
 
@@ -12,10 +13,10 @@ window layer), in the tests and in bench/; framework/qt's own headers are
 private to the framework (the tests and bench/ may use them). tests/, bench/
 and fuzz/ sit on top and may include any layer.
 
-framework/qt declares its fields, locals and its own functions' parameters in
-lowerCamelCase without a type or scope prefix (`wnd`, `retained`, `scale`):
-a declaration named like `pWnd`, `bRetained`, `strText` or `m_area` there is a
-fault. Parameters on a line of their own are not read (a public signature of
+framework/qt and tests/ declare their fields, locals and their own functions'
+parameters in lowerCamelCase without a type or scope prefix (`wnd`,
+`retained`, `scale`): a declaration named like `pWnd`, `bRetained`, `strText`
+or `m_area` there is a fault. Parameters on a line of their own are not read (a public signature of
 framework/*.h may keep its names where framework/qt implements it).
 
 Usage: check_layers.py [SOURCE_ROOT]    (default: the folder above tools/)
@@ -35,6 +36,9 @@ TOP = ["tests", "bench", "fuzz"]
 QT_ALLOWED = ["framework/qt", "tests", "bench"]
 # The framework's private window layer.
 QT_LAYER = "framework/qt"
+# Where variables are named plainly (the game's layers and the public
+# framework keep their Hungarian names).
+PLAIN_NAMES = [QT_LAYER, "tests"]
 # Folders with no sources of the game (build trees are skipped by their name).
 SKIP = {".git", ".ci", "build", "cmake", "data", "desktop", "docs", "help", "tools"}
 
@@ -118,8 +122,8 @@ def naming_faults(rel_file, lines):
             names += [n.strip() for n in m.group("names").split(",")
                       if re.fullmatch(PREFIXED_NAME, n.strip())]
         for name in dict.fromkeys(names):
-            faults.append(f"{rel_file}:{number}: declares `{name}`; {QT_LAYER} names its own variables "
-                          "in lowerCamelCase without a type or scope prefix (e.g. `wnd`, `retained`)")
+            faults.append(f"{rel_file}:{number}: declares `{name}`; {' and '.join(PLAIN_NAMES)} name their own "
+                          "variables in lowerCamelCase without a type or scope prefix (e.g. `wnd`, `retained`)")
     return faults
 
 
@@ -151,7 +155,7 @@ def check_file(root, rel_file):
             faults.append(f"{where}: includes {path} from {theirs}/, which no layer may include")
         elif own in LAYERS and theirs in LAYERS and rank(theirs) > rank(own):
             faults.append(f"{where}: includes {path}, a layer above {own} ({' < '.join(LAYERS)})")
-    if under(rel_file, QT_LAYER):
+    if any(under(rel_file, folder) for folder in PLAIN_NAMES):
         faults.extend(naming_faults(rel_file, lines))
     return faults
 
@@ -174,9 +178,9 @@ def main(argv):
     for fault in faults:
         print(fault)
     if faults:
-        print(f"check_layers: {len(faults)} fault(s) against the layers or the Qt layer's naming")
+        print(f"check_layers: {len(faults)} fault(s) against the layers or the plain names")
         return 1
-    print("check_layers: every include points down a layer; the Qt layer's names are plain")
+    print("check_layers: every include points down a layer; the Qt layer's and the tests' names are plain")
     return 0
 
 

@@ -135,17 +135,17 @@ TEST(DragRule, MovesFollowTheStepTable) {
     };
     for (const Case& c : cases) {
         std::vector<int> tried;
-        std::size_t nNext = 0;
-        const int nMoved = RunDragMoves(c.dx, c.dy, 60, 65, [&](int nDir) {
-            tried.push_back(nDir);
-            if (nNext >= c.answers.size()) {
+        std::size_t next = 0;
+        const int moved = RunDragMoves(c.dx, c.dy, 60, 65, [&](int dir) {
+            tried.push_back(dir);
+            if (next >= c.answers.size()) {
                 ADD_FAILURE() << "unexpected move for " << c.dx << "," << c.dy;
                 return 0;
             }
-            return c.answers[nNext++];
+            return c.answers[next++];
         });
         EXPECT_EQ(DirNames(tried), c.tried) << c.dx << "," << c.dy;
-        EXPECT_EQ(nMoved, c.moved) << c.dx << "," << c.dy;
+        EXPECT_EQ(moved, c.moved) << c.dx << "," << c.dy;
     }
 }
 
@@ -170,18 +170,18 @@ TEST(DoubleClickChoice, RemembersPieceAndDirection) {
         {"same piece starts afresh", 1003, DIR_AUTO, "R", "LUR", 1, 1003, DIR_RIGHT},
         {"another piece starts afresh", 1009, DIR_AUTO, "L", "L", 1, 1009, DIR_LEFT},
     };
-    int nLastPiece = 0;
-    int nLastDir = 0;
+    int lastPiece = 0;
+    int lastDir = 0;
     for (const Step& s : steps) {
         std::vector<int> tried;
-        const int nResult = TryBoardMove(s.piece, s.dir, nLastPiece, nLastDir, [&](int nDir) {
-            tried.push_back(nDir);
-            return s.open.find("?LRUD"[nDir]) != std::string::npos ? 1 : 0;
+        const int result = TryBoardMove(s.piece, s.dir, lastPiece, lastDir, [&](int dir) {
+            tried.push_back(dir);
+            return s.open.find("?LRUD"[dir]) != std::string::npos ? 1 : 0;
         });
         EXPECT_EQ(DirNames(tried), s.tried) << s.what;
-        EXPECT_EQ(nResult, s.result) << s.what;
-        EXPECT_EQ(nLastPiece, s.lastPiece) << s.what;
-        EXPECT_EQ(nLastDir, s.lastDir) << s.what;
+        EXPECT_EQ(result, s.result) << s.what;
+        EXPECT_EQ(lastPiece, s.lastPiece) << s.what;
+        EXPECT_EQ(lastDir, s.lastDir) << s.what;
     }
 }
 
@@ -189,12 +189,12 @@ TEST(KeyboardRules, TabWalksTheBoardInRowsFromTheTopLeft) {
     // The start, rows from the top: HR; VR0 SS0 SS1 VR1; SS2 SS3; VR2 BS VR3.
     const int order[] = {1004, 1008, 1003, 1000, 1007, 1002, 1001, 1009, 1005, 1006};
     const CPosition start;
-    int nID = 0;
+    int id = 0;
     for (int expected : order) {
-        nID = NextPieceInBoardOrder(start, nID, FALSE);
-        EXPECT_EQ(nID, expected);
+        id = NextPieceInBoardOrder(start, id, FALSE);
+        EXPECT_EQ(id, expected);
     }
-    EXPECT_EQ(NextPieceInBoardOrder(start, nID, FALSE), order[0]);  // round again
+    EXPECT_EQ(NextPieceInBoardOrder(start, id, FALSE), order[0]);  // round again
     for (int i = 9; i >= 0; --i) {
         EXPECT_EQ(NextPieceInBoardOrder(start, order[(i + 1) % 10], TRUE), order[i]);
     }
@@ -217,7 +217,7 @@ TEST(KeyboardRules, ArrowsGiveDirectionsAndPiecesCountCellsFromOne) {
 
     const struct {
         CPiecePlace piece;
-        int nFirstColumn, nLastColumn, nFirstRow, nLastRow;
+        int firstColumn, lastColumn, firstRow, lastRow;
     } rows[] = {
         {{1008, 0, 1, 1, 2}, 1, 1, 2, 3},  // vertical rectangle
         {{1005, 1, 3, 2, 2}, 2, 3, 4, 5},  // big square at the bottom
@@ -226,10 +226,10 @@ TEST(KeyboardRules, ArrowsGiveDirectionsAndPiecesCountCellsFromOne) {
     };
     for (const auto& row : rows) {
         const CPieceCells cells = PieceCellsOf(row.piece);
-        EXPECT_EQ(cells.nFirstColumn, row.nFirstColumn) << row.piece.nID;
-        EXPECT_EQ(cells.nLastColumn, row.nLastColumn) << row.piece.nID;
-        EXPECT_EQ(cells.nFirstRow, row.nFirstRow) << row.piece.nID;
-        EXPECT_EQ(cells.nLastRow, row.nLastRow) << row.piece.nID;
+        EXPECT_EQ(cells.nFirstColumn, row.firstColumn) << row.piece.nID;
+        EXPECT_EQ(cells.nLastColumn, row.lastColumn) << row.piece.nID;
+        EXPECT_EQ(cells.nFirstRow, row.firstRow) << row.piece.nID;
+        EXPECT_EQ(cells.nLastRow, row.lastRow) << row.piece.nID;
     }
 }
 
@@ -244,14 +244,14 @@ TEST(PieceLook, EdgesAreTheClassicOnesOnGreyAndKeepTheirReliefOnADarkFace) {
     auto lightness = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); };
     for (COLORREF crFace : {RGB(53, 53, 53), RGB(30, 34, 40), RGB(0, 0, 0), RGB(90, 60, 120), RGB(255, 255, 255)}) {
         const CPieceEdgeColors e = PieceEdgeColors(crFace);
-        const int nFace = lightness(crFace);
-        EXPECT_GE(lightness(e.crInnerLight), nFace) << crFace;
-        EXPECT_GE(lightness(e.crOuterLight), nFace) << crFace;
-        EXPECT_LE(lightness(e.crOuterShadow), nFace) << crFace;
+        const int face = lightness(crFace);
+        EXPECT_GE(lightness(e.crInnerLight), face) << crFace;
+        EXPECT_GE(lightness(e.crOuterLight), face) << crFace;
+        EXPECT_LE(lightness(e.crOuterShadow), face) << crFace;
         EXPECT_LE(lightness(e.crInnerShadow), lightness(e.crOuterShadow)) << crFace;
-        if (nFace > 0 && nFace < 3 * 255) {
-            EXPECT_GT(lightness(e.crInnerLight), nFace) << crFace;  // the relief shows
-            EXPECT_LT(lightness(e.crOuterShadow), nFace) << crFace;
+        if (face > 0 && face < 3 * 255) {
+            EXPECT_GT(lightness(e.crInnerLight), face) << crFace;  // the relief shows
+            EXPECT_LT(lightness(e.crOuterShadow), face) << crFace;
         }
     }
 }

@@ -35,10 +35,10 @@ namespace {
 using tolvex::test::Shown;
 
 // A child's outer rectangle in its parent's client coordinates.
-CRect RectInParent(CWnd* pChild) {
+CRect RectInParent(CWnd* child) {
     CRect rect;
-    pChild->GetWindowRect(&rect);
-    pChild->GetParent()->ScreenToClient(&rect);
+    child->GetWindowRect(&rect);
+    child->GetParent()->ScreenToClient(&rect);
     return rect;
 }
 
@@ -47,43 +47,43 @@ protected:
     void SetUp() override { Start(); }
     void TearDown() override { Stop(); }
 
-    CWnd* Button(int nID) { return m_pView->GetDlgItem(nID); }
-    const CPiece& Piece(int nID) {
-        for (POSITION pos = m_pDoc->m_layout.m_pieceList.GetHeadPosition(); pos != nullptr;) {
-            auto* pPiece = static_cast<CPiece*>(m_pDoc->m_layout.m_pieceList.GetNext(pos));
-            if (pPiece->m_nID == nID) return *pPiece;
+    CWnd* Button(int id) { return boardView->GetDlgItem(id); }
+    const CPiece& Piece(int id) {
+        for (POSITION pos = gameDoc->m_layout.m_pieceList.GetHeadPosition(); pos != nullptr;) {
+            auto* piece = static_cast<CPiece*>(gameDoc->m_layout.m_pieceList.GetNext(pos));
+            if (piece->m_nID == id) return *piece;
         }
-        ADD_FAILURE() << "no piece " << nID;
-        return *static_cast<CPiece*>(m_pDoc->m_layout.m_pieceList.GetHead());
+        ADD_FAILURE() << "no piece " << id;
+        return *static_cast<CPiece*>(gameDoc->m_layout.m_pieceList.GetHead());
     }
     CBoardGeometry Geometry() const {
-        return m_pView->GetGeometry();
+        return boardView->GetGeometry();
     }
-    CRect ExpectedRect(int nID) {
-        const CPiece& p = Piece(nID);
+    CRect ExpectedRect(int id) {
+        const CPiece& p = Piece(id);
         return PieceButtonRect(Geometry(), p.m_nX, p.m_nY, p.m_nWidth, p.m_nHeight);
     }
     CString StepsPane() {
-        return m_pFrame->m_wndStatusBar.GetPaneText(m_pFrame->m_wndStatusBar.CommandToIndex(ID_INDICATOR_STEPS));
+        return mainFrame->m_wndStatusBar.GetPaneText(mainFrame->m_wndStatusBar.CommandToIndex(ID_INDICATOR_STEPS));
     }
-    BOOL Enabled(UINT nID) {
+    BOOL Enabled(UINT id) {
         CCmdUI ui;
-        ui.m_nID = nID;
-        return ui.DoUpdate(m_pFrame, TRUE);
+        ui.m_nID = id;
+        return ui.DoUpdate(mainFrame, TRUE);
     }
 };
 
 TEST_F(BoardViewTest, LogoGivesWayToTheBoardAtTheFirstNewGame) {
-    EXPECT_TRUE(m_pFrame->GetActiveView()->IsKindOf(RUNTIME_CLASS(CLogoView)));
+    EXPECT_TRUE(mainFrame->GetActiveView()->IsKindOf(RUNTIME_CLASS(CLogoView)));
     NewGame();
-    EXPECT_FALSE(m_pFrame->GetActiveView()->IsKindOf(RUNTIME_CLASS(CLogoView)));
+    EXPECT_FALSE(mainFrame->GetActiveView()->IsKindOf(RUNTIME_CLASS(CLogoView)));
 
     // The form's 360 x 455 client area, one-pixel border around it.
-    EXPECT_EQ(m_pView->m_rectInitial.Width(), 362);
-    EXPECT_EQ(m_pView->m_rectInitial.Height(), 457);
+    EXPECT_EQ(boardView->m_rectInitial.Width(), 362);
+    EXPECT_EQ(boardView->m_rectInitial.Height(), 457);
     EXPECT_EQ(Geometry(), (CBoardGeometry{60, 65, 60, 65}));
-    for (int nID = PIECE_ID_FIRST; nID <= PIECE_ID_LAST; ++nID)
-        EXPECT_EQ(RectInParent(Button(nID)), ExpectedRect(nID)) << nID;
+    for (int id = PIECE_ID_FIRST; id <= PIECE_ID_LAST; ++id)
+        EXPECT_EQ(RectInParent(Button(id)), ExpectedRect(id)) << id;
 }
 
 TEST_F(BoardViewTest, DragOfAboutOneCellUpMovesAndCounts) {
@@ -91,7 +91,7 @@ TEST_F(BoardViewTest, DragOfAboutOneCellUpMovesAndCounts) {
     const CPiece& vr0 = Piece(IDC_VR0);
     ASSERT_EQ(vr0.m_nX, 0);
     ASSERT_EQ(vr0.m_nY, 1);  // the cell above it is free at the start
-    const int nSteps = m_pDoc->m_nSteps;
+    const int steps = gameDoc->m_nSteps;
     const CRect before = RectInParent(Button(IDC_VR0));
 
     Drag(IDC_VR0, QPoint(4, -50));  // 50 of 65 pixels: one cell
@@ -100,31 +100,31 @@ TEST_F(BoardViewTest, DragOfAboutOneCellUpMovesAndCounts) {
     CRect expected = before;
     expected.OffsetRect(0, -65);
     EXPECT_EQ(RectInParent(Button(IDC_VR0)), expected);
-    EXPECT_EQ(m_pDoc->m_nSteps, nSteps + 1);
-    EXPECT_STREQ(StepsPane(), CString("Steps: ") + std::to_string(nSteps + 1).c_str());
-    EXPECT_TRUE(m_pDoc->m_bClockRunning);  // the first move starts the clock
+    EXPECT_EQ(gameDoc->m_nSteps, steps + 1);
+    EXPECT_STREQ(StepsPane(), CString("Steps: ") + std::to_string(steps + 1).c_str());
+    EXPECT_TRUE(gameDoc->m_bClockRunning);  // the first move starts the clock
 }
 
 TEST_F(BoardViewTest, TwoCellDragWhoseFirstStepIsRefusedTriesNothingMore) {
     NewGame();
     const CPiece& hr = Piece(IDC_HR);
     ASSERT_EQ(hr.m_nY, 0);  // top row: up is the border; left is free
-    const int nX = hr.m_nX;
+    const int x = hr.m_nX;
     const CRect before = RectInParent(Button(IDC_HR));
 
     // Two cells up and one left: up is refused, and the left part is dropped.
     Drag(IDC_HR, QPoint(-60, -130));
 
-    EXPECT_EQ(hr.m_nX, nX);
+    EXPECT_EQ(hr.m_nX, x);
     EXPECT_EQ(hr.m_nY, 0);
     EXPECT_EQ(RectInParent(Button(IDC_HR)), before);
-    EXPECT_FALSE(m_pDoc->CanUndo());
-    EXPECT_TRUE(m_pDoc->m_bClockRunning);  // an attempt still resumes the clock
+    EXPECT_FALSE(gameDoc->CanUndo());
+    EXPECT_TRUE(gameDoc->m_bClockRunning);  // an attempt still resumes the clock
 }
 
 TEST_F(BoardViewTest, DragFrameInvertsAcrossOtherButtonsAndLeavesNoTrace) {
     NewGame();
-    const QImage before = Shown(m_pView);
+    const QImage before = Shown(boardView);
     QWidget* w = ButtonWidget(IDC_VR0);
     const CRect rectVR0 = RectInParent(Button(IDC_VR0));
     const QPoint start = w->rect().center();
@@ -134,27 +134,27 @@ TEST_F(BoardViewTest, DragFrameInvertsAcrossOtherButtonsAndLeavesNoTrace) {
     QTest::mouseMove(w, start + QPoint(20, 0));
     QTest::mouseMove(w, start + QPoint(60, 0));
     AfxPumpMessages();
-    const QImage during = Shown(m_pView);
+    const QImage during = Shown(boardView);
 
     CRect frame = rectVR0;
     frame.OffsetRect(60, 0);
     const CRect rectSS0 = RectInParent(Button(IDC_SS0));
-    int nInverted = 0;
-    int nOnOther = 0;
-    int nOutline = 0;
+    int inverted = 0;
+    int onOther = 0;
+    int outline = 0;
     for (int y = frame.top; y < frame.bottom; ++y) {
         for (int x : {frame.left, frame.right - 1}) {
-            ++nOutline;
+            ++outline;
             const QRgb a = before.pixel(x, y);
             const QRgb b = during.pixel(x, y);
             if (qRed(b) == 255 - qRed(a) && qGreen(b) == 255 - qGreen(a) && qBlue(b) == 255 - qBlue(a)) {
-                ++nInverted;
-                if (rectSS0.PtInRect(CPoint(x, y))) ++nOnOther;
+                ++inverted;
+                if (rectSS0.PtInRect(CPoint(x, y))) ++onOther;
             }
         }
     }
-    EXPECT_EQ(nInverted, nOutline);
-    EXPECT_GT(nOnOther, 0);
+    EXPECT_EQ(inverted, outline);
+    EXPECT_GT(onOther, 0);
     // Inside the outline nothing changes.
     EXPECT_EQ(during.pixel(frame.left + 10, frame.top + 10), before.pixel(frame.left + 10, frame.top + 10));
 
@@ -162,14 +162,14 @@ TEST_F(BoardViewTest, DragFrameInvertsAcrossOtherButtonsAndLeavesNoTrace) {
     QTest::mouseMove(w, start);
     QTest::mouseRelease(w, Qt::LeftButton, {}, start);
     AfxPumpMessages();
-    EXPECT_EQ(Shown(m_pView), before);
-    EXPECT_FALSE(m_pDoc->CanUndo());
+    EXPECT_EQ(Shown(boardView), before);
+    EXPECT_FALSE(gameDoc->CanUndo());
 }
 
 // Counts the paint events that reach a widget and each of its children.
 class PaintCounter : public QObject {
 public:
-    explicit PaintCounter(QWidget* root) : m_root(root) { qApp->installEventFilter(this); }
+    explicit PaintCounter(QWidget* root) : rootWidget(root) { qApp->installEventFilter(this); }
     ~PaintCounter() override { qApp->removeEventFilter(this); }
     std::map<QWidget*, int> counts;
     int Total() const {
@@ -186,12 +186,12 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         auto* w = qobject_cast<QWidget*>(o);
-        if (e->type() == QEvent::Paint && w != nullptr && (w == m_root || m_root->isAncestorOf(w))) ++counts[w];
+        if (e->type() == QEvent::Paint && w != nullptr && (w == rootWidget || rootWidget->isAncestorOf(w))) ++counts[w];
         return false;
     }
 
 private:
-    QWidget* m_root;
+    QWidget* rootWidget;
 };
 
 // What the window's backing store holds of a widget: the pixels that go to the screen.
@@ -204,13 +204,13 @@ QImage InBackingStore(QWidget* w) {
 TEST_F(BoardViewTest, ADragReleasePaintsTheMoveOnceBeforeItReturnsAndLeavesNothingToPaintAfter) {
     NewGame();
     AfxPumpMessages();
-    QWidget* viewWidget = AfxWidgetOf(m_pView->GetSafeHwnd());
+    QWidget* viewWidget = AfxWidgetOf(boardView->GetSafeHwnd());
     QWidget* w = ButtonWidget(IDC_VR0);  // 60 x 130, below the free cell at the start
     // Up into the free cell and back down, released where the button now is,
     // with the pointer inside and outside the place it was pressed at (the
     // push button's own release differs).
     const struct {
-        const char* pszName;
+        const char* name;
         int y, dy;
     } cases[] = {{"up, inside", 64, -50}, {"down, inside", 64, 50}, {"up, outside", 20, -62}, {"down, outside", 108, 62}};
     // The mouse goes to the top-level window, as the X server's does, so Qt
@@ -218,8 +218,8 @@ TEST_F(BoardViewTest, ADragReleasePaintsTheMoveOnceBeforeItReturnsAndLeavesNothi
     QWindow* window = w->window()->windowHandle();
     ASSERT_NE(window, nullptr);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.pszName);
-        const int nSteps = m_pDoc->m_nSteps;
+        SCOPED_TRACE(c.name);
+        const int steps = gameDoc->m_nSteps;
         const QPoint start = w->mapTo(w->window(), QPoint(w->width() / 2, c.y));
         QTest::mouseMove(window, start);
         QTest::mousePress(window, Qt::LeftButton, {}, start);
@@ -228,23 +228,23 @@ TEST_F(BoardViewTest, ADragReleasePaintsTheMoveOnceBeforeItReturnsAndLeavesNothi
 
         PaintCounter paints(viewWidget);
         QTest::mouseRelease(window, Qt::LeftButton, {}, start + QPoint(2, c.dy));
-        ASSERT_EQ(m_pDoc->m_nSteps, nSteps + 1);
+        ASSERT_EQ(gameDoc->m_nSteps, steps + 1);
         // The release itself painted the moved piece and the cell it left
         // into what goes to the screen, each window once...
         EXPECT_GT(paints.Total(), 0);
         EXPECT_EQ(paints.Most(), 1);
         EXPECT_EQ(InBackingStore(viewWidget), viewWidget->grab().toImage().convertToFormat(QImage::Format_RGB32));
-        const int nDuringRelease = paints.Total();
+        const int duringRelease = paints.Total();
         // ...and left nothing for a later turn of the event loop.
         AfxPumpMessages();
-        EXPECT_EQ(paints.Total(), nDuringRelease);
+        EXPECT_EQ(paints.Total(), duringRelease);
     }
 }
 
 TEST_F(BoardViewTest, TheStepPaneKeepsItsWidthUntilItsTextNeedsMoreThenTakesWhatItNeeds) {
     NewGame();
-    CTolvexStatusBar& bar = m_pFrame->m_wndStatusBar;
-    const int nIndex = bar.CommandToIndex(ID_INDICATOR_STEPS);
+    CTolvexStatusBar& bar = mainFrame->m_wndStatusBar;
+    const int index = bar.CommandToIndex(ID_INDICATOR_STEPS);
     // Latin texts around the pane's width, with narrow and wide letters, and
     // texts of other scripts.
     const char* const texts[] = {"Steps: 0",
@@ -260,17 +260,17 @@ TEST_F(BoardViewTest, TheStepPaneKeepsItsWidthUntilItsTextNeedsMoreThenTakesWhat
                                  "\xD0\xA8\xD0\xB0\xD0\xB3\xD0\xB8: 12",
                                  "\xD0\xA8\xD0\xB0\xD0\xB3\xD0\xB8: 1234567890123",
                                  "Steps: 7"};
-    for (const char* pszText : texts) {
-        SCOPED_TRACE(pszText);
-        bar.SetPaneText(nIndex, pszText);
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        bar.SetPaneText(index, text);
         AfxPumpMessages();
         QLabel* pane = nullptr;
         for (QLabel* label : AfxWidgetOf(bar.GetSafeHwnd())->findChildren<QLabel*>())
-            if (label->text() == QString::fromUtf8(pszText)) pane = label;
+            if (label->text() == QString::fromUtf8(text)) pane = label;
         ASSERT_NE(pane, nullptr);
-        const int cxGiven = 100 + 2 * pane->frameWidth() + 4;
-        const int cxNeeded = pane->fontMetrics().horizontalAdvance(pane->text()) + 2 * pane->frameWidth() + 4;
-        EXPECT_EQ(pane->width(), std::max(cxGiven, cxNeeded));
+        const int givenWidth = 100 + 2 * pane->frameWidth() + 4;
+        const int neededWidth = pane->fontMetrics().horizontalAdvance(pane->text()) + 2 * pane->frameWidth() + 4;
+        EXPECT_EQ(pane->width(), std::max(givenWidth, neededWidth));
     }
 }
 
@@ -280,7 +280,7 @@ TEST_F(BoardViewTest, DoubleClickMovesAsTheChoiceRuleSays) {
     ASSERT_EQ(hr.m_nX, 1);
     ASSERT_EQ(hr.m_nY, 0);
     const CRect before = RectInParent(Button(IDC_HR));
-    const int nSteps = m_pDoc->m_nSteps;
+    const int steps = gameDoc->m_nSteps;
 
     // Left is tried first and is free.
     DoubleClick(IDC_HR);
@@ -288,39 +288,39 @@ TEST_F(BoardViewTest, DoubleClickMovesAsTheChoiceRuleSays) {
     CRect expected = before;
     expected.OffsetRect(-60, 0);
     EXPECT_EQ(RectInParent(Button(IDC_HR)), expected);
-    EXPECT_EQ(m_pView->m_nLastDblClkPiece, IDC_HR);
-    EXPECT_EQ(m_pView->m_nLastDblClkDir, DIR_LEFT);
+    EXPECT_EQ(boardView->m_nLastDblClkPiece, IDC_HR);
+    EXPECT_EQ(boardView->m_nLastDblClkDir, DIR_LEFT);
 
     // Now only the way back is open: taken, and remembered.
     DoubleClick(IDC_HR);
     EXPECT_EQ(hr.m_nX, 1);
     EXPECT_EQ(RectInParent(Button(IDC_HR)), before);
-    EXPECT_EQ(m_pView->m_nLastDblClkDir, DIR_RIGHT);
-    EXPECT_EQ(m_pDoc->m_nSteps, nSteps + 2);
+    EXPECT_EQ(boardView->m_nLastDblClkDir, DIR_RIGHT);
+    EXPECT_EQ(gameDoc->m_nSteps, steps + 2);
 }
 
 TEST_F(BoardViewTest, ResizeLaysTheBoardOutAgain) {
     NewGame();
     CRect rectFrame;
-    m_pFrame->GetWindowRect(&rectFrame);
+    mainFrame->GetWindowRect(&rectFrame);
     CRect rectView;
-    m_pView->GetClientRect(&rectView);
+    boardView->GetClientRect(&rectView);
 
     // 180 pixels wider, 90 higher: the view's client area grows by as much.
-    m_pFrame->MoveWindow(rectFrame.left, rectFrame.top, rectFrame.Width() + 180, rectFrame.Height() + 90);
+    mainFrame->MoveWindow(rectFrame.left, rectFrame.top, rectFrame.Width() + 180, rectFrame.Height() + 90);
     AfxPumpMessages();
     CRect rectNew;
-    m_pView->GetClientRect(&rectNew);
+    boardView->GetClientRect(&rectNew);
     ASSERT_EQ(rectNew.Width(), rectView.Width() + 180);
     ASSERT_EQ(rectNew.Height(), rectView.Height() + 90);
 
     const CBoardGeometry g = ScaledBoardGeometry({60, 65, 60, 65}, 362, 457, rectNew.Width(), rectNew.Height());
     EXPECT_EQ(Geometry(), g);
     EXPECT_GT(g.m_nCellWidth, 80);
-    for (int nID = PIECE_ID_FIRST; nID <= PIECE_ID_LAST; ++nID)
-        EXPECT_EQ(RectInParent(Button(nID)), ExpectedRect(nID)) << nID;
+    for (int id = PIECE_ID_FIRST; id <= PIECE_ID_LAST; ++id)
+        EXPECT_EQ(RectInParent(Button(id)), ExpectedRect(id)) << id;
     for (const CBorderLine& line : BoardBorderLines(g))
-        EXPECT_EQ(RectInParent(m_pView->GetDlgItem(line.m_nID)), line.m_rect) << line.m_nID;
+        EXPECT_EQ(RectInParent(boardView->GetDlgItem(line.m_nID)), line.m_rect) << line.m_nID;
 }
 
 // The size the player gives the window stays: through the fit to the form that
@@ -329,22 +329,22 @@ TEST_F(BoardViewTest, ResizeLaysTheBoardOutAgain) {
 TEST_F(BoardViewTest, TheWindowKeepsItsSizeThroughAnInitialUpdateAndARestart) {
     NewGame();
     CRect rectFrame;
-    m_pFrame->GetWindowRect(&rectFrame);
-    m_pFrame->MoveWindow(rectFrame.left, rectFrame.top, rectFrame.Width() + 140, rectFrame.Height() + 70);
+    mainFrame->GetWindowRect(&rectFrame);
+    mainFrame->MoveWindow(rectFrame.left, rectFrame.top, rectFrame.Width() + 140, rectFrame.Height() + 70);
     AfxPumpMessages();
     CRect rectView;
-    m_pView->GetClientRect(&rectView);
+    boardView->GetClientRect(&rectView);
     ASSERT_EQ(rectView.Width(), 360 + 140);
     const auto expectLaidOutAt = [this](const CRect& rect, const CBoardGeometry& g) {
         CRect rectNow;
-        m_pView->GetClientRect(&rectNow);
+        boardView->GetClientRect(&rectNow);
         EXPECT_EQ(rectNow, rect);
         EXPECT_EQ(Geometry(), g);
-        for (int nID = PIECE_ID_FIRST; nID <= PIECE_ID_LAST; ++nID)
-            EXPECT_EQ(RectInParent(Button(nID)), ExpectedRect(nID)) << nID;
+        for (int id = PIECE_ID_FIRST; id <= PIECE_ID_LAST; ++id)
+            EXPECT_EQ(RectInParent(Button(id)), ExpectedRect(id)) << id;
         // The border lines follow the same geometry as the buttons.
         for (const CBorderLine& line : BoardBorderLines(g))
-            EXPECT_EQ(RectInParent(m_pView->GetDlgItem(line.m_nID)), line.m_rect) << line.m_nID;
+            EXPECT_EQ(RectInParent(boardView->GetDlgItem(line.m_nID)), line.m_rect) << line.m_nID;
     };
     const CBoardGeometry resized = ScaledBoardGeometry({60, 65, 60, 65}, 362, 457, rectView.Width(), rectView.Height());
 
@@ -352,7 +352,7 @@ TEST_F(BoardViewTest, TheWindowKeepsItsSizeThroughAnInitialUpdateAndARestart) {
     // update again: the frame is fitted to the form, the geometry computed
     // afresh, and the window goes back to the kept size, laid out as after a
     // resize.
-    m_pView->SendMessage(WM_INITIALUPDATE);
+    boardView->SendMessage(WM_INITIALUPDATE);
     AfxPumpMessages();
     expectLaidOutAt(rectView, resized);
 
@@ -369,12 +369,12 @@ TEST_F(BoardViewTest, ADamagedWindowSizeInTheProfileIsIgnored) {
     for (const auto& entry : damaged) {
         SCOPED_TRACE(std::string(entry[0]) + " x " + entry[1]);
         Stop();
-        m_app.WriteProfileString("Main Window", "Width", entry[0]);
-        m_app.WriteProfileString("Main Window", "Height", entry[1]);
+        app.WriteProfileString("Main Window", "Width", entry[0]);
+        app.WriteProfileString("Main Window", "Height", entry[1]);
         Start();
         NewGame();
         CRect rectView;
-        m_pView->GetClientRect(&rectView);
+        boardView->GetClientRect(&rectView);
         EXPECT_EQ(rectView, CRect(0, 0, 360, 455));
         EXPECT_EQ(Geometry(), (CBoardGeometry{60, 65, 60, 65}));
     }
@@ -386,53 +386,53 @@ TEST_F(BoardViewTest, ADamagedWindowSizeInTheProfileIsIgnored) {
 TEST_F(BoardViewTest, AnOpenAfterAResizePlacesLinesAndButtonsAlike) {
     NewGame();
     CRect rectFrame;
-    m_pFrame->GetWindowRect(&rectFrame);
-    m_pFrame->MoveWindow(rectFrame.left, rectFrame.top, rectFrame.Width() + 158, rectFrame.Height() + 172);
+    mainFrame->GetWindowRect(&rectFrame);
+    mainFrame->MoveWindow(rectFrame.left, rectFrame.top, rectFrame.Width() + 158, rectFrame.Height() + 172);
     AfxPumpMessages();
-    ASSERT_GT(m_pView->GetGeometry().m_nCellWidth, 60);
+    ASSERT_GT(boardView->GetGeometry().m_nCellWidth, 60);
     CRect rectResized;
-    m_pView->GetClientRect(&rectResized);
+    boardView->GetClientRect(&rectResized);
 
     tolvex::test::ModalAnswerer answers;
     answers.Expect([](QWidget* box) { tolvex::test::ClickBoxButton(box, QMessageBox::No); });  // save first? No
-    ASSERT_NE(m_app.OpenDocumentFile(CTolvexDoc::StartingPositionPath()), nullptr);
+    ASSERT_NE(app.OpenDocumentFile(CTolvexDoc::StartingPositionPath()), nullptr);
     AfxPumpMessages();
     EXPECT_TRUE(answers.AllAnswered());
 
     CRect rectClient;
-    m_pView->GetClientRect(&rectClient);
+    boardView->GetClientRect(&rectClient);
     EXPECT_EQ(rectClient, rectResized);  // the player's size is kept
     const CBoardGeometry g = Geometry();
     EXPECT_EQ(g, ScaledBoardGeometry({60, 65, 60, 65}, 362, 457, rectResized.Width(), rectResized.Height()));
-    for (int nID = PIECE_ID_FIRST; nID <= PIECE_ID_LAST; ++nID)
-        EXPECT_EQ(RectInParent(Button(nID)), ExpectedRect(nID)) << nID;
+    for (int id = PIECE_ID_FIRST; id <= PIECE_ID_LAST; ++id)
+        EXPECT_EQ(RectInParent(Button(id)), ExpectedRect(id)) << id;
     for (const CBorderLine& line : BoardBorderLines(g))
-        EXPECT_EQ(RectInParent(m_pView->GetDlgItem(line.m_nID)), line.m_rect) << line.m_nID;
+        EXPECT_EQ(RectInParent(boardView->GetDlgItem(line.m_nID)), line.m_rect) << line.m_nID;
     // The right edge runs just right of the right column's buttons.
-    EXPECT_EQ(RectInParent(m_pView->GetDlgItem(IDC_LINE_RIGHT)).left, RectInParent(Button(IDC_VR1)).right + 1);
+    EXPECT_EQ(RectInParent(boardView->GetDlgItem(IDC_LINE_RIGHT)).left, RectInParent(Button(IDC_VR1)).right + 1);
 }
 
 TEST_F(BoardViewTest, StopAndResumeEnableEachOther) {
     NewGame();
-    EXPECT_FALSE(m_pDoc->m_bClockRunning);
+    EXPECT_FALSE(gameDoc->m_bClockRunning);
     EXPECT_FALSE(Enabled(ID_PLAY_STOP));
     EXPECT_TRUE(Enabled(ID_PLAY_RESUME));
-    EXPECT_FALSE(m_pFrame->ExecuteCommand(ID_PLAY_STOP));
+    EXPECT_FALSE(mainFrame->ExecuteCommand(ID_PLAY_STOP));
 
-    EXPECT_TRUE(m_pFrame->ExecuteCommand(ID_PLAY_RESUME));
-    EXPECT_TRUE(m_pDoc->m_bClockRunning);
+    EXPECT_TRUE(mainFrame->ExecuteCommand(ID_PLAY_RESUME));
+    EXPECT_TRUE(gameDoc->m_bClockRunning);
     EXPECT_TRUE(Enabled(ID_PLAY_STOP));
     EXPECT_FALSE(Enabled(ID_PLAY_RESUME));
 
-    EXPECT_TRUE(m_pFrame->ExecuteCommand(ID_PLAY_STOP));
-    EXPECT_FALSE(m_pDoc->m_bClockRunning);
+    EXPECT_TRUE(mainFrame->ExecuteCommand(ID_PLAY_STOP));
+    EXPECT_FALSE(gameDoc->m_bClockRunning);
     EXPECT_TRUE(Enabled(ID_PLAY_RESUME));
 }
 
 TEST_F(BoardViewTest, PieceDrawsRaisedEdgesAndItsLabelCentred) {
     NewGame();
-    CWnd* pButton = Button(IDC_VR0);  // 59 x 129 pixels
-    const QImage img = Shown(pButton);
+    CWnd* button = Button(IDC_VR0);  // 59 x 129 pixels
+    const QImage img = Shown(button);
     const int w = img.width();
     const int h = img.height();
     ASSERT_EQ(w, 59);

@@ -41,48 +41,48 @@ protected:
     void SetUp() override { Start(); }
     void TearDown() override { Stop(); }
 
-    CTolvexStatusBar& Bar() { return m_pFrame->m_wndStatusBar; }
-    std::string Pane(UINT nID) { return std::string(Bar().GetPaneText(Bar().CommandToIndex(nID)).GetString()); }
+    CTolvexStatusBar& Bar() { return mainFrame->m_wndStatusBar; }
+    std::string Pane(UINT id) { return std::string(Bar().GetPaneText(Bar().CommandToIndex(id)).GetString()); }
     std::string MessagePane() { return std::string(Bar().GetPaneText(0).GetString()); }
-    CPosition Now() { return CPosition::FromLayout(m_pDoc->m_layout); }
+    CPosition Now() { return CPosition::FromLayout(gameDoc->m_layout); }
     int Distance() { return CSolver::Get().GetDistance(Now()); }
-    const CPiecePlace& Place(int nID) {
-        for (const CPiecePlace& p : m_position.m_pieces)
-            if (p.nID == nID) return p;
-        return m_position.m_pieces[0];
+    const CPiecePlace& Place(int id) {
+        for (const CPiecePlace& p : position.m_pieces)
+            if (p.nID == id) return p;
+        return position.m_pieces[0];
     }
-    const CPiecePlace& PlaceNow(int nID) {
-        m_position = Now();
-        return Place(nID);
+    const CPiecePlace& PlaceNow(int id) {
+        position = Now();
+        return Place(id);
     }
     // Puts a position on the board, as an open would, with nSteps counted.
-    void SetPosition(const char* pszRows, int nSteps) {
+    void SetPosition(const char* rows, int steps) {
         CPosition pos;
-        ASSERT_TRUE(CPosition::FromRows(pszRows, pos));
-        pos.ToLayout(m_pDoc->m_layout);
-        m_pDoc->m_nSteps = nSteps;
-        Bar().SetSteps(nSteps);
-        m_pDoc->UpdateAllViews(nullptr, 0, nullptr);
+        ASSERT_TRUE(CPosition::FromRows(rows, pos));
+        pos.ToLayout(gameDoc->m_layout);
+        gameDoc->m_nSteps = steps;
+        Bar().SetSteps(steps);
+        gameDoc->UpdateAllViews(nullptr, 0, nullptr);
     }
-    CCmdUI State(UINT nID) {
+    CCmdUI State(UINT id) {
         CCmdUI ui;
-        ui.m_nID = nID;
-        ui.DoUpdate(m_pFrame, TRUE);
+        ui.m_nID = id;
+        ui.DoUpdate(mainFrame, TRUE);
         return ui;
     }
     // Key presses as the keyboard delivers them to the window in front.
     void Key(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
-        QTest::keyClick(AfxWidgetOf(m_pFrame->GetSafeHwnd()), key, mods);
+        QTest::keyClick(AfxWidgetOf(mainFrame->GetSafeHwnd()), key, mods);
         AfxPumpMessages();
     }
     // Waits for Solve's steps (about 0.3 s each) until done() or the limit.
     template <class F>
-    void WaitFor(F done, int nMaxMs = 10000) {
-        for (int t = 0; t < nMaxMs && !done(); t += 20) QTest::qWait(20);
+    void WaitFor(F done, int maxMs = 10000) {
+        for (int t = 0; t < maxMs && !done(); t += 20) QTest::qWait(20);
     }
     // Pixels of the navy focus outline in a button's retained image.
-    int OutlinePixels(int nID) {
-        const QImage image = ButtonWidget(nID)->grab().toImage();
+    int OutlinePixels(int id) {
+        const QImage image = ButtonWidget(id)->grab().toImage();
         int n = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -97,7 +97,7 @@ protected:
         return n;
     }
 
-    CPosition m_position;
+    CPosition position;
 };
 
 TEST_F(SolverPlayTest, HintMovesThePieceTheSolverNamesAsOneCountedStep) {
@@ -105,23 +105,23 @@ TEST_F(SolverPlayTest, HintMovesThePieceTheSolverNamesAsOneCountedStep) {
     CSolverMove expected;
     ASSERT_TRUE(CSolver::Get().GetNextStep(Now(), expected));
     const CPiecePlace before = PlaceNow(expected.nID);
-    ASSERT_FALSE(m_pDoc->m_bClockRunning);
+    ASSERT_FALSE(gameDoc->m_bClockRunning);
 
-    ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_PLAY_HINT));
+    ASSERT_TRUE(mainFrame->ExecuteCommand(ID_PLAY_HINT));
     const CPiecePlace after = PlaceNow(expected.nID);
     EXPECT_EQ(after.nX - before.nX, expected.nDir == DIR_LEFT ? -1 : expected.nDir == DIR_RIGHT ? 1 : 0);
     EXPECT_EQ(after.nY - before.nY, expected.nDir == DIR_UP ? -1 : expected.nDir == DIR_DOWN ? 1 : 0);
-    EXPECT_EQ(m_pDoc->m_nSteps, 1);
+    EXPECT_EQ(gameDoc->m_nSteps, 1);
     EXPECT_EQ(Pane(ID_INDICATOR_STEPS), "Steps: 1");
-    EXPECT_TRUE(m_pDoc->m_bClockRunning);
+    EXPECT_TRUE(gameDoc->m_bClockRunning);
     EXPECT_EQ(Distance(), 82);
-    ASSERT_TRUE(m_pDoc->CanUndo());
-    m_pDoc->Undo();
+    ASSERT_TRUE(gameDoc->CanUndo());
+    gameDoc->Undo();
     EXPECT_EQ(Now(), CPosition());
 
     // The key H is the same command.
     Key(Qt::Key_H);
-    EXPECT_EQ(m_pDoc->m_nSteps, 1);
+    EXPECT_EQ(gameDoc->m_nSteps, 1);
     EXPECT_EQ(Distance(), 82);
 }
 
@@ -129,44 +129,44 @@ TEST_F(SolverPlayTest, HintAndSolveWithNoWayOutMoveNothingAndSaySo) {
     NewGame();
     SetPosition(kNoWayOut, 7);
     const CPosition before = Now();
-    for (UINT nID : {ID_PLAY_HINT, ID_PLAY_SOLVE}) {
-        SCOPED_TRACE(nID);
+    for (UINT id : {ID_PLAY_HINT, ID_PLAY_SOLVE}) {
+        SCOPED_TRACE(id);
         Bar().SetPaneText(0, "Ready");
-        ASSERT_TRUE(m_pFrame->ExecuteCommand(nID));
+        ASSERT_TRUE(mainFrame->ExecuteCommand(id));
         EXPECT_EQ(Now(), before);
-        EXPECT_EQ(m_pDoc->m_nSteps, 7);
-        EXPECT_FALSE(m_pDoc->CanUndo());
-        EXPECT_FALSE(m_pView->m_bSolving);
+        EXPECT_EQ(gameDoc->m_nSteps, 7);
+        EXPECT_FALSE(gameDoc->CanUndo());
+        EXPECT_FALSE(boardView->m_bSolving);
         EXPECT_EQ(MessagePane(), "No way out of this position.");
     }
 
     // The message speaks of that position: a move, an undo, a redo take it
     // away (so it covers the step counter and the clock no longer), a menu
     // prompt shown since stays.
-    int nFree = 0;
-    for (POSITION pos = m_pDoc->m_layout.m_pieceList.GetHeadPosition(); pos != nullptr;) {
-        const CPiece* pPiece = static_cast<const CPiece*>(m_pDoc->m_layout.m_pieceList.GetNext(pos));
-        if (pPiece->m_nX == 2 && pPiece->m_nY == 4) nFree = pPiece->m_nID;  // the small square beside the free cell
+    int free = 0;
+    for (POSITION pos = gameDoc->m_layout.m_pieceList.GetHeadPosition(); pos != nullptr;) {
+        const CPiece* piece = static_cast<const CPiece*>(gameDoc->m_layout.m_pieceList.GetNext(pos));
+        if (piece->m_nX == 2 && piece->m_nY == 4) free = piece->m_nID;  // the small square beside the free cell
     }
-    ASSERT_NE(nFree, 0);
+    ASSERT_NE(free, 0);
     using Step = std::function<void()>;
     const std::pair<const char*, Step> steps[] = {
-        {"move", [&] { m_pView->TryMove(nFree, DIR_RIGHT); }},
-        {"undo", [&] { m_pDoc->Undo(); }},
-        {"redo", [&] { m_pDoc->Redo(); }},
+        {"move", [&] { boardView->TryMove(free, DIR_RIGHT); }},
+        {"undo", [&] { gameDoc->Undo(); }},
+        {"redo", [&] { gameDoc->Redo(); }},
     };
-    for (const auto& [pszName, step] : steps) {
-        SCOPED_TRACE(pszName);
-        ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_PLAY_HINT));
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(mainFrame->ExecuteCommand(ID_PLAY_HINT));
         ASSERT_EQ(MessagePane(), "No way out of this position.");
         step();
         AfxPumpMessages();
         EXPECT_EQ(MessagePane(), "Ready");
     }
-    EXPECT_EQ(m_pDoc->m_nSteps, 8);
-    ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_PLAY_HINT));
-    m_pFrame->SetMessageText(ID_PLAY_SOLVE);
-    m_pDoc->Undo();
+    EXPECT_EQ(gameDoc->m_nSteps, 8);
+    ASSERT_TRUE(mainFrame->ExecuteCommand(ID_PLAY_HINT));
+    mainFrame->SetMessageText(ID_PLAY_SOLVE);
+    gameDoc->Undo();
     EXPECT_EQ(MessagePane(), "Play a shortest way out to the end; choose again to stop");
 }
 
@@ -196,34 +196,34 @@ TEST_F(SolverPlayTest, TheStatusBarShowsEveryMessageAndPaneWhole) {
     NewGame();
     SetPosition(kNoWayOut, 7);
     QWidget* bar = AfxWidgetOf(Bar().GetSafeHwnd());
-    const QString strSolvePrompt = "Play a shortest way out to the end; choose again to stop";
-    for (bool bDistance : {false, true}) {
-        SCOPED_TRACE(bDistance ? "with the distance pane" : "without the distance pane");
-        if (Bar().IsDistancePaneShown() != (bDistance ? TRUE : FALSE)) {
-            ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_VIEW_DISTANCE));
+    const QString solvePrompt = "Play a shortest way out to the end; choose again to stop";
+    for (bool distance : {false, true}) {
+        SCOPED_TRACE(distance ? "with the distance pane" : "without the distance pane");
+        if (Bar().IsDistancePaneShown() != (distance ? TRUE : FALSE)) {
+            ASSERT_TRUE(mainFrame->ExecuteCommand(ID_VIEW_DISTANCE));
         }
-        m_pDoc->ShowDistanceToWin();
-        ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_PLAY_HINT));
+        gameDoc->ShowDistanceToWin();
+        ASSERT_TRUE(mainFrame->ExecuteCommand(ID_PLAY_HINT));
         AfxPumpMessages();
         ExpectReadable(bar, "No way out of this position.");
 
         // A menu prompt, and one longer than the whole bar.
-        m_pFrame->SetMessageText(ID_PLAY_SOLVE);
+        mainFrame->SetMessageText(ID_PLAY_SOLVE);
         AfxPumpMessages();
-        ExpectReadable(bar, strSolvePrompt);
-        const QString strLong = strSolvePrompt + "; " + strSolvePrompt;
-        m_pFrame->SetMessageText(strLong.toUtf8().constData());
+        ExpectReadable(bar, solvePrompt);
+        const QString longPrompt = solvePrompt + "; " + solvePrompt;
+        mainFrame->SetMessageText(longPrompt.toUtf8().constData());
         AfxPumpMessages();
-        ExpectReadable(bar, strLong);
+        ExpectReadable(bar, longPrompt);
 
         // Back to "Ready": the step counter, the clock and the distance beside
         // it again, the step counter at its usual width when "Ready" leaves
         // the room, and the bar one line high.
-        m_pFrame->SetMessageText(AFX_IDS_IDLEMESSAGE);
+        mainFrame->SetMessageText(AFX_IDS_IDLEMESSAGE);
         Bar().SetSteps(-2147483647);  // wider than the pane's usual width
         AfxPumpMessages();
         for (const char* psz : {"Ready", "Steps: -2147483647", "00:00:00"}) ExpectReadable(bar, psz);
-        if (bDistance) ExpectReadable(bar, "No way out");
+        if (distance) ExpectReadable(bar, "No way out");
         Bar().SetSteps(7);
         AfxPumpMessages();
         QLabel* steps = nullptr;
@@ -231,13 +231,13 @@ TEST_F(SolverPlayTest, TheStatusBarShowsEveryMessageAndPaneWhole) {
             if (label->text() == "Steps: 7") steps = label;
         ASSERT_NE(steps, nullptr);
         EXPECT_TRUE(steps->isVisible());
-        if (!bDistance) {
+        if (!distance) {
             EXPECT_EQ(steps->width(), 100 + 2 * steps->frameWidth() + 4);
         }
         ExpectReadable(bar, "Ready");
         EXPECT_LT(bar->height(), 2 * QFontMetrics(bar->font()).height() + 6);
     }
-    ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_VIEW_DISTANCE));  // the next run starts without it
+    ASSERT_TRUE(mainFrame->ExecuteCommand(ID_VIEW_DISTANCE));  // the next run starts without it
 }
 
 TEST_F(SolverPlayTest, TheWinningDragShowsTheScoreUnderTheArrowAndTheArrowStays) {
@@ -255,10 +255,10 @@ TEST_F(SolverPlayTest, TheWinningDragShowsTheScoreUnderTheArrowAndTheArrowStays)
 
     ModalAnswerer answers;
     QString score;
-    bool bArrowAtScore = false;
+    bool arrowAtScore = false;
     answers.Expect([&](QWidget* box) {
         score = BoxText(box);
-        bArrowAtScore = QGuiApplication::overrideCursor() == nullptr;
+        arrowAtScore = QGuiApplication::overrideCursor() == nullptr;
         ClickBoxButton(box, QMessageBox::Ok);
     });
     answers.Expect([](QWidget* box) { ClickBoxButton(box, QMessageBox::No); });  // save the game? no
@@ -272,7 +272,7 @@ TEST_F(SolverPlayTest, TheWinningDragShowsTheScoreUnderTheArrowAndTheArrowStays)
 
     ASSERT_TRUE(answers.AllAnswered());
     EXPECT_TRUE(score.contains("Congratulation!")) << score.toStdString();
-    EXPECT_TRUE(bArrowAtScore);
+    EXPECT_TRUE(arrowAtScore);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(Now(), CPosition());  // the next game is in
 }
@@ -294,9 +294,9 @@ TEST_F(SolverPlayTest, SolveFromFiveStepsEndsInTheScoreWithFiveMoreSteps) {
         ClickBoxButton(box, QMessageBox::Ok);
     });
     answers.Expect([](QWidget* box) { ClickBoxButton(box, QMessageBox::No); });  // save the game? no
-    ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_PLAY_SOLVE));
-    EXPECT_TRUE(m_pView->m_bSolving);
-    EXPECT_EQ(m_pDoc->m_nSteps, 41);  // the first step at once
+    ASSERT_TRUE(mainFrame->ExecuteCommand(ID_PLAY_SOLVE));
+    EXPECT_TRUE(boardView->m_bSolving);
+    EXPECT_EQ(gameDoc->m_nSteps, 41);  // the first step at once
     WaitFor([&] { return answers.AllAnswered(); });
 
     ASSERT_TRUE(answers.AllAnswered());
@@ -304,15 +304,15 @@ TEST_F(SolverPlayTest, SolveFromFiveStepsEndsInTheScoreWithFiveMoreSteps) {
     EXPECT_TRUE(score.contains("Congratulation!")) << score.toStdString();
     EXPECT_TRUE(score.contains("Steps: 45")) << score.toStdString();
     // The next game is in, and Solve is over.
-    EXPECT_FALSE(m_pView->m_bSolving);
+    EXPECT_FALSE(boardView->m_bSolving);
     EXPECT_EQ(Now(), CPosition());
-    EXPECT_EQ(m_pDoc->m_nSteps, 0);
+    EXPECT_EQ(gameDoc->m_nSteps, 0);
 }
 
 TEST_F(SolverPlayTest, KeyClickOrTheMenuItemStopsSolveAndUndoTakesItsStepsBack) {
     NewGame();
     struct Row {
-        const char* pszName;
+        const char* name;
         std::function<void()> stop;
     };
     const Row rows[] = {
@@ -320,37 +320,37 @@ TEST_F(SolverPlayTest, KeyClickOrTheMenuItemStopsSolveAndUndoTakesItsStepsBack) 
         {"an arrow, which moves nothing then", [this] { Key(Qt::Key_Left); }},
         {"a click on a piece", [this] { QTest::mouseClick(ButtonWidget(IDC_BS), Qt::LeftButton); }},
         {"a click on the board beside the pieces",
-         [this] { QTest::mouseClick(AfxWidgetOf(m_pView->GetSafeHwnd()), Qt::LeftButton, {}, QPoint(5, 5)); }},
-        {"Solve again", [this] { m_pFrame->ExecuteCommand(ID_PLAY_SOLVE); }},
-        {"another command", [this] { m_pFrame->ExecuteCommand(ID_PLAY_STOP); }},
+         [this] { QTest::mouseClick(AfxWidgetOf(boardView->GetSafeHwnd()), Qt::LeftButton, {}, QPoint(5, 5)); }},
+        {"Solve again", [this] { mainFrame->ExecuteCommand(ID_PLAY_SOLVE); }},
+        {"another command", [this] { mainFrame->ExecuteCommand(ID_PLAY_STOP); }},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.pszName);
+        SCOPED_TRACE(row.name);
         ASSERT_EQ(Now(), CPosition());
-        ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_PLAY_SOLVE));
+        ASSERT_TRUE(mainFrame->ExecuteCommand(ID_PLAY_SOLVE));
         EXPECT_EQ(State(ID_PLAY_SOLVE).m_nCheck, 1);
-        WaitFor([this] { return m_pDoc->m_nSteps >= 2; });
-        ASSERT_GE(m_pDoc->m_nSteps, 2);
+        WaitFor([this] { return gameDoc->m_nSteps >= 2; });
+        ASSERT_GE(gameDoc->m_nSteps, 2);
 
         row.stop();
-        EXPECT_FALSE(m_pView->m_bSolving);
+        EXPECT_FALSE(boardView->m_bSolving);
         EXPECT_EQ(State(ID_PLAY_SOLVE).m_nCheck, 0);
-        const int nSteps = m_pDoc->m_nSteps;
+        const int steps = gameDoc->m_nSteps;
         const CPosition stopped = Now();
         QTest::qWait(700);  // two more steps' time
-        EXPECT_EQ(m_pDoc->m_nSteps, nSteps);
+        EXPECT_EQ(gameDoc->m_nSteps, steps);
         EXPECT_EQ(Now(), stopped);
-        EXPECT_EQ(Distance(), 83 - nSteps);  // every step was on a shortest way
+        EXPECT_EQ(Distance(), 83 - steps);  // every step was on a shortest way
 
         // One undo for each step played, back to the start.
-        int nUndone = 0;
-        while (m_pDoc->CanUndo()) {
-            ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_EDIT_UNDO));
-            ++nUndone;
-            EXPECT_EQ(Distance(), 83 - nSteps + nUndone);
+        int undone = 0;
+        while (gameDoc->CanUndo()) {
+            ASSERT_TRUE(mainFrame->ExecuteCommand(ID_EDIT_UNDO));
+            ++undone;
+            EXPECT_EQ(Distance(), 83 - steps + undone);
         }
-        EXPECT_EQ(nUndone, nSteps);
-        EXPECT_EQ(m_pDoc->m_nSteps, 0);
+        EXPECT_EQ(undone, steps);
+        EXPECT_EQ(gameDoc->m_nSteps, 0);
     }
 }
 
@@ -362,92 +362,92 @@ TEST_F(SolverPlayTest, DistancePaneFollowsMovesUndoRedoAndOpenAndIsRemembered) {
     EXPECT_EQ(Pane(ID_INDICATOR_DISTANCE), "");
     EXPECT_EQ(ShownPanes(), 3);
 
-    ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_VIEW_DISTANCE));
+    ASSERT_TRUE(mainFrame->ExecuteCommand(ID_VIEW_DISTANCE));
     EXPECT_TRUE(Bar().IsDistancePaneShown());
     EXPECT_EQ(State(ID_VIEW_DISTANCE).m_nCheck, 1);
     EXPECT_EQ(Pane(ID_INDICATOR_DISTANCE), "To win: 83");
     EXPECT_EQ(ShownPanes(), 4);
 
     Drag(IDC_VR0, QPoint(0, -50));  // up: away from the way out
-    ASSERT_EQ(m_pDoc->m_nSteps, 1);
+    ASSERT_EQ(gameDoc->m_nSteps, 1);
     EXPECT_EQ(Pane(ID_INDICATOR_DISTANCE), "To win: " + std::to_string(Distance()));
     EXPECT_NE(Distance(), 83);
-    m_pDoc->Undo();
+    gameDoc->Undo();
     EXPECT_EQ(Pane(ID_INDICATOR_DISTANCE), "To win: 83");
-    m_pDoc->Redo();
+    gameDoc->Redo();
     EXPECT_EQ(Pane(ID_INDICATOR_DISTANCE), "To win: " + std::to_string(Distance()));
-    ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_PLAY_HINT));
+    ASSERT_TRUE(mainFrame->ExecuteCommand(ID_PLAY_HINT));
     EXPECT_EQ(Pane(ID_INDICATOR_DISTANCE), "To win: " + std::to_string(Distance()));
 
     // An opened game shows its own distance: here the start again.
     ModalAnswerer answers;
     answers.Expect([](QWidget* box) { ClickBoxButton(box, QMessageBox::No); });  // save the game? no
-    ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_FILE_NEWGAME));
+    ASSERT_TRUE(mainFrame->ExecuteCommand(ID_FILE_NEWGAME));
     EXPECT_TRUE(answers.AllAnswered());
     EXPECT_EQ(Pane(ID_INDICATOR_DISTANCE), "To win: 83");
     SetPosition(kNoWayOut, 0);
-    m_pDoc->ShowDistanceToWin();
+    gameDoc->ShowDistanceToWin();
     EXPECT_EQ(Pane(ID_INDICATOR_DISTANCE), "No way out");
 
     // The choice outlives the run: the next start shows the pane at once.
     Stop();
     Start();
-    EXPECT_TRUE(m_pFrame->m_wndStatusBar.IsDistancePaneShown());
-    ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_VIEW_DISTANCE));
-    EXPECT_FALSE(m_pFrame->m_wndStatusBar.IsDistancePaneShown());
+    EXPECT_TRUE(mainFrame->m_wndStatusBar.IsDistancePaneShown());
+    ASSERT_TRUE(mainFrame->ExecuteCommand(ID_VIEW_DISTANCE));
+    EXPECT_FALSE(mainFrame->m_wndStatusBar.IsDistancePaneShown());
     Stop();
     Start();
-    EXPECT_FALSE(m_pFrame->m_wndStatusBar.IsDistancePaneShown());
+    EXPECT_FALSE(mainFrame->m_wndStatusBar.IsDistancePaneShown());
 }
 
 TEST_F(SolverPlayTest, KeysChooseAPieceInBoardOrderAndMoveItAsADragOfOneCell) {
     NewGame();
     // Nothing is outlined until a key chooses.
-    EXPECT_EQ(m_pView->m_nKeyPiece, 0);
-    for (int nID = PIECE_ID_FIRST; nID <= PIECE_ID_LAST; ++nID) EXPECT_EQ(OutlinePixels(nID), 0) << nID;
+    EXPECT_EQ(boardView->m_nKeyPiece, 0);
+    for (int id = PIECE_ID_FIRST; id <= PIECE_ID_LAST; ++id) EXPECT_EQ(OutlinePixels(id), 0) << id;
 
     // Board order: the horizontal rectangle (1, 0), then VR0 (0, 1), SS0 (1, 1) ...
     Key(Qt::Key_Tab);
-    EXPECT_EQ(m_pView->m_nKeyPiece, IDC_HR);
+    EXPECT_EQ(boardView->m_nKeyPiece, IDC_HR);
     EXPECT_GT(OutlinePixels(IDC_HR), 0);
     Key(Qt::Key_Tab);
     Key(Qt::Key_Tab);
-    EXPECT_EQ(m_pView->m_nKeyPiece, IDC_SS0);
+    EXPECT_EQ(boardView->m_nKeyPiece, IDC_SS0);
     Key(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(m_pView->m_nKeyPiece, IDC_VR0);
+    EXPECT_EQ(boardView->m_nKeyPiece, IDC_VR0);
     EXPECT_EQ(OutlinePixels(IDC_HR), 0);
     EXPECT_EQ(OutlinePixels(IDC_SS0), 0);
     EXPECT_GT(OutlinePixels(IDC_VR0), 0);
 
     // An arrow: one cell, counted, in the history, the clock started.
     Key(Qt::Key_Down);  // blocked by VR2: refused, but the clock runs
-    EXPECT_EQ(m_pDoc->m_nSteps, 0);
-    EXPECT_TRUE(m_pDoc->m_bClockRunning);
+    EXPECT_EQ(gameDoc->m_nSteps, 0);
+    EXPECT_TRUE(gameDoc->m_bClockRunning);
     Key(Qt::Key_Up);
     EXPECT_EQ(PlaceNow(IDC_VR0).nY, 0);
-    EXPECT_EQ(m_pDoc->m_nSteps, 1);
-    EXPECT_TRUE(m_pDoc->CanUndo());
+    EXPECT_EQ(gameDoc->m_nSteps, 1);
+    EXPECT_TRUE(gameDoc->CanUndo());
     EXPECT_GT(OutlinePixels(IDC_VR0), 0);  // the outline moved with it
 
     // Space does what a double click does: left, up and right are shut, down is open.
     Key(Qt::Key_Space);
     EXPECT_EQ(PlaceNow(IDC_VR0).nY, 1);
-    EXPECT_EQ(m_pView->m_nLastDblClkPiece, IDC_VR0);
+    EXPECT_EQ(boardView->m_nLastDblClkPiece, IDC_VR0);
     Key(Qt::Key_Return);  // the same piece again: back up it goes, nothing else is open
     EXPECT_EQ(PlaceNow(IDC_VR0).nY, 0);
-    EXPECT_EQ(m_pDoc->m_nSteps, 3);
+    EXPECT_EQ(gameDoc->m_nSteps, 3);
 
     // Ctrl with a key belongs to the accelerators: Ctrl+Z undoes.
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(m_pDoc->m_nSteps, 2);
+    EXPECT_EQ(gameDoc->m_nSteps, 2);
 
     // The mouse plays without the outline.
     Drag(IDC_VR1, QPoint(0, -50));
     EXPECT_EQ(PlaceNow(IDC_VR1).nY, 0);
-    EXPECT_EQ(m_pView->m_nKeyPiece, 0);
-    for (int nID = PIECE_ID_FIRST; nID <= PIECE_ID_LAST; ++nID) EXPECT_EQ(OutlinePixels(nID), 0) << nID;
+    EXPECT_EQ(boardView->m_nKeyPiece, 0);
+    for (int id = PIECE_ID_FIRST; id <= PIECE_ID_LAST; ++id) EXPECT_EQ(OutlinePixels(id), 0) << id;
     DoubleClick(IDC_HR);
-    for (int nID = PIECE_ID_FIRST; nID <= PIECE_ID_LAST; ++nID) EXPECT_EQ(OutlinePixels(nID), 0) << nID;
+    for (int id = PIECE_ID_FIRST; id <= PIECE_ID_LAST; ++id) EXPECT_EQ(OutlinePixels(id), 0) << id;
     // Without a chosen piece an arrow moves nothing.
     const CPosition before = Now();
     Key(Qt::Key_Left);
@@ -457,8 +457,8 @@ TEST_F(SolverPlayTest, KeysChooseAPieceInBoardOrderAndMoveItAsADragOfOneCell) {
 TEST_F(SolverPlayTest, PiecesAndToolbarButtonsHaveNames) {
     NewGame();
     struct Row {
-        int nID;
-        const char* pszName;
+        int id;
+        const char* name;
     };
     const Row start[] = {
         {IDC_VR0, "vertical rectangle, column 1, rows 2 to 3"},
@@ -467,24 +467,24 @@ TEST_F(SolverPlayTest, PiecesAndToolbarButtonsHaveNames) {
         {IDC_HR, "horizontal rectangle, columns 2 to 3, row 1"},
     };
     for (const Row& row : start) {
-        EXPECT_EQ(std::string(m_pView->GetDlgItem(row.nID)->GetAccessibleName().GetString()), row.pszName);
+        EXPECT_EQ(std::string(boardView->GetDlgItem(row.id)->GetAccessibleName().GetString()), row.name);
         // What a screen reader is given through Qt's accessibility interface.
-        QAccessibleInterface* pAccessible = QAccessible::queryAccessibleInterface(ButtonWidget(row.nID));
-        ASSERT_NE(pAccessible, nullptr);
-        EXPECT_EQ(pAccessible->text(QAccessible::Name).toStdString(), row.pszName);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(ButtonWidget(row.id));
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), row.name);
     }
     Drag(IDC_VR0, QPoint(0, -50));
-    EXPECT_EQ(std::string(m_pView->GetDlgItem(IDC_VR0)->GetAccessibleName().GetString()),
+    EXPECT_EQ(std::string(boardView->GetDlgItem(IDC_VR0)->GetAccessibleName().GetString()),
               "vertical rectangle, column 1, rows 1 to 2");
     Drag(IDC_HR, QPoint(50, 0));
-    EXPECT_EQ(std::string(m_pView->GetDlgItem(IDC_HR)->GetAccessibleName().GetString()),
+    EXPECT_EQ(std::string(boardView->GetDlgItem(IDC_HR)->GetAccessibleName().GetString()),
               "horizontal rectangle, columns 3 to 4, row 1");
 
-    CToolBar& bar = m_pFrame->m_wndToolBar;
-    int nButtons = 0;
+    CToolBar& bar = mainFrame->m_wndToolBar;
+    int buttons = 0;
     for (int i = 0; i < bar.GetCount(); ++i) {
         if (bar.GetItemID(i) == ID_SEPARATOR) continue;
-        ++nButtons;
+        ++buttons;
         EXPECT_FALSE(bar.GetButtonName(i).IsEmpty()) << bar.GetItemID(i);
         const std::string name = bar.GetButtonName(i).GetString();
         if (bar.GetItemID(i) == ID_EDIT_UNDO) {
@@ -494,7 +494,7 @@ TEST_F(SolverPlayTest, PiecesAndToolbarButtonsHaveNames) {
             EXPECT_EQ(name, "Context Help");
         }
     }
-    EXPECT_EQ(nButtons, 9);
+    EXPECT_EQ(buttons, 9);
 }
 
 }  // namespace

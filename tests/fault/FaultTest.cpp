@@ -44,7 +44,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool s_bPrivateMounts = false;  // set in main, before any thread starts
+bool privateMounts = false;  // set in main, before any thread starts
 
 bool TakePrivateMountNamespace() {
     if (::geteuid() != 0 || ::unshare(CLONE_NEWNS) != 0)
@@ -83,7 +83,7 @@ enum class Command { save, open };
 // One fault: how the disk is prepared before the command, what happens to it
 // while the dialogs are up, and what the player must be told.
 struct CFaultCase {
-    const char* pszName;
+    const char* name;
     Command command;
     // Prepares below dir; returns the path to answer the file dialog with, or
     // an empty path to skip the case (the reason in *pstrSkip).
@@ -91,12 +91,12 @@ struct CFaultCase {
     // Runs with the file dialog up (before the path is chosen), and after it
     // is confirmed (when the save or open is about to touch the file).
     std::function<void(const fs::path& path)> whileDialog, afterDialog;
-    const char* pszMessage;  // %1 is the path
-    bool bReplacePrompt;     // the save dialog asks before replacing
-    bool bHistoryKept;       // the file was never opened: the history stays
+    const char* message;  // %1 is the path
+    bool replacePrompt;     // the save dialog asks before replacing
+    bool historyKept;       // the file was never opened: the history stays
 };
 
-void PrintTo(const CFaultCase& c, std::ostream* os) { *os << c.pszName; }
+void PrintTo(const CFaultCase& c, std::ostream* os) { *os << c.name; }
 
 void Nothing(const fs::path&) {}
 
@@ -112,7 +112,7 @@ const CBytes& OldGameBytes() {
 fs::path FullFilesystem(const fs::path& dir, std::string*) {
     const fs::path full = dir / "full";
     fs::create_directory(full);
-    if (s_bPrivateMounts && ::mount("tolvex-full", full.c_str(), "tmpfs", 0, "size=64k,mode=0700") == 0) {
+    if (privateMounts && ::mount("tolvex-full", full.c_str(), "tmpfs", 0, "size=64k,mode=0700") == 0) {
         WriteBytes(full / "old.tvx", OldGameBytes());
         // Fill it to the last block.
         const int fd = ::open((full / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
@@ -131,7 +131,7 @@ fs::path ReadOnlyFolder(const fs::path& dir, std::string* pstrSkip) {
     const fs::path ro = dir / "readonly";
     fs::create_directory(ro);
     WriteBytes(ro / "kept.tvx", OldGameBytes());
-    if (s_bPrivateMounts) {
+    if (privateMounts) {
         if (::mount(ro.c_str(), ro.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
             ::mount(nullptr, ro.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
             *pstrSkip = "a read-only bind mount failed";
@@ -180,20 +180,20 @@ class GameFileFault : public ::testing::TestWithParam<CFaultCase>, protected tol
 protected:
     void SetUp() override {
         Start();
-        m_dir = tolvex::test::MakeTempDir("fault");
+        testDir = tolvex::test::MakeTempDir("fault");
     }
     void TearDown() override {
         CFile::ClearFaultInjection();
         Stop();
         // Mounts of this test go with it.
-        for (const char* pszMount : {"full", "readonly"})
-            ::umount2((m_dir / pszMount).c_str(), MNT_DETACH);
+        for (const char* mount : {"full", "readonly"})
+            ::umount2((testDir / mount).c_str(), MNT_DETACH);
         std::error_code ec;
-        fs::permissions(m_dir / "readonly", fs::perms::owner_all, ec);
+        fs::permissions(testDir / "readonly", fs::perms::owner_all, ec);
     }
-    CTolvexDoc& Doc() { return *static_cast<CTolvexDoc*>(m_pFrame->GetActiveDocument()); }
+    CTolvexDoc& Doc() { return *static_cast<CTolvexDoc*>(mainFrame->GetActiveDocument()); }
 
-    fs::path m_dir;
+    fs::path testDir;
 };
 
 TEST_P(GameFileFault, ShowsTheGamesMessageAndDamagesNothing) {
@@ -202,7 +202,7 @@ TEST_P(GameFileFault, ShowsTheGamesMessageAndDamagesNothing) {
 
     // A game in play: New Game, two moves (so there is a history), the clock
     // stopped at a known reading.
-    ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_FILE_NEWGAME));
+    ASSERT_TRUE(mainFrame->ExecuteCommand(ID_FILE_NEWGAME));
     AfxPumpMessages();
     ASSERT_TRUE(Doc().MovePiece(1008, DIR_UP));
     ASSERT_TRUE(Doc().MovePiece(1002, DIR_LEFT));
@@ -210,26 +210,26 @@ TEST_P(GameFileFault, ShowsTheGamesMessageAndDamagesNothing) {
     ASSERT_TRUE(Doc().CanUndo());
     const GameState before = StateOf(Doc());
 
-    std::string strSkip;
-    const fs::path path = c.prepare(m_dir, &strSkip);
+    std::string skip;
+    const fs::path path = c.prepare(testDir, &skip);
     if (path.empty())
-        GTEST_SKIP() << strSkip;
-    RecordProperty("private_mounts", s_bPrivateMounts ? "yes" : "no");
+        GTEST_SKIP() << skip;
+    RecordProperty("private_mounts", privateMounts ? "yes" : "no");
     // The disk as the fault itself leaves it: the game must add nothing to it
     // (no temporary left behind) and take nothing from it (no file cut short).
-    auto treeExpected = Tree(m_dir);
+    auto treeExpected = Tree(testDir);
     auto fault = [&](const std::function<void(const fs::path&)>& change) {
         change(path);
-        treeExpected = Tree(m_dir);
+        treeExpected = Tree(testDir);
     };
 
     answers.Expect([&](QWidget* dialog) {
         fault(c.whileDialog);
         tolvex::test::ChooseFile(dialog, QString::fromStdString(path.string()));
-        if (!c.bReplacePrompt && c.command == Command::save)
+        if (!c.replacePrompt && c.command == Command::save)
             fault(c.afterDialog);
     });
-    if (c.bReplacePrompt)
+    if (c.replacePrompt)
         answers.Expect([&](QWidget* box) {
             tolvex::test::ClickBoxButton(box, QMessageBox::Yes);
             fault(c.afterDialog);
@@ -240,10 +240,10 @@ TEST_P(GameFileFault, ShowsTheGamesMessageAndDamagesNothing) {
             tolvex::test::ClickBoxButton(box, QMessageBox::No);
             fault(c.afterDialog);
         });
-    QString strMessage;
+    QString message;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     answers.Expect([&](QWidget* box) {
-        strMessage = tolvex::test::BoxText(box);
+        message = tolvex::test::BoxText(box);
         if (auto* mb = qobject_cast<QMessageBox*>(box))
             icon = mb->icon();
         tolvex::test::ClickBoxButton(box, QMessageBox::Ok);
@@ -257,28 +257,28 @@ TEST_P(GameFileFault, ShowsTheGamesMessageAndDamagesNothing) {
 
     ASSERT_TRUE(answers.AllAnswered()) << answers.Seen().join(" | ").toStdString();
     EXPECT_EQ(answers.Unexpected(), 0) << answers.Seen().join(" | ").toStdString();
-    std::string strExpected = c.pszMessage;
-    if (const auto at = strExpected.find("%1"); at != std::string::npos)
-        strExpected.replace(at, 2, path.string());
-    EXPECT_EQ(strMessage.toStdString(), strExpected);
+    std::string expected = c.message;
+    if (const auto at = expected.find("%1"); at != std::string::npos)
+        expected.replace(at, 2, path.string());
+    EXPECT_EQ(message.toStdString(), expected);
     EXPECT_EQ(icon, QMessageBox::Warning);
 
     // The game as it was; the history gone only where the game lets it go.
     EXPECT_EQ(StateOf(Doc()), before);
-    EXPECT_EQ(bool(Doc().CanUndo()), c.bHistoryKept);
+    EXPECT_EQ(bool(Doc().CanUndo()), c.historyKept);
 
-    EXPECT_EQ(Tree(m_dir), treeExpected);
+    EXPECT_EQ(Tree(testDir), treeExpected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fault, GameFileFault, ::testing::ValuesIn(kFaults),
-                         [](const auto& p) { return std::string(p.param.pszName); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 
 int main(int argc, char** argv) {
     tolvex::test::UsePrivateHome();
     // TOLVEX_FAULT_NO_MOUNTS=1 takes the way without mounts even as root.
-    s_bPrivateMounts = std::getenv("TOLVEX_FAULT_NO_MOUNTS") == nullptr && TakePrivateMountNamespace();
+    privateMounts = std::getenv("TOLVEX_FAULT_NO_MOUNTS") == nullptr && TakePrivateMountNamespace();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

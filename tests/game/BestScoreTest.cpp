@@ -7,10 +7,10 @@
 namespace {
 
 struct ParseCase {
-    const char* pszText;
-    bool bTaken;
-    int nSteps;
-    unsigned nHours, nMinutes, nSeconds;
+    const char* text;
+    bool taken;
+    int steps;
+    unsigned hours, minutes, seconds;
 };
 
 TEST(BestScore, ReadsOnlyWellFormedPossibleEntries) {
@@ -41,18 +41,18 @@ TEST(BestScore, ReadsOnlyWellFormedPossibleEntries) {
     };
     for (const ParseCase& c : cases) {
         CBestScore score{7, 7, 7, 7};
-        EXPECT_EQ(ParseBestScore(c.pszText, kLeast, score) != FALSE, c.bTaken) << '"' << c.pszText << '"';
-        if (c.bTaken) {
-            EXPECT_EQ(score.nSteps, c.nSteps) << c.pszText;
-            EXPECT_EQ(score.wHours, c.nHours) << c.pszText;
-            EXPECT_EQ(score.wMinutes, c.nMinutes) << c.pszText;
-            EXPECT_EQ(score.wSeconds, c.nSeconds) << c.pszText;
+        EXPECT_EQ(ParseBestScore(c.text, kLeast, score) != FALSE, c.taken) << '"' << c.text << '"';
+        if (c.taken) {
+            EXPECT_EQ(score.nSteps, c.steps) << c.text;
+            EXPECT_EQ(score.wHours, c.hours) << c.text;
+            EXPECT_EQ(score.wMinutes, c.minutes) << c.text;
+            EXPECT_EQ(score.wSeconds, c.seconds) << c.text;
             // What is written reads back the same.
             CBestScore again;
             ASSERT_TRUE(ParseBestScore(FormatBestScore(score), kLeast, again)) << FormatBestScore(score).GetString();
             EXPECT_EQ(FormatBestScore(again), FormatBestScore(score));
         } else {
-            EXPECT_EQ(score.nSteps, 7) << "a refused entry leaves the score as it was: " << c.pszText;
+            EXPECT_EQ(score.nSteps, 7) << "a refused entry leaves the score as it was: " << c.text;
         }
     }
     CBestScore untouched;

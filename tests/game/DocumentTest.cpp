@@ -18,8 +18,8 @@ using tolvex::test::BoxText;
 std::string ModuleFolder() {
     char szPath[1024];
     GetModuleFileNameA(nullptr, szPath, sizeof szPath);
-    const std::string strPath(szPath);
-    return strPath.substr(0, strPath.rfind('/') + 1);
+    const std::string path(szPath);
+    return path.substr(0, path.rfind('/') + 1);
 }
 
 bool SaveGameEnabled(CTolvexDoc& doc) {
@@ -54,9 +54,9 @@ TEST_F(GameTest, NewGameFromTheLogoLoadsTheStartingFileBesideTheProgram) {
 // the score shows, the save question follows, and the starting position is
 // loaded with the title "New".
 TEST_F(GameTest, MovesStepsHintsAndTheWin) {
-    WriteBytes(m_dir / "nearly.tvx", NearlyWonImage(1, 2, 3, 41));
-    OpenGame(m_dir / "nearly.tvx");
-    ASSERT_TRUE(m_pAnswers->AllAnswered());
+    WriteBytes(testDir / "nearly.tvx", NearlyWonImage(1, 2, 3, 41));
+    OpenGame(testDir / "nearly.tvx");
+    ASSERT_TRUE(answers->AllAnswered());
     EXPECT_STREQ(Doc().GetTitle(), "nearly.tvx");
     EXPECT_STREQ(StepsPane(), "Steps: 41");
     EXPECT_STREQ(TimePane(), "01:02:03");
@@ -77,24 +77,24 @@ TEST_F(GameTest, MovesStepsHintsAndTheWin) {
     EXPECT_STREQ(StepsPane(), "Steps: 42");
     EXPECT_TRUE(Doc().CanUndo());
 
-    QString strScore, strQuestion;
+    QString score, question;
     QMessageBox::Icon scoreIcon = QMessageBox::NoIcon;
-    m_pAnswers->Expect([&](QWidget* box) {
-        strScore = BoxText(box);
+    answers->Expect([&](QWidget* box) {
+        score = BoxText(box);
         if (auto* mb = qobject_cast<QMessageBox*>(box))
             scoreIcon = mb->icon();
         AnswerOk(box);
     });
-    m_pAnswers->Expect([&](QWidget* box) {
-        strQuestion = BoxText(box);
+    answers->Expect([&](QWidget* box) {
+        question = BoxText(box);
         AnswerNo(box);
     });
     EXPECT_TRUE(Doc().MovePiece(1005, DIR_UP));  // out through the gap
-    EXPECT_TRUE(m_pAnswers->AllAnswered());
+    EXPECT_TRUE(answers->AllAnswered());
 
-    EXPECT_EQ(strScore.toStdString(), " Congratulation!\r\n Your score is:\r\nSteps: 43\r\nTime: 01:02:08");
+    EXPECT_EQ(score.toStdString(), " Congratulation!\r\n Your score is:\r\nSteps: 43\r\nTime: 01:02:08");
     EXPECT_EQ(scoreIcon, QMessageBox::Warning);
-    EXPECT_EQ(strQuestion.toStdString(), "Do you want to save current game?");
+    EXPECT_EQ(question.toStdString(), "Do you want to save current game?");
     EXPECT_EQ(TakeHints(), (std::vector<CHintRecord>{MoveHint(1005, DIR_UP), WholeHint()}));
     EXPECT_STREQ(Doc().GetTitle(), "New");
     EXPECT_TRUE(Doc().GetPathName().IsEmpty());  // the starting position is no file of the game's
@@ -111,16 +111,16 @@ TEST_F(GameTest, MovesStepsHintsAndTheWin) {
 // hints they send, the step count, and the clock left alone.
 struct CDocStep {
     char cOp;  // 'm' move, 'u' undo, 'r' redo
-    int nPieceID;
-    int nDirection;
+    int pieceId;
+    int direction;
 };
 struct CDocHistoryCase {
-    const char* pszName;
+    const char* name;
     std::vector<CDocStep> steps;
     std::vector<CHintRecord> hints;
-    int nSteps;
-    bool bCanUndo;
-    bool bCanRedo;
+    int stepCount;
+    bool canUndo;
+    bool canRedo;
 };
 
 constexpr CDocStep M1{'m', 1008, DIR_UP};
@@ -159,36 +159,36 @@ TEST_P(DocumentHistory, SendsOneHintPerChangeAndCountsSteps) {
     TakeHints();
     for (const CDocStep& s : c.steps) {
         if (s.cOp == 'm')
-            ASSERT_TRUE(Doc().MovePiece(s.nPieceID, s.nDirection));
+            ASSERT_TRUE(Doc().MovePiece(s.pieceId, s.direction));
         else if (s.cOp == 'u')
             Doc().Undo();
         else
             Doc().Redo();
     }
     EXPECT_EQ(TakeHints(), c.hints);
-    EXPECT_EQ(Doc().m_nSteps, c.nSteps);
-    EXPECT_EQ(StepsPane().str(), "Steps: " + std::to_string(c.nSteps));
-    EXPECT_EQ(bool(Doc().CanUndo()), c.bCanUndo);
-    EXPECT_EQ(bool(Doc().CanRedo()), c.bCanRedo);
+    EXPECT_EQ(Doc().m_nSteps, c.stepCount);
+    EXPECT_EQ(StepsPane().str(), "Steps: " + std::to_string(c.stepCount));
+    EXPECT_EQ(bool(Doc().CanUndo()), c.canUndo);
+    EXPECT_EQ(bool(Doc().CanRedo()), c.canRedo);
     EXPECT_TRUE(Doc().m_bClockRunning);  // undo and redo leave the clock alone
     EXPECT_NE(Frame().m_wndStatusBar.m_nTimer, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, DocumentHistory, ::testing::ValuesIn(kDocCases),
-                         [](const auto& p) { return std::string(p.param.pszName); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // "New" goes by the case-sensitive end of the path.
 struct CTitleCase {
-    const char* pszFile;
-    const char* pszTitle;
+    const char* file;
+    const char* title;
 };
 class DocumentTitle : public GameTest, public ::testing::WithParamInterface<CTitleCase> {};
 
 TEST_P(DocumentTitle, IsNewOnlyForNamesEndingInDefaultInt) {
-    const std::filesystem::path path = m_dir / GetParam().pszFile;
+    const std::filesystem::path path = testDir / GetParam().file;
     WriteBytes(path, StartImage());
     OpenGame(path);
-    EXPECT_STREQ(Doc().GetTitle(), GetParam().pszTitle);
+    EXPECT_STREQ(Doc().GetTitle(), GetParam().title);
     EXPECT_EQ(Doc().GetPathName().str(), path.string());
 }
 
@@ -199,25 +199,25 @@ INSTANTIATE_TEST_SUITE_P(Game, DocumentTitle,
 
 TEST_F(GameTest, RecentFilesGetDefaultIntAndOpenedGamesButNotSavedOnes) {
     Doc().OnFileNewGame();
-    const std::string strDefault = ModuleFolder() + "default.int";
+    const std::string defaultFile = ModuleFolder() + "default.int";
     ASSERT_FALSE(RecentFiles().empty());
-    EXPECT_EQ(RecentFiles()[0].str(), strDefault);
+    EXPECT_EQ(RecentFiles()[0].str(), defaultFile);
 
-    const std::filesystem::path game = m_dir / "a.tvx";
+    const std::filesystem::path game = testDir / "a.tvx";
     WriteBytes(game, WithTrailer(StartImage(), 0, 0, 9, 4));
     OpenGame(game);  // after the save question, a game being loaded
-    ASSERT_TRUE(m_pAnswers->AllAnswered());
+    ASSERT_TRUE(answers->AllAnswered());
     ASSERT_GE(RecentFiles().size(), 2u);
     EXPECT_EQ(RecentFiles()[0].str(), game.string());
-    EXPECT_EQ(RecentFiles()[1].str(), strDefault);
+    EXPECT_EQ(RecentFiles()[1].str(), defaultFile);
     EXPECT_STREQ(StepsPane(), "Steps: 4");
     EXPECT_STREQ(TimePane(), "00:00:09");
 
     const std::vector<CString> before = RecentFiles();
-    m_pAnswers->Expect([this](QWidget* dlg) { ChooseFile(dlg, m_dir / "saved.tvx"); });
+    answers->Expect([this](QWidget* dlg) { ChooseFile(dlg, testDir / "saved.tvx"); });
     Doc().OnFileSaveGame();
-    EXPECT_TRUE(m_pAnswers->AllAnswered());
-    EXPECT_TRUE(std::filesystem::exists(m_dir / "saved.tvx"));
+    EXPECT_TRUE(answers->AllAnswered());
+    EXPECT_TRUE(std::filesystem::exists(testDir / "saved.tvx"));
     EXPECT_EQ(RecentFiles(), before);
 }
 
@@ -229,9 +229,9 @@ static_assert(StepCountAfter(INT_MIN, -1) == INT_MAX);
 static_assert(StepCountAfter(41, 1) == 42 && StepCountAfter(0, -1) == -1);
 
 TEST_F(GameTest, StepCountWrapsAtTheLimitOfItsField) {
-    WriteBytes(m_dir / "long.tvx", WithTrailer(StartImage(), 0, 0, 0, INT_MAX - 1));
-    OpenGame(m_dir / "long.tvx");
-    ASSERT_TRUE(m_pAnswers->AllAnswered());
+    WriteBytes(testDir / "long.tvx", WithTrailer(StartImage(), 0, 0, 0, INT_MAX - 1));
+    OpenGame(testDir / "long.tvx");
+    ASSERT_TRUE(answers->AllAnswered());
     ASSERT_TRUE(Doc().MovePiece(1008, DIR_UP));
     EXPECT_EQ(Doc().m_nSteps, INT_MAX);
     ASSERT_TRUE(Doc().MovePiece(1002, DIR_LEFT));  // the move at the limit

@@ -24,21 +24,21 @@ using tolvex::test::BoxText;
 enum class Action { newGame, openGame, openPath, saveGame };
 
 struct CFailureCase {
-    const char* pszName;
+    const char* name;
     Action action;
     // Prepares the folder and returns the path the dialog is answered with.
-    std::filesystem::path (*pfnPrepare)(const std::filesystem::path& dir);
+    std::filesystem::path (*prepare)(const std::filesystem::path& dir);
     // The message, with %1 for the path.
-    const char* pszMessage;
-    bool bReplacePrompt;  // the save dialog asks before replacing an existing file
-    bool bHistoryKept;    // the file was never opened, so the history stays
+    const char* message;
+    bool replacePrompt;  // the save dialog asks before replacing an existing file
+    bool historyKept;    // the file was never opened, so the history stays
 };
 
 std::string DefaultIntBesideTheProgram() {
     char szPath[1024];
     GetModuleFileNameA(nullptr, szPath, sizeof szPath);
-    const std::string strPath(szPath);
-    return strPath.substr(0, strPath.rfind('/') + 1) + "default.int";
+    const std::string path(szPath);
+    return path.substr(0, path.rfind('/') + 1) + "default.int";
 }
 
 std::filesystem::path NoPath(const std::filesystem::path&) { return {}; }
@@ -127,7 +127,7 @@ TEST_P(GameFileFailure, ShowsTheMessageAndLosesNothing) {
     ASSERT_FALSE(std::filesystem::exists(DefaultIntBesideTheProgram()));
 
     // A game in play: opened, one move made, the clock running.
-    const std::filesystem::path game = m_dir / "game.tvx";
+    const std::filesystem::path game = testDir / "game.tvx";
     WriteBytes(game, WithTrailer(StartImage(), 0, 10, 0, 5));
     OpenGame(game);
     Doc().StartTimer();
@@ -137,22 +137,22 @@ TEST_P(GameFileFailure, ShowsTheMessageAndLosesNothing) {
     Doc().StartTimer();
     const GameState before = StateOf(Doc());
 
-    const std::filesystem::path path = c.pfnPrepare(m_dir);
-    const auto filesBefore = FilesIn(m_dir);
-    const std::string strPath = c.action == Action::newGame ? DefaultIntBesideTheProgram() : path.string();
-    CString strExpected(c.pszMessage);
-    strExpected.Replace("%1", strPath.c_str());
+    const std::filesystem::path path = c.prepare(testDir);
+    const auto filesBefore = FilesIn(testDir);
+    const std::string openedPath = c.action == Action::newGame ? DefaultIntBesideTheProgram() : path.string();
+    CString expected(c.message);
+    expected.Replace("%1", openedPath.c_str());
 
     if (c.action == Action::openGame || c.action == Action::saveGame)
-        m_pAnswers->Expect([path](QWidget* dlg) { ChooseFile(dlg, path); });
-    if (c.bReplacePrompt)
-        m_pAnswers->Expect(AnswerYes);
+        answers->Expect([path](QWidget* dlg) { ChooseFile(dlg, path); });
+    if (c.replacePrompt)
+        answers->Expect(AnswerYes);
     if (c.action != Action::saveGame)
-        m_pAnswers->Expect(AnswerNo);  // "Do you want to save current game?"
-    QString strMessage;
+        answers->Expect(AnswerNo);  // "Do you want to save current game?"
+    QString message;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    m_pAnswers->Expect([&](QWidget* box) {
-        strMessage = BoxText(box);
+    answers->Expect([&](QWidget* box) {
+        message = BoxText(box);
         if (auto* mb = qobject_cast<QMessageBox*>(box))
             icon = mb->icon();
         AnswerOk(box);
@@ -170,8 +170,8 @@ TEST_P(GameFileFailure, ShowsTheMessageAndLosesNothing) {
         Doc().OnFileSaveGame();
     CFile::ClearFaultInjection();
 
-    ASSERT_TRUE(m_pAnswers->AllAnswered()) << m_pAnswers->Seen().join(" | ").toStdString();
-    EXPECT_EQ(strMessage.toStdString(), strExpected.str());
+    ASSERT_TRUE(answers->AllAnswered()) << answers->Seen().join(" | ").toStdString();
+    EXPECT_EQ(message.toStdString(), expected.str());
     EXPECT_EQ(icon, QMessageBox::Warning);
 
     // Position, steps, clock reading and title as before; the clock stopped;
@@ -179,25 +179,25 @@ TEST_P(GameFileFailure, ShowsTheMessageAndLosesNothing) {
     EXPECT_EQ(StateOf(Doc()), before);
     EXPECT_FALSE(Doc().m_bClockRunning);
     EXPECT_EQ(Frame().m_wndStatusBar.m_nTimer, 0u);
-    EXPECT_EQ(FilesIn(m_dir), filesBefore);
+    EXPECT_EQ(FilesIn(testDir), filesBefore);
     EXPECT_TRUE(Doc().m_bGameLoaded);
     EXPECT_EQ(Doc().GetPathName().str(), game.string());
     // The history survives a file that was never opened; a read that began
     // and every confirmed save clear it.
-    EXPECT_EQ(bool(Doc().CanUndo()), c.bHistoryKept);
+    EXPECT_EQ(bool(Doc().CanUndo()), c.historyKept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, GameFileFailure, ::testing::ValuesIn(kFailures),
-                         [](const auto& p) { return std::string(p.param.pszName); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // A win whose New Game fails (no "default.int" here): the game stays won and
 // play goes on without the big square. The win is not announced again, the
 // exit cannot be taken back, and a refused replay changes neither the count
 // nor any button.
 TEST_F(GameTest, AWinWhoseNewGameFailsIsAnnouncedOnceAndItsExitStays) {
-    WriteBytes(m_dir / "nearly.tvx", NearlyWonImage(0, 0, 5, 41));
-    OpenGame(m_dir / "nearly.tvx");
-    ASSERT_TRUE(m_pAnswers->AllAnswered());
+    WriteBytes(testDir / "nearly.tvx", NearlyWonImage(0, 0, 5, 41));
+    OpenGame(testDir / "nearly.tvx");
+    ASSERT_TRUE(answers->AllAnswered());
     TakeHints();
     QStringList boxes;
     auto record = [&boxes](void (*answer)(QWidget*)) {
@@ -206,22 +206,22 @@ TEST_F(GameTest, AWinWhoseNewGameFailsIsAnnouncedOnceAndItsExitStays) {
             answer(box);
         };
     };
-    m_pAnswers->Expect(record(AnswerOk));  // the score
-    m_pAnswers->Expect(record(AnswerNo));  // save the current game? No
-    m_pAnswers->Expect(record(AnswerOk));  // "default.int" cannot be found
+    answers->Expect(record(AnswerOk));  // the score
+    answers->Expect(record(AnswerNo));  // save the current game? No
+    answers->Expect(record(AnswerOk));  // "default.int" cannot be found
     ASSERT_TRUE(Doc().MovePiece(1005, DIR_UP));
-    ASSERT_TRUE(m_pAnswers->AllAnswered());
+    ASSERT_TRUE(answers->AllAnswered());
     ASSERT_EQ(boxes.size(), 3);
     EXPECT_TRUE(boxes[0].contains("Congratulation!")) << boxes[0].toStdString();
     EXPECT_EQ(Doc().m_nSteps, 42);
     EXPECT_EQ(TakeHints(), std::vector<CHintRecord>{MoveHint(1005, DIR_UP)});
 
-    const int nSeen = int(m_pAnswers->Seen().size());
+    const int seen = int(answers->Seen().size());
     EXPECT_TRUE(Doc().MovePiece(1002, DIR_RIGHT));  // SS2 into the free cell beside it
-    EXPECT_EQ(int(m_pAnswers->Seen().size()), nSeen);  // no score this time
+    EXPECT_EQ(int(answers->Seen().size()), seen);  // no score this time
     EXPECT_EQ(Doc().m_nSteps, 43);
-    for (int nDir : {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN})
-        EXPECT_FALSE(Doc().MovePiece(1005, nDir)) << nDir;  // off the board
+    for (int dir : {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN})
+        EXPECT_FALSE(Doc().MovePiece(1005, dir)) << dir;  // off the board
 
     Doc().Undo();  // SS2 back
     EXPECT_EQ(Doc().m_nSteps, 42);
@@ -231,7 +231,7 @@ TEST_F(GameTest, AWinWhoseNewGameFailsIsAnnouncedOnceAndItsExitStays) {
     EXPECT_STREQ(StepsPane(), "Steps: 42");
     EXPECT_TRUE(TakeHints().empty());
     EXPECT_EQ(Doc().m_layout.m_bigSqure.m_nY, 0);
-    EXPECT_EQ(int(m_pAnswers->Seen().size()), nSeen);
+    EXPECT_EQ(int(answers->Seen().size()), seen);
 }
 
 }  // namespace

@@ -20,18 +20,18 @@
 IMPLEMENT_DYNCREATE(CRecordingView, CView)
 
 std::ostream& operator<<(std::ostream& os, const CHintRecord& r) {
-    if (r.bWhole)
+    if (r.whole)
         return os << "{whole position}";
-    return os << "{piece " << r.nPieceID << ", direction " << r.nDirection << "}";
+    return os << "{piece " << r.pieceId << ", direction " << r.direction << "}";
 }
 
 void CRecordingView::OnUpdate(CView*, LPARAM, CObject* pHint) {
     if (pHint == nullptr) {
-        m_hints.push_back(WholeHint());
+        hints.push_back(WholeHint());
         return;
     }
-    const auto* pMove = static_cast<const CMoveHint*>(pHint);
-    m_hints.push_back(MoveHint(pMove->m_nPieceID, pMove->m_nDirection));
+    const auto* move = static_cast<const CMoveHint*>(pHint);
+    hints.push_back(MoveHint(move->m_nPieceID, move->m_nDirection));
 }
 
 BOOL CGameTestApp::InitInstance() {
@@ -46,24 +46,24 @@ BOOL CGameTestApp::InitInstance() {
 
 namespace {
 
-void PutInt(CGameImage& image, std::size_t nOffset, std::uint32_t nValue, int nBytes) {
-    for (int i = 0; i < nBytes; ++i)
-        image[nOffset + std::size_t(i)] = static_cast<unsigned char>((nValue >> (8 * i)) & 0xFF);
+void PutInt(CGameImage& image, std::size_t offset, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        image[offset + std::size_t(i)] = static_cast<unsigned char>((value >> (8 * i)) & 0xFF);
 }
 
 }  // namespace
 
 CGameImage StartImage() { return ReadBytes(TOLVEX_SOURCE_DIR "/data/default.int"); }
 
-CGameImage WithTrailer(CGameImage image, int nHours, int nMinutes, int nSeconds, int nSteps) {
-    PutInt(image, 200, std::uint32_t(nHours), 2);
-    PutInt(image, 202, std::uint32_t(nMinutes), 2);
-    PutInt(image, 204, std::uint32_t(nSeconds), 2);
-    PutInt(image, 206, std::uint32_t(nSteps), 4);
+CGameImage WithTrailer(CGameImage image, int hours, int minutes, int seconds, int steps) {
+    PutInt(image, 200, std::uint32_t(hours), 2);
+    PutInt(image, 202, std::uint32_t(minutes), 2);
+    PutInt(image, 204, std::uint32_t(seconds), 2);
+    PutInt(image, 206, std::uint32_t(steps), 4);
     return image;
 }
 
-CGameImage NearlyWonImage(int nHours, int nMinutes, int nSeconds, int nSteps) {
+CGameImage NearlyWonImage(int hours, int minutes, int seconds, int steps) {
     // List order: BS, SS0..SS3, VR0..VR3, HR. Free: (1, 4) and (2, 4).
     const int kPieces[10][3] = {
         {1005, 1, 0},                                         // big square below the exit
@@ -77,7 +77,7 @@ CGameImage NearlyWonImage(int nHours, int nMinutes, int nSeconds, int nSteps) {
             PutInt(image, 12 * k + 4 * f, std::uint32_t(kPieces[k][f]), 4);
     for (int x : {1, 2})
         PutInt(image, 120 + 4 * std::size_t(5 * x + 4), 1, 4);
-    return WithTrailer(image, nHours, nMinutes, nSeconds, nSteps);
+    return WithTrailer(image, hours, minutes, seconds, steps);
 }
 
 void WriteBytes(const std::filesystem::path& path, const CGameImage& bytes) {
@@ -100,29 +100,29 @@ void AnswerNo(QWidget* box) { tolvex::test::ClickBoxButton(box, QMessageBox::No)
 void AnswerOk(QWidget* box) { tolvex::test::ClickBoxButton(box, QMessageBox::Ok); }
 
 void GameTest::SetUp() {
-    m_dir = tolvex::test::TestDir();
-    m_clock.emplace(1'000'000);
-    m_pAnswers = new tolvex::test::ModalAnswerer;
-    m_pApp = new CGameTestApp;
-    ASSERT_TRUE(AfxWinInit(m_pApp, ""));
+    testDir = tolvex::test::TestDir();
+    clock.emplace(1'000'000);
+    answers = new tolvex::test::ModalAnswerer;
+    app = new CGameTestApp;
+    ASSERT_TRUE(AfxWinInit(app, ""));
     ASSERT_NE(AfxGetMainWnd(), nullptr);
     AfxPumpMessages();
     TakeHints();  // the view's initial update
 }
 
 void GameTest::TearDown() {
-    if (m_pApp != nullptr) {
-        AfxWinTerm(m_pApp);
-        delete m_pApp;
+    if (app != nullptr) {
+        AfxWinTerm(app);
+        delete app;
     }
-    EXPECT_EQ(m_pAnswers->Unexpected(), 0) << m_pAnswers->Seen().join(" | ").toStdString();
-    delete m_pAnswers;
-    m_clock.reset();
+    EXPECT_EQ(answers->Unexpected(), 0) << answers->Seen().join(" | ").toStdString();
+    delete answers;
+    clock.reset();
     CFile::ClearFaultInjection();
 }
 
 CTolvexDoc& GameTest::Doc() const {
-    return *static_cast<CTolvexDoc*>(m_pApp->GetFirstDocTemplate()->GetOnlyDocument());
+    return *static_cast<CTolvexDoc*>(app->GetFirstDocTemplate()->GetOnlyDocument());
 }
 
 CMainFrame& GameTest::Frame() const { return *static_cast<CMainFrame*>(AfxGetMainWnd()); }
@@ -141,40 +141,40 @@ CString GameTest::TimePane() const {
 
 std::vector<CHintRecord> GameTest::TakeHints() const {
     std::vector<CHintRecord> hints;
-    hints.swap(View().m_hints);
+    hints.swap(View().hints);
     return hints;
 }
 
 void GameTest::OpenGame(const std::filesystem::path& path) {
-    m_pAnswers->Expect([path](QWidget* dlg) { ChooseFile(dlg, path); });
+    answers->Expect([path](QWidget* dlg) { ChooseFile(dlg, path); });
     if (Doc().m_bGameLoaded)
-        m_pAnswers->Expect(AnswerNo);
+        answers->Expect(AnswerNo);
     Doc().OnFileOpenGame();
 }
 
-void GameTest::TickClock(DWORD dwMilliseconds) {
-    m_clock->Advance(dwMilliseconds);
+void GameTest::TickClock(DWORD milliseconds) {
+    clock->Advance(milliseconds);
     Frame().m_wndStatusBar.SendMessage(WM_TIMER, CTolvexStatusBar::s_nClockEvent, 0);
 }
 
 std::vector<CString> GameTest::RecentFiles() const {
     std::vector<CString> files;
-    const CRecentFileList* pList = m_pApp->m_pRecentFileList;
-    for (int i = 0; pList != nullptr && i < pList->GetCount(); ++i)
-        files.push_back((*pList)[i]);
+    const CRecentFileList* list = app->m_pRecentFileList;
+    for (int i = 0; list != nullptr && i < list->GetCount(); ++i)
+        files.push_back((*list)[i]);
     return files;
 }
 
-void GameTest::PressKey(int nQtKey, int nQtModifiers) {
+void GameTest::PressKey(int qtKey, int qtModifiers) {
     // The frame's widget is the visible top-level window with its caption.
-    const std::string strCaption = Frame().GetWindowText().str();
-    QWidget* pWidget = nullptr;
+    const std::string caption = Frame().GetWindowText().str();
+    QWidget* widget = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowTitle().toStdString() == strCaption)
-            pWidget = w;
-    ASSERT_NE(pWidget, nullptr) << strCaption;
-    pWidget->activateWindow();
-    QApplication::setActiveWindow(pWidget);
-    QTest::keyClick(pWidget, Qt::Key(nQtKey), Qt::KeyboardModifiers(nQtModifiers));
+        if (w->isVisible() && w->windowTitle().toStdString() == caption)
+            widget = w;
+    ASSERT_NE(widget, nullptr) << caption;
+    widget->activateWindow();
+    QApplication::setActiveWindow(widget);
+    QTest::keyClick(widget, Qt::Key(qtKey), Qt::KeyboardModifiers(qtModifiers));
     AfxPumpMessages();
 }

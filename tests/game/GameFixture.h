@@ -20,21 +20,21 @@ class CMainFrame;
 
 // One update the view received: a move hint, or a whole new position.
 struct CHintRecord {
-    bool bWhole;  // null hint
-    int nPieceID;
-    int nDirection;
+    bool whole;  // null hint
+    int pieceId;
+    int direction;
     bool operator==(const CHintRecord&) const = default;
 };
 std::ostream& operator<<(std::ostream& os, const CHintRecord& r);
 inline CHintRecord WholeHint() { return {true, 0, 0}; }
-inline CHintRecord MoveHint(int nPieceID, int nDirection) { return {false, nPieceID, nDirection}; }
+inline CHintRecord MoveHint(int pieceId, int direction) { return {false, pieceId, direction}; }
 
 class CRecordingView : public CView {
     DECLARE_DYNCREATE(CRecordingView)
 public:
-    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    void OnUpdate(CView* sender, LPARAM lHint, CObject* pHint) override;
     void OnDraw(CDC*) override {}
-    std::vector<CHintRecord> m_hints;
+    std::vector<CHintRecord> hints;
 };
 
 class CGameTestApp : public CWinApp {
@@ -48,9 +48,9 @@ using CGameImage = std::vector<unsigned char>;
 // The starting position of the game's own default.int.
 CGameImage StartImage();
 // The same position with another trailer.
-CGameImage WithTrailer(CGameImage image, int nHours, int nMinutes, int nSeconds, int nSteps);
+CGameImage WithTrailer(CGameImage image, int hours, int minutes, int seconds, int steps);
 // The big square at (1, 0), one move from the win.
-CGameImage NearlyWonImage(int nHours, int nMinutes, int nSeconds, int nSteps);
+CGameImage NearlyWonImage(int hours, int minutes, int seconds, int steps);
 void WriteBytes(const std::filesystem::path& path, const CGameImage& bytes);
 CGameImage ReadBytes(const std::filesystem::path& path);
 
@@ -71,15 +71,15 @@ protected:
     // loaded, "No" to the save question.
     void OpenGame(const std::filesystem::path& path);
     // A delivered clock tick after the given time.
-    void TickClock(DWORD dwMilliseconds);
+    void TickClock(DWORD milliseconds);
     std::vector<CString> RecentFiles() const;
     // A real key press on the main window, as the player makes it.
-    void PressKey(int nQtKey, int nQtModifiers);
+    void PressKey(int qtKey, int qtModifiers);
 
-    std::filesystem::path m_dir;  // this test's folder
-    std::optional<tolvex::test::TickClock> m_clock;  // the tick count, from 1 000 000 ms
-    CGameTestApp* m_pApp = nullptr;
-    tolvex::test::ModalAnswerer* m_pAnswers = nullptr;
+    std::filesystem::path testDir;  // this test's folder
+    std::optional<tolvex::test::TickClock> clock;  // the tick count, from 1 000 000 ms
+    CGameTestApp* app = nullptr;
+    tolvex::test::ModalAnswerer* answers = nullptr;
 };
 
 // Answers for ModalAnswerer.

@@ -22,8 +22,8 @@ CPosition PositionOf(CLayout& layout) {
     CPosition pos;
     int i = 0;
     for (POSITION p = layout.m_pieceList.GetHeadPosition(); p != nullptr; ++i) {
-        const auto* pPiece = static_cast<const CPiece*>(layout.m_pieceList.GetNext(p));
-        pos.pieces[std::size_t(i)] = {pPiece->m_nID, pPiece->m_nX, pPiece->m_nY};
+        const auto* piece = static_cast<const CPiece*>(layout.m_pieceList.GetNext(p));
+        pos.pieces[std::size_t(i)] = {piece->m_nID, piece->m_nX, piece->m_nY};
     }
     for (int c = 0; c < BOARD_CELLS; ++c)
         pos.grid[std::size_t(c)] = CLayout::m_grid[c] != 0 ? 1 : 0;
@@ -31,8 +31,8 @@ CPosition PositionOf(CLayout& layout) {
 }
 
 struct CMoveCode {
-    int nPieceID;
-    int nDirection;
+    int pieceId;
+    int direction;
     bool operator==(const CMoveCode&) const = default;
 };
 
@@ -49,15 +49,15 @@ struct CStep {
     Op op;
     CMoveCode move;      // for Op::move: the move made
     CMoveCode expected;  // for undo and redo: what the history reports
-    bool bMoves = true;  // for undo and redo of a move: the layout moves the piece
+    bool moves = true;  // for undo and redo of a move: the layout moves the piece
 };
 
 struct CHistoryCase {
-    const char* pszName;
+    const char* name;
     std::vector<CStep> steps;
     std::vector<CMoveCode> finalMoves;  // the position must be the start plus these
-    bool bCanUndo;
-    bool bCanRedo;
+    bool canUndo;
+    bool canRedo;
 };
 
 CStep Move(CMoveCode m) { return {Op::move, m, kNone}; }
@@ -101,7 +101,7 @@ TEST_P(HistorySequence, ReportsMovesAndReplaysThemOnTheLayout) {
     {
         CLayout reference;
         for (const CMoveCode& m : c.finalMoves)
-            ASSERT_NE(reference.Move(m.nPieceID, m.nDirection), 0);
+            ASSERT_NE(reference.Move(m.pieceId, m.direction), 0);
         expected = PositionOf(reference);
     }
 
@@ -112,45 +112,45 @@ TEST_P(HistorySequence, ReportsMovesAndReplaysThemOnTheLayout) {
         SCOPED_TRACE("step " + std::to_string(i));
         const CStep& s = c.steps[i];
         if (s.op == Op::move || s.op == Op::outside) {
-            ASSERT_NE(layout.Move(s.move.nPieceID, s.move.nDirection), 0);
+            ASSERT_NE(layout.Move(s.move.pieceId, s.move.direction), 0);
             if (s.op == Op::move)
-                history.Add(new CUndoRedoItem(s.move.nPieceID, s.move.nDirection));
+                history.Add(new CUndoRedoItem(s.move.pieceId, s.move.direction));
             continue;
         }
         CMoveCode got = kNone;
-        const BOOL bMoved = s.op == Op::undo ? history.Undo(got.nPieceID, got.nDirection)
-                                             : history.Redo(got.nPieceID, got.nDirection);
+        const BOOL moved = s.op == Op::undo ? history.Undo(got.pieceId, got.direction)
+                                             : history.Redo(got.pieceId, got.direction);
         EXPECT_EQ(got, s.expected);
-        EXPECT_EQ(bool(bMoved), !(s.expected == kNone) && s.bMoves);
+        EXPECT_EQ(bool(moved), !(s.expected == kNone) && s.moves);
         EXPECT_LE(0, history.m_nCurrent);
         EXPECT_LE(history.m_nCurrent, history.m_nTop);
         EXPECT_LE(history.m_nTop, history.GetSize());
     }
     EXPECT_EQ(PositionOf(layout), expected);
-    EXPECT_EQ(bool(history.CanUndo()), c.bCanUndo);
-    EXPECT_EQ(bool(history.CanRedo()), c.bCanRedo);
+    EXPECT_EQ(bool(history.CanUndo()), c.canUndo);
+    EXPECT_EQ(bool(history.CanRedo()), c.canRedo);
 }
 
 INSTANTIATE_TEST_SUITE_P(History, HistorySequence, ::testing::ValuesIn(kCases),
-                         [](const auto& p) { return std::string(p.param.pszName); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(UndoRedoItem, StoresTheMoveAndItsOpposite) {
     const int kOpposite[][2] = {{DIR_LEFT, DIR_RIGHT}, {DIR_RIGHT, DIR_LEFT}, {DIR_UP, DIR_DOWN}, {DIR_DOWN, DIR_UP}};
-    for (const auto& [nDir, nOpposite] : kOpposite) {
-        const CUndoRedoItem item(1003, nDir);
+    for (const auto& [dir, opposite] : kOpposite) {
+        const CUndoRedoItem item(1003, dir);
         EXPECT_EQ(item.m_nPieceID, 1003);
-        EXPECT_EQ(item.m_nDirection, nDir);
-        EXPECT_EQ(item.m_nUndoDirection, nOpposite) << "direction " << nDir;
+        EXPECT_EQ(item.m_nDirection, dir);
+        EXPECT_EQ(item.m_nUndoDirection, opposite) << "direction " << dir;
     }
 }
 
 TEST(UndoRedoItem, ClassesAreSerializableWithSchemaOne) {
-    for (const CRuntimeClass* pClass : {RUNTIME_CLASS(CUndoRedoItem), RUNTIME_CLASS(CUndoRedoArray)}) {
-        EXPECT_EQ(pClass->m_wSchema, 1u) << pClass->m_lpszClassName;
-        CObject* pObject = pClass->CreateObject();
-        ASSERT_NE(pObject, nullptr) << pClass->m_lpszClassName;
-        EXPECT_EQ(pObject->GetRuntimeClass(), pClass);
-        delete pObject;
+    for (const CRuntimeClass* runtimeClass : {RUNTIME_CLASS(CUndoRedoItem), RUNTIME_CLASS(CUndoRedoArray)}) {
+        EXPECT_EQ(runtimeClass->m_wSchema, 1u) << runtimeClass->m_lpszClassName;
+        CObject* object = runtimeClass->CreateObject();
+        ASSERT_NE(object, nullptr) << runtimeClass->m_lpszClassName;
+        EXPECT_EQ(object->GetRuntimeClass(), runtimeClass);
+        delete object;
     }
     EXPECT_TRUE(RUNTIME_CLASS(CUndoRedoArray)->IsDerivedFrom(RUNTIME_CLASS(CObArray)));
     EXPECT_STREQ(RUNTIME_CLASS(CUndoRedoItem)->m_lpszClassName, "CUndoRedoItem");
@@ -161,12 +161,12 @@ TEST(UndoRedoArray, ClearDropsEveryRecordAndItsStorage) {
     CUndoRedoArray history;
     history.m_pLayout = &layout;
     for (const CMoveCode& m : {kM1, kM2, kM3}) {
-        ASSERT_NE(layout.Move(m.nPieceID, m.nDirection), 0);
-        history.Add(new CUndoRedoItem(m.nPieceID, m.nDirection));
+        ASSERT_NE(layout.Move(m.pieceId, m.direction), 0);
+        history.Add(new CUndoRedoItem(m.pieceId, m.direction));
     }
-    int nID = 0, nDir = 0;
-    history.Undo(nID, nDir);
-    history.Undo(nID, nDir);
+    int id = 0, dir = 0;
+    history.Undo(id, dir);
+    history.Undo(id, dir);
     history.Clear();
     EXPECT_EQ(history.m_nCurrent, 0);
     EXPECT_EQ(history.m_nTop, 0);
@@ -181,8 +181,8 @@ TEST(UndoRedoArray, ClearDropsEveryRecordAndItsStorage) {
 // that a new move overwrites is released.
 TEST(UndoRedoArray, ARecordOfAnyOtherMoveIsKeptAsItCame) {
     struct CCase {
-        const char* pszName;
-        int nPieceID, nDirection, nUndoDirection;
+        const char* name;
+        int pieceId, direction, undoDirection;
     };
     const CCase kOtherMoves[] = {
         {"a piece off the board", 999, DIR_LEFT, DIR_RIGHT},
@@ -190,28 +190,28 @@ TEST(UndoRedoArray, ARecordOfAnyOtherMoveIsKeptAsItCame) {
         {"an undo direction of its own", 1003, DIR_UP, DIR_LEFT},
     };
     for (const CCase& c : kOtherMoves) {
-        SCOPED_TRACE(c.pszName);
+        SCOPED_TRACE(c.name);
         CLayout layout;
         CUndoRedoArray history;
         history.m_pLayout = &layout;
         ASSERT_NE(layout.Move(1008, DIR_UP), 0);
         history.Add(new CUndoRedoItem(1008, DIR_UP));
-        auto* pItem = new CUndoRedoItem(c.nPieceID, c.nDirection);
-        pItem->m_nUndoDirection = c.nUndoDirection;
-        history.Add(pItem);
+        auto* item = new CUndoRedoItem(c.pieceId, c.direction);
+        item->m_nUndoDirection = c.undoDirection;
+        history.Add(item);
 
-        int nID = 0, nDir = 0;
-        history.Undo(nID, nDir);
-        EXPECT_EQ(CMoveCode({nID, nDir}), CMoveCode({c.nPieceID, c.nUndoDirection}));
-        history.Redo(nID, nDir);
-        EXPECT_EQ(CMoveCode({nID, nDir}), CMoveCode({c.nPieceID, c.nDirection}));
-        history.Undo(nID, nDir);
+        int id = 0, dir = 0;
+        history.Undo(id, dir);
+        EXPECT_EQ(CMoveCode({id, dir}), CMoveCode({c.pieceId, c.undoDirection}));
+        history.Redo(id, dir);
+        EXPECT_EQ(CMoveCode({id, dir}), CMoveCode({c.pieceId, c.direction}));
+        history.Undo(id, dir);
         history.Add(new CUndoRedoItem(1008, DIR_DOWN));  // in the undone record's place
         EXPECT_EQ(history.m_nTop, 2);
-        history.Undo(nID, nDir);
-        EXPECT_EQ(CMoveCode({nID, nDir}), CMoveCode({1008, DIR_UP}));
-        history.Undo(nID, nDir);
-        EXPECT_EQ(CMoveCode({nID, nDir}), CMoveCode({1008, DIR_DOWN}));
+        history.Undo(id, dir);
+        EXPECT_EQ(CMoveCode({id, dir}), CMoveCode({1008, DIR_UP}));
+        history.Undo(id, dir);
+        EXPECT_EQ(CMoveCode({id, dir}), CMoveCode({1008, DIR_DOWN}));
         EXPECT_FALSE(history.CanUndo());
     }
 }
@@ -225,24 +225,24 @@ TEST(UndoRedoArray, AMillionMovesAreKeptAndTakenBack) {
     CUndoRedoArray history;
     history.m_pLayout = &layout;
     for (int i = 0; i < kMoves; ++i) {
-        const int nDir = i % 2 == 0 ? DIR_UP : DIR_DOWN;  // VR0 up and down again
-        ASSERT_NE(layout.Move(1008, nDir), 0);
-        history.Add(new CUndoRedoItem(1008, nDir));
+        const int dir = i % 2 == 0 ? DIR_UP : DIR_DOWN;  // VR0 up and down again
+        ASSERT_NE(layout.Move(1008, dir), 0);
+        history.Add(new CUndoRedoItem(1008, dir));
     }
     EXPECT_EQ(history.m_nTop, kMoves);
     EXPECT_LE(history.GetCapacity(), 2 * kMoves);
     EXPECT_LE(sizeof(CUndoRedoItem), 32u);
 
     // Take everything back, then replay one move: the position follows.
-    int nID = 0, nDir = 0;
+    int id = 0, dir = 0;
     for (int i = 0; i < kMoves; ++i)
-        history.Undo(nID, nDir);
-    EXPECT_EQ(nID, 1008);
-    EXPECT_EQ(nDir, DIR_DOWN);  // the first move, VR0 up, taken back last
+        history.Undo(id, dir);
+    EXPECT_EQ(id, 1008);
+    EXPECT_EQ(dir, DIR_DOWN);  // the first move, VR0 up, taken back last
     EXPECT_EQ(PositionOf(layout), start);
     EXPECT_FALSE(history.CanUndo());
-    history.Redo(nID, nDir);
-    EXPECT_EQ(nDir, DIR_UP);
+    history.Redo(id, dir);
+    EXPECT_EQ(dir, DIR_UP);
     EXPECT_EQ(history.m_nCurrent, 1);
     EXPECT_EQ(history.m_nTop, kMoves);
 }

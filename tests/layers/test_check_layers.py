@@ -51,6 +51,12 @@ CASES = [
                              "    const CString text = \"bDone = 1;\";\n    return nID != 0 && wnd == nullptr;\n}\n",
      None),
     ("game/TolvexDoc.cpp", "bool m_bWon = false;\nint nSteps = 0;\n", None),
+    ("tests/game/DocumentTest.cpp", "TEST_F(GameTest, X) {\n    const int steps = Doc().m_nSteps;\n"
+                                    "    EXPECT_EQ(Doc().GetDlgItem(IDC_BS)->GetDlgCtrlID(), steps);\n}\n", None),
+    ("tests/game/DocumentTest.cpp", "TEST_F(GameTest, X) {\n    const int nSteps = Doc().m_nSteps;\n}\n",
+     "declares `nSteps`"),
+    ("tests/support/GameSession.h", "class CGameSession {\n    CTolvexDoc* m_pDoc = nullptr;\n};\n",
+     "declares `m_pDoc`"),
     ("framework/qt/AfxWindow.h", "struct AfxWindow {\n    bool bRetained = false;\n};\n", "declares `bRetained`"),
     ("framework/qt/AfxDC.h", "struct AfxDCState {\n    CPen* pPen = nullptr;\n};\n", "declares `pPen`"),
     ("framework/qt/AfxWidgets.h", "class A {\n    QRect m_area;\n};\n", "declares `m_area`"),

@@ -27,8 +27,8 @@ protected:
     void TearDown() override { Stop(); }
 };
 
-QImage Artwork(const char* pszFile) {
-    return QImage(QString(":/tolvex/") + pszFile).convertToFormat(QImage::Format_RGB32);
+QImage Artwork(const char* file) {
+    return QImage(QString(":/tolvex/") + file).convertToFormat(QImage::Format_RGB32);
 }
 
 // Some pair of device pixels that one logical pixel would cover differs: the
@@ -43,15 +43,15 @@ bool HasDetailFinerThanALogicalPixel(const QImage& image) {
 TEST_F(HiDpi, BoardAndLabelsAreDrawnAtTheDevicesResolution) {
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
     NewGame();
-    const QImage board = AfxRetainedImage(m_pView->GetSafeHwnd());
+    const QImage board = AfxRetainedImage(boardView->GetSafeHwnd());
     EXPECT_EQ(board.size(), QSize(720, 910));  // 360 x 455 logical pixels
 
     // The big square: its label is the 96 x 96 artwork, pixel for pixel, centred.
-    CWnd* pButton = m_pView->GetDlgItem(IDC_BS);
-    ASSERT_NE(pButton, nullptr);
+    CWnd* buttonWnd = boardView->GetDlgItem(IDC_BS);
+    ASSERT_NE(buttonWnd, nullptr);
     CRect rc;
-    pButton->GetClientRect(&rc);
-    const QImage button = AfxRetainedImage(pButton->GetSafeHwnd());
+    buttonWnd->GetClientRect(&rc);
+    const QImage button = AfxRetainedImage(buttonWnd->GetSafeHwnd());
     ASSERT_EQ(button.size(), QSize(2 * rc.Width(), 2 * rc.Height()));
     const QImage label = Artwork("label_bs@2x.png");
     ASSERT_EQ(label.size(), QSize(96, 96));
@@ -70,28 +70,28 @@ TEST_F(HiDpi, BoardAndLabelsAreDrawnAtTheDevicesResolution) {
 }
 
 TEST_F(HiDpi, ToolbarPicturesComeInTheirDoubleSize) {
-    auto* bar = qobject_cast<QToolBar*>(AfxWidgetOf(m_pFrame->m_wndToolBar.GetSafeHwnd()));
+    auto* bar = qobject_cast<QToolBar*>(AfxWidgetOf(mainFrame->m_wndToolBar.GetSafeHwnd()));
     ASSERT_NE(bar, nullptr);
     const QImage strip = QImage(":/tolvex/toolbar@2x.png").convertToFormat(QImage::Format_ARGB32);
-    int nPictures = 0;
+    int pictures = 0;
     for (QAction* action : bar->actions()) {
         if (action->isSeparator()) continue;
         const QImage shown = action->icon().pixmap(QSize(16, 15), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(shown.size(), QSize(32, 30));
-        EXPECT_EQ(shown, strip.copy(32 * nPictures, 0, 32, 30)) << "picture " << nPictures;
-        ++nPictures;
+        EXPECT_EQ(shown, strip.copy(32 * pictures, 0, 32, 30)) << "picture " << pictures;
+        ++pictures;
     }
-    EXPECT_EQ(nPictures, 9);
+    EXPECT_EQ(pictures, 9);
 }
 
 TEST_F(HiDpi, DragCursorHasTheDesktopsCursorSize) {
     ASSERT_EQ(qgetenv("XCURSOR_SIZE"), "48");
-    const AfxCursor* pCursor = AfxGetApp()->LoadCursor(IDC_HAND);
-    ASSERT_NE(pCursor, nullptr);
-    const QPixmap pixmap = pCursor->cursor.pixmap();
+    const AfxCursor* cursor = AfxGetApp()->LoadCursor(IDC_HAND);
+    ASSERT_NE(cursor, nullptr);
+    const QPixmap pixmap = cursor->cursor.pixmap();
     EXPECT_EQ(pixmap.size(), QSize(48, 48));  // device pixels
     EXPECT_EQ(pixmap.devicePixelRatio(), 2.0);
-    EXPECT_EQ(pCursor->cursor.hotSpot(), QPoint(0, 0));
+    EXPECT_EQ(cursor->cursor.hotSpot(), QPoint(0, 0));
 }
 
 }  // namespace

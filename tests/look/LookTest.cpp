@@ -22,8 +22,8 @@ namespace {
 using tolvex::test::Shown;
 
 // The recorded picture; with TOLVEX_RECORD_LOOK set, records it instead.
-QImage Recorded(const char* pszName, const QImage& shown) {
-    const QString path = QString(TOLVEX_LOOK_DATA) + "/" + pszName;
+QImage Recorded(const char* name, const QImage& shown) {
+    const QString path = QString(TOLVEX_LOOK_DATA) + "/" + name;
     if (!qEnvironmentVariableIsEmpty("TOLVEX_RECORD_LOOK")) shown.save(path);
     return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
@@ -35,18 +35,18 @@ protected:
 };
 
 TEST_F(ClassicLook, LogoAndBoardAreAsRecorded) {
-    CView* pLogo = m_pFrame->GetActiveView();
-    ASSERT_NE(pLogo, nullptr);
-    const QImage logo = Shown(pLogo);
+    CView* logoView = mainFrame->GetActiveView();
+    ASSERT_NE(logoView, nullptr);
+    const QImage logo = Shown(logoView);
     EXPECT_EQ(logo, Recorded("logo-classic.png", logo));
     // Painted straight onto the screen: the logo view keeps no pixels of its own.
-    EXPECT_EQ(AfxRetainedBytes(pLogo->GetSafeHwnd()), 0);
+    EXPECT_EQ(AfxRetainedBytes(logoView->GetSafeHwnd()), 0);
     NewGame();
-    const QImage board = Shown(m_pView);
+    const QImage board = Shown(boardView);
     EXPECT_EQ(board.size(), QSize(360, 455));
     EXPECT_EQ(board, Recorded("board-classic.png", board));
     const QImage toolBar =
-        AfxWidgetOf(m_pFrame->m_wndToolBar.GetSafeHwnd())->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        AfxWidgetOf(mainFrame->m_wndToolBar.GetSafeHwnd())->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(toolBar, Recorded("toolbar-classic.png", toolBar));
 }
 
@@ -64,15 +64,15 @@ int Lightness(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); }
 class DarkLook : public ::testing::Test, protected tolvex::test::CGameSession {
 protected:
     void SetUp() override {
-        m_saved = QApplication::palette();
+        saved = QApplication::palette();
         QApplication::setPalette(DarkPalette());
         Start();
     }
     void TearDown() override {
         Stop();
-        QApplication::setPalette(m_saved);
+        QApplication::setPalette(saved);
     }
-    QPalette m_saved;
+    QPalette saved;
 };
 
 TEST_F(DarkLook, BoardPiecesLogoAndToolbarFollowThePalette) {
@@ -82,24 +82,24 @@ TEST_F(DarkLook, BoardPiecesLogoAndToolbarFollowThePalette) {
     EXPECT_EQ(GetSysColor(COLOR_WINDOW), RGB(35, 35, 35));
 
     // The logo: its grey ground is the face, its relief the palette's light and shadow.
-    const QImage logo = Shown(m_pFrame->GetActiveView());
+    const QImage logo = Shown(mainFrame->GetActiveView());
     EXPECT_EQ(logo.pixel(2, 2), face);
-    int nLighter = 0, nDarker = 0;
+    int lighter = 0, darker = 0;
     for (int y = 0; y < logo.height(); ++y)
         for (int x = 0; x < logo.width(); ++x) {
-            nLighter += Lightness(logo.pixel(x, y)) > Lightness(face);
-            nDarker += Lightness(logo.pixel(x, y)) < Lightness(face);
+            lighter += Lightness(logo.pixel(x, y)) > Lightness(face);
+            darker += Lightness(logo.pixel(x, y)) < Lightness(face);
         }
-    EXPECT_GT(nLighter, 1000);
-    EXPECT_GT(nDarker, 1000);
+    EXPECT_GT(lighter, 1000);
+    EXPECT_GT(darker, 1000);
 
     NewGame();
-    const QImage board = Shown(m_pView);
+    const QImage board = Shown(boardView);
     EXPECT_EQ(board.pixel(5, 5), face);  // the form
-    CWnd* pButton = m_pView->GetDlgItem(IDC_BS);
+    CWnd* button = boardView->GetDlgItem(IDC_BS);
     CRect rc;
-    pButton->GetClientRect(&rc);
-    const QImage piece = AfxRetainedImage(pButton->GetSafeHwnd());
+    button->GetClientRect(&rc);
+    const QImage piece = AfxRetainedImage(button->GetSafeHwnd());
     // Light at the left and top, dark at the right and bottom, as on the classic face.
     EXPECT_EQ(piece.pixel(5, 5), face);
     EXPECT_GT(Lightness(piece.pixel(1, 20)), Lightness(face));
@@ -109,15 +109,15 @@ TEST_F(DarkLook, BoardPiecesLogoAndToolbarFollowThePalette) {
     // The label: the ink in the button text's colour on the face.
     const QImage label = piece.copy((rc.Width() - 48) / 2, (rc.Height() - 48) / 2, 48, 48);
     EXPECT_EQ(label.pixel(0, 0), face);
-    bool bInk = false;
+    bool ink = false;
     for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 48; ++x) bInk = bInk || label.pixel(x, y) == qRgb(230, 230, 230);
-    EXPECT_TRUE(bInk);
+        for (int x = 0; x < 48; ++x) ink = ink || label.pixel(x, y) == qRgb(230, 230, 230);
+    EXPECT_TRUE(ink);
     // The board's border in the window text's colour (the left edge of the board).
-    EXPECT_EQ(board.pixel(m_pView->GetGeometry().m_nOriginX - 1, m_pView->GetGeometry().m_nOriginY + 10), qRgb(230, 230, 230));
+    EXPECT_EQ(board.pixel(boardView->GetGeometry().m_nOriginX - 1, boardView->GetGeometry().m_nOriginY + 10), qRgb(230, 230, 230));
 
     // The toolbar's pictures are those drawn for a dark bar.
-    auto* bar = qobject_cast<QToolBar*>(AfxWidgetOf(m_pFrame->m_wndToolBar.GetSafeHwnd()));
+    auto* bar = qobject_cast<QToolBar*>(AfxWidgetOf(mainFrame->m_wndToolBar.GetSafeHwnd()));
     ASSERT_NE(bar, nullptr);
     const QImage strip = QImage(":/tolvex/toolbar-dark.png").convertToFormat(QImage::Format_ARGB32);
     QAction* first = nullptr;

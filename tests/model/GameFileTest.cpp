@@ -42,7 +42,7 @@ Bytes StartImage() {
 struct State {
     Places places;
     Grid grid;
-    BOOL bWon;
+    BOOL won;
     Trailer trailer;
     bool operator==(const State&) const = default;
 };
@@ -50,14 +50,14 @@ struct State {
 class GameFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(m_layout.Move(1008, DIR_UP), 1);
-        ASSERT_EQ(m_layout.Move(1002, DIR_LEFT), 1);
-        m_trailer = {2, 30, 45, 17};
+        ASSERT_EQ(layout.Move(1008, DIR_UP), 1);
+        ASSERT_EQ(layout.Move(1002, DIR_LEFT), 1);
+        defaultTrailer = {2, 30, 45, 17};
     }
-    State Now() { return {PlacesNow(m_layout), GridNow(), m_layout.m_bWon, m_trailer}; }
+    State Now() { return {PlacesNow(layout), GridNow(), layout.m_bWon, defaultTrailer}; }
 
-    CLayout m_layout;
-    Trailer m_trailer;
+    CLayout layout;
+    Trailer defaultTrailer;
 };
 
 TEST_F(GameFileTest, StartingPositionIsTheWorkedExample) {
@@ -66,17 +66,17 @@ TEST_F(GameFileTest, StartingPositionIsTheWorkedExample) {
 }
 
 TEST_F(GameFileTest, TrailerHoldsClockThenSteps) {
-    const Bytes bytes = StoreGame(m_layout, {1, 2, 3, 45});
+    const Bytes bytes = StoreGame(layout, {1, 2, 3, 45});
     ASSERT_EQ(bytes.size(), GAME_FILE_SIZE);
     EXPECT_EQ(Bytes(bytes.end() - 10, bytes.end()), (Bytes{0x01, 0, 0x02, 0, 0x03, 0, 0x2D, 0, 0, 0}));
 }
 
 TEST_F(GameFileTest, ReadingTheStartImageRestoresTheStart) {
-    EXPECT_EQ(LoadGame(m_layout, m_trailer, StartImage()), CArchiveException::none);
-    EXPECT_EQ(PlacesNow(m_layout), kStart);
+    EXPECT_EQ(LoadGame(layout, defaultTrailer, StartImage()), CArchiveException::none);
+    EXPECT_EQ(PlacesNow(layout), kStart);
     EXPECT_EQ(GridNow(), GridOf(kStart));
-    EXPECT_EQ(m_layout.m_bWon, 0);
-    EXPECT_EQ(m_trailer, Trailer{});
+    EXPECT_EQ(layout.m_bWon, 0);
+    EXPECT_EQ(defaultTrailer, Trailer{});
 }
 
 TEST_F(GameFileTest, RoundTripThroughAFileOnDisk) {
@@ -86,8 +86,8 @@ TEST_F(GameFileTest, RoundTripThroughAFileOnDisk) {
         CAtomicFile file;
         ASSERT_TRUE(file.Open(path.c_str()));
         CArchive ar(&file, CArchive::store);
-        m_layout.Serialize(ar);
-        ar << m_trailer.wHours << m_trailer.wMinutes << m_trailer.wSeconds << m_trailer.nSteps;
+        layout.Serialize(ar);
+        ar << defaultTrailer.wHours << defaultTrailer.wMinutes << defaultTrailer.wSeconds << defaultTrailer.steps;
         ar.Close();
         file.Commit();
     }
@@ -99,14 +99,14 @@ TEST_F(GameFileTest, RoundTripThroughAFileOnDisk) {
     CArchive ar(&file, CArchive::load);
     ar.RequireAvailable(GAME_FILE_SIZE);
     other.Serialize(ar);
-    ar >> trailer.wHours >> trailer.wMinutes >> trailer.wSeconds >> trailer.nSteps;
+    ar >> trailer.wHours >> trailer.wMinutes >> trailer.wSeconds >> trailer.steps;
     EXPECT_EQ(PlacesNow(other), saved.places);
     EXPECT_EQ(GridNow(), saved.grid);
     EXPECT_EQ(trailer, saved.trailer);
 }
 
 TEST_F(GameFileTest, BytesAfterTheImageAreIgnored) {
-    Bytes bytes = StoreGame(m_layout, m_trailer);
+    Bytes bytes = StoreGame(layout, defaultTrailer);
     const State saved = Now();
     bytes.insert(bytes.end(), {0xFF, 0x00, 0x13});
     CLayout other;
@@ -122,19 +122,19 @@ TEST_F(GameFileTest, SerializeClearsTheWonFlagAndStoresNoFlag) {
         {1005, 1, 1}, {1003, 1, 4}, {1000, 2, 4}, {1002, 0, 4}, {1001, 3, 4},
         {1008, 0, 0}, {1007, 3, 0}, {1009, 0, 2}, {1006, 3, 2}, {1004, 1, 3},
     }};
-    SetPosition(m_layout, belowExit);
-    m_layout.Move(1005, DIR_UP);
-    ASSERT_EQ(m_layout.Move(1005, DIR_UP), 1);
-    ASSERT_EQ(m_layout.m_bWon, 1);
-    const Bytes bytes = StoreGame(m_layout, m_trailer);
-    EXPECT_EQ(m_layout.m_bWon, 0);
-    EXPECT_EQ(m_layout.m_bigSqure.m_bOut, 0);
+    SetPosition(layout, belowExit);
+    layout.Move(1005, DIR_UP);
+    ASSERT_EQ(layout.Move(1005, DIR_UP), 1);
+    ASSERT_EQ(layout.m_bWon, 1);
+    const Bytes bytes = StoreGame(layout, defaultTrailer);
+    EXPECT_EQ(layout.m_bWon, 0);
+    EXPECT_EQ(layout.m_bigSqure.m_bOut, 0);
 
     CLayout other;
     Places atExit = belowExit;
-    atExit[0].nY = 0;
+    atExit[0].y = 0;
     SetPosition(other, atExit);
-    EXPECT_EQ(StoreGame(other, m_trailer), bytes);  // the same position that never left
+    EXPECT_EQ(StoreGame(other, defaultTrailer), bytes);  // the same position that never left
 
     other.m_bWon = 1;
     other.m_bigSqure.m_bOut = 1;
@@ -150,15 +150,15 @@ TEST_F(GameFileTest, AcceptsAnyNonzeroFreeValueAndPermutedIds) {
     PutInt(bytes, 180, -1);          // (3, 0) free as -1
     PutInt(bytes, 12, 1000);         // SS0 and SS1 swap ids
     PutInt(bytes, 24, 1003);
-    EXPECT_EQ(LoadGame(m_layout, m_trailer, bytes), CArchiveException::none);
+    EXPECT_EQ(LoadGame(layout, defaultTrailer, bytes), CArchiveException::none);
     EXPECT_EQ(CLayout::m_grid[CellIndex(0, 0)], 2);
-    EXPECT_EQ(m_layout.m_smallSqure[0].m_nID, 1000);
-    EXPECT_EQ(m_layout.m_smallSqure[1].m_nID, 1003);
+    EXPECT_EQ(layout.m_smallSqure[0].m_nID, 1000);
+    EXPECT_EQ(layout.m_smallSqure[1].m_nID, 1003);
 }
 
 struct BadFile {
     std::string name;
-    int nCause;
+    int cause;
     std::function<void(Bytes&)> damage;
 };
 
@@ -207,7 +207,7 @@ TEST_F(GameFileTest, RefusedFilesChangeNothing) {
         Bytes bytes = StartImage();
         row.damage(bytes);
         const State before = Now();
-        EXPECT_EQ(LoadGame(m_layout, m_trailer, bytes), row.nCause);
+        EXPECT_EQ(LoadGame(layout, defaultTrailer, bytes), row.cause);
         EXPECT_EQ(Now(), before);
     }
 }

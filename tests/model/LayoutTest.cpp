@@ -31,12 +31,12 @@ TEST(Layout, StartsInTheStartingPosition) {
 
 TEST(Layout, DispatchesByIdFromTheStart) {
     struct Row {
-        const char* pszName;
-        int nID;
-        int nDir;
-        int nResult;
-        std::size_t nPlace;  // list place of the piece that moves, when it does
-        int nX, nY;
+        const char* name;
+        int id;
+        int dir;
+        int result;
+        std::size_t place;  // list place of the piece that moves, when it does
+        int x, y;
     };
     const Row rows[] = {
         {"unknown id", 999, DIR_UP, 0, 0, 0, 0},
@@ -49,13 +49,13 @@ TEST(Layout, DispatchesByIdFromTheStart) {
         {"HR right", 1004, DIR_RIGHT, 1, 9, 2, 0},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.pszName);
+        SCOPED_TRACE(row.name);
         CLayout layout;
-        EXPECT_EQ(layout.Move(row.nID, row.nDir), row.nResult);
+        EXPECT_EQ(layout.Move(row.id, row.dir), row.result);
         Places expected = kStart;
-        if (row.nResult) {
-            expected[row.nPlace].nX = row.nX;
-            expected[row.nPlace].nY = row.nY;
+        if (row.result) {
+            expected[row.place].x = row.x;
+            expected[row.place].y = row.y;
         }
         EXPECT_EQ(PlacesNow(layout), expected);
         EXPECT_EQ(GridNow(), GridOf(expected));
@@ -66,7 +66,7 @@ TEST(Layout, DispatchesByIdFromTheStart) {
 TEST(Layout, MoveFollowsTheIdNotTheListPlace) {
     CLayout layout;
     Places swapped = kStart;
-    std::swap(swapped[1].nID, swapped[2].nID);  // SS0 (1, 1) now answers to 1000, SS1 (2, 1) to 1003
+    std::swap(swapped[1].id, swapped[2].id);  // SS0 (1, 1) now answers to 1000, SS1 (2, 1) to 1003
     SetPosition(layout, swapped);
     ASSERT_EQ(layout.Move(1008, DIR_UP), 1);   // frees (0, 2)
     ASSERT_EQ(layout.Move(1002, DIR_LEFT), 1); // SS2 to (0, 2), frees (1, 2)

@@ -26,9 +26,9 @@ inline Grid GridNow() {
 inline void SetGrid(const Grid& grid) { std::copy(grid.begin(), grid.end(), std::begin(CLayout::m_grid)); }
 
 struct Place {
-    int nID;
-    int nX;
-    int nY;
+    int id;
+    int x;
+    int y;
     bool operator==(const Place&) const = default;
 };
 using Places = std::array<Place, LAYOUT_PIECES>;
@@ -60,7 +60,7 @@ inline Grid GridOf(const Places& places) {
     for (std::size_t i = 0; i < places.size(); ++i)
         for (int dx = 0; dx < kSizes[i].first; ++dx)
             for (int dy = 0; dy < kSizes[i].second; ++dy)
-                grid[CellIndex(places[i].nX + dx, places[i].nY + dy)] = 0;
+                grid[CellIndex(places[i].x + dx, places[i].y + dy)] = 0;
     return grid;
 }
 
@@ -68,9 +68,9 @@ inline Grid GridOf(const Places& places) {
 inline void SetPosition(CLayout& layout, const Places& places) {
     const auto pieces = Pieces(layout);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        pieces[i]->m_nID = places[i].nID;
-        pieces[i]->m_nX = places[i].nX;
-        pieces[i]->m_nY = places[i].nY;
+        pieces[i]->m_nID = places[i].id;
+        pieces[i]->m_nX = places[i].x;
+        pieces[i]->m_nY = places[i].y;
     }
     SetGrid(GridOf(places));
 }
@@ -85,7 +85,7 @@ struct Trailer {
     WORD wHours = 0;
     WORD wMinutes = 0;
     WORD wSeconds = 0;
-    int nSteps = 0;
+    int steps = 0;
     bool operator==(const Trailer&) const = default;
 };
 
@@ -93,7 +93,7 @@ inline Bytes StoreGame(CLayout& layout, const Trailer& trailer) {
     CMemFile file;
     CArchive ar(&file, CArchive::store);
     layout.Serialize(ar);
-    ar << trailer.wHours << trailer.wMinutes << trailer.wSeconds << trailer.nSteps;
+    ar << trailer.wHours << trailer.wMinutes << trailer.wSeconds << trailer.steps;
     ar.Close();
     return file.GetData();
 }
@@ -107,7 +107,7 @@ inline int LoadGame(CLayout& layout, Trailer& trailer, const Bytes& bytes) {
         ar.RequireAvailable(GAME_FILE_SIZE);
         layout.Serialize(ar);
         Trailer read;
-        ar >> read.wHours >> read.wMinutes >> read.wSeconds >> read.nSteps;
+        ar >> read.wHours >> read.wMinutes >> read.wSeconds >> read.steps;
         trailer = read;
     } catch (const CArchiveException& e) {
         return e.m_cause;

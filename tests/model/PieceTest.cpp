@@ -48,9 +48,9 @@ Grid GridAround(const CPiece& p) {
 
 // Every piece starts at (1, 1), where it can move in each direction.
 struct MoveRow {
-    const char* pszName;
+    const char* name;
     Kind kind;
-    int nDir;
+    int dir;
     std::vector<Cell> freed;    // set to 1
     std::vector<Cell> entered;  // must be free, set to 0
     Cell edge;                  // a place where the piece touches the border on that side
@@ -76,7 +76,7 @@ const MoveRow kMoves[] = {
     {"big down", Kind::big, DIR_DOWN, {{1, 1}, {2, 1}}, {{1, 3}, {2, 3}}, {1, 3}},
 };
 
-void PrintTo(const MoveRow& row, std::ostream* os) { *os << row.pszName; }
+void PrintTo(const MoveRow& row, std::ostream* os) { *os << row.name; }
 
 class PieceMove : public ::testing::TestWithParam<MoveRow> {};
 
@@ -88,9 +88,9 @@ TEST_P(PieceMove, ChangesExactlyTheListedCells) {
     const Grid before = GridAround(*piece);
     SetGrid(before);
 
-    EXPECT_EQ(piece->Move(row.nDir), 1);
-    const int dx = row.nDir == DIR_LEFT ? -1 : row.nDir == DIR_RIGHT ? 1 : 0;
-    const int dy = row.nDir == DIR_UP ? -1 : row.nDir == DIR_DOWN ? 1 : 0;
+    EXPECT_EQ(piece->Move(row.dir), 1);
+    const int dx = row.dir == DIR_LEFT ? -1 : row.dir == DIR_RIGHT ? 1 : 0;
+    const int dy = row.dir == DIR_UP ? -1 : row.dir == DIR_DOWN ? 1 : 0;
     EXPECT_EQ(piece->m_nX, 1 + dx);
     EXPECT_EQ(piece->m_nY, 1 + dy);
     Grid expected = before;
@@ -111,7 +111,7 @@ TEST_P(PieceMove, RefusedWhenAnyEnteringCellIsOccupied) {
         Grid before = GridAround(*piece);
         before[CellIndex(blocked.x, blocked.y)] = 0;
         SetGrid(before);
-        EXPECT_EQ(piece->Move(row.nDir), 0);
+        EXPECT_EQ(piece->Move(row.dir), 0);
         EXPECT_EQ(piece->m_nX, 1);
         EXPECT_EQ(piece->m_nY, 1);
         EXPECT_EQ(GridNow(), before);
@@ -125,7 +125,7 @@ TEST_P(PieceMove, RefusedAtTheBorder) {
     piece->m_nY = row.edge.y;
     const Grid before = GridAround(*piece);
     SetGrid(before);
-    EXPECT_EQ(piece->Move(row.nDir), 0);
+    EXPECT_EQ(piece->Move(row.dir), 0);
     EXPECT_EQ(piece->m_nX, row.edge.x);
     EXPECT_EQ(piece->m_nY, row.edge.y);
     EXPECT_EQ(GridNow(), before);
@@ -133,7 +133,7 @@ TEST_P(PieceMove, RefusedAtTheBorder) {
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, PieceMove, ::testing::ValuesIn(kMoves),
                          [](const testing::TestParamInfo<MoveRow>& row) {
-                             return tolvex::test::SafeTestName(row.param.pszName);
+                             return tolvex::test::SafeTestName(row.param.name);
                          });
 
 TEST(BigSqureExit, LeavesFromTheMiddleOfTheTopRowOnly) {
@@ -150,8 +150,8 @@ TEST(BigSqureExit, LeavesFromTheMiddleOfTheTopRowOnly) {
 
     // Once out it is off the board: every move is refused, leaving included,
     // and nothing changes (an undo of the exit cannot bring it back).
-    for (int nDir : {DIR_DOWN, DIR_UP, DIR_LEFT, DIR_RIGHT}) {
-        EXPECT_EQ(big.Move(nDir), 0) << "direction " << nDir;
+    for (int dir : {DIR_DOWN, DIR_UP, DIR_LEFT, DIR_RIGHT}) {
+        EXPECT_EQ(big.Move(dir), 0) << "direction " << dir;
         EXPECT_EQ(big.m_nX, 1);
         EXPECT_EQ(big.m_nY, 0);
         EXPECT_EQ(big.m_bOut, 1);
@@ -166,10 +166,10 @@ TEST(BigSqureExit, LeavesFromTheMiddleOfTheTopRowOnly) {
         EXPECT_EQ(aside.m_bOut, 0);
     }
 
-    CHRectangle hRect;
-    hRect.m_nX = 1;
-    SetGrid(GridAround(hRect));
-    EXPECT_EQ(hRect.Move(DIR_UP), 0);
+    CHRectangle horizontal;
+    horizontal.m_nX = 1;
+    SetGrid(GridAround(horizontal));
+    EXPECT_EQ(horizontal.Move(DIR_UP), 0);
 }
 
 TEST(PlainPiece, NeverMoves) {
@@ -180,8 +180,8 @@ TEST(PlainPiece, NeverMoves) {
     piece.m_nHeight = 1;
     const Grid before = GridAround(piece);
     SetGrid(before);
-    for (int nDir : {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN})
-        EXPECT_EQ(piece.Move(nDir), 0);
+    for (int dir : {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN})
+        EXPECT_EQ(piece.Move(dir), 0);
     EXPECT_EQ(GridNow(), before);
 }
 
@@ -189,14 +189,14 @@ TEST(PieceMove, PieceOffTheBoardNeverTouchesTheGrid) {
     // No file can put a piece here; the move still stays inside the grid.
     const Cell places[] = {{-1, 0}, {3, 0}, {0, 4}, {0, -1}, {100000, 3}};
     for (const Cell& at : places) {
-        for (int nDir : {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN}) {
+        for (int dir : {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN}) {
             CBigSqure big;
             big.m_nX = at.x;
             big.m_nY = at.y;
             Grid free;
             free.fill(1);
             SetGrid(free);
-            EXPECT_EQ(big.Move(nDir), 0);
+            EXPECT_EQ(big.Move(dir), 0);
             EXPECT_EQ(GridNow(), free);
         }
     }
@@ -208,15 +208,15 @@ TEST(PieceClasses, AreSerializableWithSchemaOne) {
         {RUNTIME_CLASS(CBigSqure), "CBigSqure"},   {RUNTIME_CLASS(CHRectangle), "CHRectangle"},
         {RUNTIME_CLASS(CVRectangle), "CVRectangle"}, {RUNTIME_CLASS(CLayout), "CLayout"},
     };
-    for (const auto& [pClass, pszName] : rows) {
-        EXPECT_STREQ(pClass->m_lpszClassName, pszName);
-        EXPECT_EQ(pClass->m_wSchema, 1u);
-        EXPECT_EQ(pClass->m_pBaseClass,
-                  pClass == RUNTIME_CLASS(CPiece) || pClass == RUNTIME_CLASS(CLayout) ? RUNTIME_CLASS(CObject)
+    for (const auto& [runtimeClass, name] : rows) {
+        EXPECT_STREQ(runtimeClass->m_lpszClassName, name);
+        EXPECT_EQ(runtimeClass->m_wSchema, 1u);
+        EXPECT_EQ(runtimeClass->m_pBaseClass,
+                  runtimeClass == RUNTIME_CLASS(CPiece) || runtimeClass == RUNTIME_CLASS(CLayout) ? RUNTIME_CLASS(CObject)
                                                                                       : RUNTIME_CLASS(CPiece));
-        std::unique_ptr<CObject> p(pClass->CreateObject());
+        std::unique_ptr<CObject> p(runtimeClass->CreateObject());
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->GetRuntimeClass(), pClass);
+        EXPECT_EQ(p->GetRuntimeClass(), runtimeClass);
     }
     const std::tuple<std::unique_ptr<CPiece>, int, int> sizes[] = {
         {MakePiece(Kind::small), 1, 1}, {MakePiece(Kind::hRect), 2, 1},

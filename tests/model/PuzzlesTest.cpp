@@ -15,8 +15,8 @@
 
 namespace {
 
-std::string ReadSourceFile(const char* pszRelative) {
-    std::ifstream in(std::string(TOLVEX_SOURCE_DIR) + "/" + pszRelative, std::ios::binary);
+std::string ReadSourceFile(const char* relative) {
+    std::ifstream in(std::string(TOLVEX_SOURCE_DIR) + "/" + relative, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -50,12 +50,12 @@ TEST(PuzzleTable, SpansTheRangeFromEasyToTheHardestOfAll) {
     EXPECT_GE(puzzles.front().nLeastSteps, 10);
     EXPECT_LE(puzzles.front().nLeastSteps, 12);
     EXPECT_EQ(puzzles.back().nLeastSteps, 127);
-    int nLargestGap = 0;
+    int largestGap = 0;
     for (std::size_t i = 1; i < puzzles.size(); ++i) {
         EXPECT_LE(puzzles[i - 1].nLeastSteps, puzzles[i].nLeastSteps) << "sorted by difficulty";
-        nLargestGap = std::max(nLargestGap, puzzles[i].nLeastSteps - puzzles[i - 1].nLeastSteps);
+        largestGap = std::max(largestGap, puzzles[i].nLeastSteps - puzzles[i - 1].nLeastSteps);
     }
-    EXPECT_LE(nLargestGap, 5) << "no stretch of the range is left out";
+    EXPECT_LE(largestGap, 5) << "no stretch of the range is left out";
 }
 
 TEST(PuzzleTable, EachStartLeavesTheBigSquareAWayToGoAndNoPuzzleComesTwice) {
@@ -73,14 +73,14 @@ TEST(PuzzleTable, EachStartLeavesTheBigSquareAWayToGoAndNoPuzzleComesTwice) {
         EXPECT_TRUE(names.insert(name).second) << name << " twice";
         EXPECT_NE(name, StartingPuzzle().pszName);
         // Neither the same position nor its mirror image twice, nor the starting position.
-        const int nIndex = solver.IndexOf(pos);
-        ASSERT_GE(nIndex, 0) << puzzle.pszName;
-        EXPECT_TRUE(positions.insert(nIndex).second) << puzzle.pszName << " repeats a position";
-        const int nMirror = MirrorIndex(solver, nIndex);
-        if (nMirror != nIndex) {
-            EXPECT_TRUE(positions.insert(nMirror).second) << puzzle.pszName << " is a mirror image";
+        const int index = solver.IndexOf(pos);
+        ASSERT_GE(index, 0) << puzzle.pszName;
+        EXPECT_TRUE(positions.insert(index).second) << puzzle.pszName << " repeats a position";
+        const int mirror = MirrorIndex(solver, index);
+        if (mirror != index) {
+            EXPECT_TRUE(positions.insert(mirror).second) << puzzle.pszName << " is a mirror image";
         }
-        sets.insert(solver.GetComponentAt(nIndex));
+        sets.insert(solver.GetComponentAt(index));
     }
     // The large sets and the smaller ones whose starts are worth a puzzle.
     EXPECT_GE(sets.size(), 5u);

@@ -16,39 +16,39 @@ using namespace model_test;
 
 constexpr const char* kHardest = "SSVS V.vV vHHv VBBS vBB.";
 
-CPosition Rows(const char* pszRows) {
+CPosition Rows(const char* rows) {
     CPosition pos;
-    EXPECT_TRUE(CPosition::FromRows(pszRows, pos)) << pszRows;
+    EXPECT_TRUE(CPosition::FromRows(rows, pos)) << rows;
     return pos;
 }
 
 TEST(Solver, KnowsThePieceSet) {
     const CSolver& solver = CSolver::Get();
     EXPECT_EQ(solver.GetCount(), 65880);
-    int nWithWayOut = 0, nMost = 0;
+    int withWayOut = 0, most = 0;
     for (int i = 0; i < solver.GetCount(); ++i) {
-        nWithWayOut += solver.GetDistanceAt(i) != NO_WAY_OUT;
-        nMost = std::max(nMost, solver.GetDistanceAt(i));
+        withWayOut += solver.GetDistanceAt(i) != NO_WAY_OUT;
+        most = std::max(most, solver.GetDistanceAt(i));
     }
-    EXPECT_EQ(nWithWayOut, 53954);
-    EXPECT_EQ(nMost, 127);
+    EXPECT_EQ(withWayOut, 53954);
+    EXPECT_EQ(most, 127);
     EXPECT_EQ(solver.GetDistance(CPosition()), 83);
     EXPECT_EQ(solver.GetDistance(Rows(kHardest)), 127);
 
-    const int nStartSet = solver.GetComponentAt(solver.IndexOf(CPosition()));
-    int nReachable = 0;
+    const int startSet = solver.GetComponentAt(solver.IndexOf(CPosition()));
+    int reachable = 0;
     for (int i = 0; i < solver.GetCount(); ++i)
-        nReachable += solver.GetComponentAt(i) == nStartSet;
-    EXPECT_EQ(nReachable, 25955);
+        reachable += solver.GetComponentAt(i) == startSet;
+    EXPECT_EQ(reachable, 25955);
 }
 
 TEST(Solver, AnswersSmallPositions) {
     struct Row {
-        const char* pszName;
-        const char* pszRows;
-        int nDistance;
+        const char* name;
+        const char* rows;
+        int distance;
         CSolverMove first;  // nID 0: none
-        std::size_t nNeighbours;
+        std::size_t neighbours;
     };
     // Small squares take the ids 1003, 1000, 1002, 1001 in board order,
     // vertical rectangles 1008, 1007, 1009, 1006.
@@ -65,13 +65,13 @@ TEST(Solver, AnswersSmallPositions) {
     };
     const CSolver& solver = CSolver::Get();
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.pszName);
-        const CPosition pos = Rows(row.pszRows);
-        EXPECT_EQ(solver.GetDistance(pos), row.nDistance);
-        EXPECT_EQ(solver.GetNeighbours(solver.IndexOf(pos)).size(), row.nNeighbours);
+        SCOPED_TRACE(row.name);
+        const CPosition pos = Rows(row.rows);
+        EXPECT_EQ(solver.GetDistance(pos), row.distance);
+        EXPECT_EQ(solver.GetNeighbours(solver.IndexOf(pos)).size(), row.neighbours);
         CSolverMove move{-1, -1};
         const std::vector<CSolverMove> way = solver.GetShortestWay(pos);
-        if (row.nDistance == NO_WAY_OUT) {
+        if (row.distance == NO_WAY_OUT) {
             EXPECT_FALSE(solver.GetNextStep(pos, move));
             EXPECT_EQ(move, (CSolverMove{-1, -1}));
             EXPECT_TRUE(way.empty());
@@ -81,7 +81,7 @@ TEST(Solver, AnswersSmallPositions) {
         if (row.first.nID != 0) {
             EXPECT_EQ(move, row.first);
         }
-        ASSERT_EQ(way.size(), std::size_t(row.nDistance));
+        ASSERT_EQ(way.size(), std::size_t(row.distance));
         EXPECT_EQ(way.front(), move);
         EXPECT_EQ(way.back(), (CSolverMove{1005, DIR_UP}));
     }
@@ -91,13 +91,13 @@ TEST(Solver, AnswersSmallPositions) {
 // taken, each brings the distance one nearer, the last one wins.
 void ExpectWayWins(CLayout& layout) {
     const CSolver& solver = CSolver::Get();
-    const int nDistance = solver.GetDistance(CPosition::FromLayout(layout));
-    ASSERT_NE(nDistance, NO_WAY_OUT);
+    const int distance = solver.GetDistance(CPosition::FromLayout(layout));
+    ASSERT_NE(distance, NO_WAY_OUT);
     const std::vector<CSolverMove> way = solver.GetShortestWay(CPosition::FromLayout(layout));
-    ASSERT_EQ(way.size(), std::size_t(nDistance));
+    ASSERT_EQ(way.size(), std::size_t(distance));
     for (std::size_t k = 0; k < way.size(); ++k) {
         ASSERT_EQ(layout.m_bWon, 0) << "won before step " << k + 1;
-        EXPECT_EQ(solver.GetDistance(CPosition::FromLayout(layout)), nDistance - int(k));
+        EXPECT_EQ(solver.GetDistance(CPosition::FromLayout(layout)), distance - int(k));
         ASSERT_EQ(layout.Move(way[k].nID, way[k].nDir), 1)
             << "step " << k + 1 << ": piece " << way[k].nID << " direction " << way[k].nDir;
     }
@@ -122,8 +122,8 @@ TEST(Solver, ShortestWaysWinInTheLayout) {
         SCOPED_TRACE("the start with small squares and vertical rectangles renumbered");
         CLayout layout;
         Places renumbered = kStart;
-        std::swap(renumbered[1].nID, renumbered[4].nID);
-        std::swap(renumbered[5].nID, renumbered[8].nID);
+        std::swap(renumbered[1].id, renumbered[4].id);
+        std::swap(renumbered[5].id, renumbered[8].id);
         SetPosition(layout, renumbered);
         ExpectWayWins(layout);
     }
@@ -142,7 +142,7 @@ TEST(Solver, NoWayOutWhereTheGameCannotCountTheWin) {
 
     // Not a position of the piece set at all.
     struct Row {
-        const char* pszName;
+        const char* name;
         void (*change)(CPosition&);
     };
     const Row unsound[] = {
@@ -152,7 +152,7 @@ TEST(Solver, NoWayOutWhereTheGameCannotCountTheWin) {
         {"a piece of the wrong size", [](CPosition& p) { p.m_pieces[1].nWidth = 2; }},
     };
     for (const Row& row : unsound) {
-        SCOPED_TRACE(row.pszName);
+        SCOPED_TRACE(row.name);
         CPosition bad;
         row.change(bad);
         EXPECT_FALSE(bad.IsSound());
@@ -178,11 +178,11 @@ TEST(Solver, ReadsAndWritesTheTextForm) {
         "SHH. VSSV vSSv VBBV vBBv",        // five small squares
         ".H.H VSSV vSSv VBBV vBBv",        // horizontal rectangle in halves
     };
-    for (const char* pszText : bad) {
-        SCOPED_TRACE(pszText);
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
         CPosition pos = Rows(kHardest);
         const CPosition before = pos;
-        EXPECT_FALSE(CPosition::FromRows(pszText, pos));
+        EXPECT_FALSE(CPosition::FromRows(text, pos));
         EXPECT_EQ(pos, before);
     }
 }
@@ -214,9 +214,9 @@ TEST(Solver, TableAgreesWithTheMoveRule) {
 
         std::set<int> byRule;
         for (const CPiecePlace& piece : pos.m_pieces) {
-            for (int nDir : {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN}) {
+            for (int dir : {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN}) {
                 CPosition next = pos;
-                if (next.Move(piece.nID, nDir))
+                if (next.Move(piece.nID, dir))
                     byRule.insert(solver.IndexOf(next));
             }
         }
@@ -226,16 +226,16 @@ TEST(Solver, TableAgreesWithTheMoveRule) {
 
         const int d = solver.GetDistanceAt(i);
         componentHasExit[solver.GetComponentAt(i)] |= bool(pos.IsAtExit());
-        int nLeast = 1000;
+        int least = 1000;
         for (int j : neighbours) {
             ASSERT_EQ(solver.GetComponentAt(j), solver.GetComponentAt(i));
             const int dj = solver.GetDistanceAt(j);
             ASSERT_EQ(dj == NO_WAY_OUT, d == NO_WAY_OUT) << pos.Rows();
             if (dj != NO_WAY_OUT)
-                nLeast = std::min(nLeast, dj);
+                least = std::min(least, dj);
         }
         if (d != NO_WAY_OUT) {
-            ASSERT_EQ(d, pos.IsAtExit() ? 1 : nLeast + 1) << pos.Rows();
+            ASSERT_EQ(d, pos.IsAtExit() ? 1 : least + 1) << pos.Rows();
         }
     }
     EXPECT_EQ(int(componentHasExit.size()), solver.GetComponentCount());
@@ -253,12 +253,12 @@ TEST(Solver, PositionMovesAsTheLayoutDoes) {
     for (int i = 0; i < solver.GetCount(); i += 97) {
         const CPosition pos = solver.GetPosition(i);
         for (const CPiecePlace& piece : pos.m_pieces) {
-            for (int nDir : {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN}) {
+            for (int dir : {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN}) {
                 pos.ToLayout(layout);
                 CPosition next = pos;
-                const int nMoved = next.Move(piece.nID, nDir);
-                const bool bExit = pos.IsAtExit() && piece.nID == 1005 && nDir == DIR_UP;
-                ASSERT_EQ(layout.Move(piece.nID, nDir), nMoved || bExit) << pos.Rows() << " " << piece.nID;
+                const int moved = next.Move(piece.nID, dir);
+                const bool atExit = pos.IsAtExit() && piece.nID == 1005 && dir == DIR_UP;
+                ASSERT_EQ(layout.Move(piece.nID, dir), moved || atExit) << pos.Rows() << " " << piece.nID;
                 ASSERT_EQ(CPosition::FromLayout(layout), next);
                 ASSERT_EQ(GridNow(), GridOf(PlacesNow(layout)));
             }

@@ -39,10 +39,10 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-const CPuzzle& Puzzle(const char* pszName) {
-    const CPuzzle* pPuzzle = FindPuzzle(pszName);
-    EXPECT_NE(pPuzzle, nullptr) << pszName;
-    return pPuzzle != nullptr ? *pPuzzle : PuzzleCollection().front();
+const CPuzzle& Puzzle(const char* name) {
+    const CPuzzle* puzzle = FindPuzzle(name);
+    EXPECT_NE(puzzle, nullptr) << name;
+    return puzzle != nullptr ? *puzzle : PuzzleCollection().front();
 }
 
 int RowOf(QTreeWidget* list, const QString& name) {
@@ -56,7 +56,7 @@ protected:
         // Every test begins with no record, also when they share a process:
         // the profile is read at start-up.
         Start();
-        const std::string profile = m_app.m_strProfileName.str();
+        const std::string profile = app.m_strProfileName.str();
         Stop();
         std::filesystem::remove(profile);
         Start();
@@ -73,18 +73,18 @@ protected:
             ASSERT_TRUE(list->hasFocus()) << "the list takes the keys at once";
             answer(dialog, list);
         });
-        ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_FILE_PUZZLES));
+        ASSERT_TRUE(mainFrame->ExecuteCommand(ID_FILE_PUZZLES));
         AfxPumpMessages();
-        m_pView = dynamic_cast<CTolvexView*>(m_pFrame->GetActiveView());
-        m_pDoc = m_pView != nullptr ? m_pView->GetDocument() : nullptr;
+        boardView = dynamic_cast<CTolvexView*>(mainFrame->GetActiveView());
+        gameDoc = boardView != nullptr ? boardView->GetDocument() : nullptr;
     }
 
     // Home, Down to the row named, Return: the keys a player uses.
     static void ChooseRowByKeys(QTreeWidget* list, const QString& name) {
-        const int nRow = RowOf(list, name);
-        ASSERT_GE(nRow, 0) << name.toStdString();
+        const int row = RowOf(list, name);
+        ASSERT_GE(row, 0) << name.toStdString();
         QTest::keyClick(list, Qt::Key_Home);
-        for (int i = 0; i < nRow; ++i) QTest::keyClick(list, Qt::Key_Down);
+        for (int i = 0; i < row; ++i) QTest::keyClick(list, Qt::Key_Down);
         ASSERT_EQ(list->currentItem()->text(0), name);
         QTest::keyClick(list, Qt::Key_Return);
     }
@@ -93,20 +93,20 @@ protected:
     // question comes after it, answered No.
     void StartByKeys(const QString& name) {
         ModalAnswerer answers;
-        const bool bLoaded = m_pDoc != nullptr && m_pDoc->m_bGameLoaded;
+        const bool loaded = gameDoc != nullptr && gameDoc->m_bGameLoaded;
         answers.Expect([&](QWidget* dialog) {
             auto* list = dialog->findChild<QTreeWidget*>();
             ASSERT_NE(list, nullptr);
             ChooseRowByKeys(list, name);
         });
-        if (bLoaded) answers.Expect(AnswerNoToTheSaveQuestion);
-        ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_FILE_PUZZLES));
+        if (loaded) answers.Expect(AnswerNoToTheSaveQuestion);
+        ASSERT_TRUE(mainFrame->ExecuteCommand(ID_FILE_PUZZLES));
         AfxPumpMessages();
         EXPECT_TRUE(answers.AllAnswered());
         EXPECT_EQ(answers.Unexpected(), 0);
-        m_pView = dynamic_cast<CTolvexView*>(m_pFrame->GetActiveView());
-        ASSERT_NE(m_pView, nullptr) << "the board shows the puzzle";
-        m_pDoc = m_pView->GetDocument();
+        boardView = dynamic_cast<CTolvexView*>(mainFrame->GetActiveView());
+        ASSERT_NE(boardView, nullptr) << "the board shows the puzzle";
+        gameDoc = boardView->GetDocument();
     }
 
     static void AnswerNoToTheSaveQuestion(QWidget* box) {
@@ -120,9 +120,9 @@ protected:
         ModalAnswerer answers;
         WithPuzzlesDialog(
             [&](QWidget* dialog, QTreeWidget* list) {
-                const int nRow = RowOf(list, name);
-                if (nRow >= 0)
-                    for (int c = 0; c < list->columnCount(); ++c) texts << list->topLevelItem(nRow)->text(c);
+                const int row = RowOf(list, name);
+                if (row >= 0)
+                    for (int c = 0; c < list->columnCount(); ++c) texts << list->topLevelItem(row)->text(c);
                 QTest::keyClick(dialog, Qt::Key_Escape);
             },
             answers);
@@ -142,23 +142,23 @@ protected:
         return name;
     }
 
-    // Plays the way out: nDetour times a move and its undoing move first, then
+    // Plays the way out: detour times a move and its undoing move first, then
     // a shortest way, as the board view does (the clock started before each
     // move). The score box is answered OK and the save question No.
-    void Win(int nDetour = 0) {
-        ASSERT_NE(m_pDoc, nullptr);
+    void Win(int detour = 0) {
+        ASSERT_NE(gameDoc, nullptr);
         std::vector<CSolverMove> way;
-        const CPosition start = CPosition::FromLayout(m_pDoc->m_layout);
+        const CPosition start = CPosition::FromLayout(gameDoc->m_layout);
         const std::vector<CSolverMove> shortest = CSolver::Get().GetShortestWay(start);
         ASSERT_FALSE(shortest.empty());
-        for (int i = 0; i < nDetour; ++i) {
+        for (int i = 0; i < detour; ++i) {
             const CSolverMove there = shortest.front();
             way.push_back(there);
             way.push_back({there.nID, OppositeDirection(there.nDir)});
         }
         way.insert(way.end(), shortest.begin(), shortest.end());
 
-        const std::size_t nBefore = std::size_t(m_pDoc->m_nSteps);
+        const std::size_t before = std::size_t(gameDoc->m_nSteps);
         ModalAnswerer answers;
         QString score;
         answers.Expect([&](QWidget* box) {
@@ -167,31 +167,31 @@ protected:
         });
         answers.Expect(AnswerNoToTheSaveQuestion);
         for (const CSolverMove& move : way) {
-            m_pDoc->StartTimer();
-            ASSERT_TRUE(m_pDoc->MovePiece(move.nID, move.nDir));
+            gameDoc->StartTimer();
+            ASSERT_TRUE(gameDoc->MovePiece(move.nID, move.nDir));
         }
         AfxPumpMessages();
         EXPECT_TRUE(answers.AllAnswered());
-        EXPECT_TRUE(score.contains(QString("Steps: %1").arg(nBefore + way.size()))) << score.toStdString();
-        EXPECT_EQ(m_pDoc->GetTitle(), "New") << "the game goes on with New Game";
+        EXPECT_TRUE(score.contains(QString("Steps: %1").arg(before + way.size()))) << score.toStdString();
+        EXPECT_EQ(gameDoc->GetTitle(), "New") << "the game goes on with New Game";
     }
 
-    std::string Profile() const { return ReadFile(m_app.m_strProfileName.str()); }
+    std::string Profile() const { return ReadFile(app.m_strProfileName.str()); }
 };
 
 TEST_F(PuzzlesTest, AChosenPuzzleStartsWithExactlyItsPositionTheCounterAndClockAtZero) {
     // A game in play: a move made, the clock running.
     NewGame();
-    m_pDoc->StartTimer();
-    ASSERT_TRUE(m_pDoc->MovePiece(IDC_VR0, DIR_UP));
-    ASSERT_TRUE(m_pDoc->CanUndo());
+    gameDoc->StartTimer();
+    ASSERT_TRUE(gameDoc->MovePiece(IDC_VR0, DIR_UP));
+    ASSERT_TRUE(gameDoc->CanUndo());
 
     const CPuzzle& puzzle = Puzzle("Orchard");
     StartByKeys(puzzle.pszName);  // the dialog, then the save question
 
     CPosition expected;
     ASSERT_TRUE(CPosition::FromRows(puzzle.pszRows, expected));
-    EXPECT_EQ(CPosition::FromLayout(m_pDoc->m_layout), expected);
+    EXPECT_EQ(CPosition::FromLayout(gameDoc->m_layout), expected);
     // The grid agrees with the pieces: exactly the free cells of the puzzle.
     for (int x = 0; x < BOARD_WIDTH; ++x)
         for (int y = 0; y < BOARD_HEIGHT; ++y) {
@@ -199,23 +199,23 @@ TEST_F(PuzzlesTest, AChosenPuzzleStartsWithExactlyItsPositionTheCounterAndClockA
             EXPECT_EQ(CLayout::m_grid[CellIndex(x, y)] != 0, cell == '.') << x << "," << y;
         }
     // Each button stands on its piece's cells.
-    const CBoardGeometry& g = m_pView->GetGeometry();
+    const CBoardGeometry& g = boardView->GetGeometry();
     for (const CPiecePlace& piece : expected.m_pieces) {
         CRect rc;
-        m_pView->GetDlgItem(piece.nID)->GetWindowRect(&rc);
-        m_pView->ScreenToClient(&rc);
+        boardView->GetDlgItem(piece.nID)->GetWindowRect(&rc);
+        boardView->ScreenToClient(&rc);
         EXPECT_EQ(rc, PieceButtonRect(g, piece.nX, piece.nY, piece.nWidth, piece.nHeight)) << piece.nID;
     }
-    EXPECT_EQ(m_pDoc->m_nSteps, 0);
-    EXPECT_EQ(m_pDoc->m_wHours + m_pDoc->m_wMinutes + m_pDoc->m_wSeconds, 0);
-    EXPECT_FALSE(m_pDoc->m_bClockRunning);
-    EXPECT_FALSE(m_pDoc->CanUndo());
-    EXPECT_FALSE(m_pDoc->CanRedo());
-    EXPECT_TRUE(m_pDoc->m_bGameLoaded);
-    EXPECT_EQ(m_pDoc->GetTitle(), puzzle.pszName);
-    EXPECT_EQ(m_pFrame->GetWindowText(), CString(puzzle.pszName) + " - Tolvex");
-    EXPECT_TRUE(m_pDoc->GetPathName().IsEmpty()) << "a puzzle has no file of its own";
-    CTolvexStatusBar& bar = m_pFrame->m_wndStatusBar;
+    EXPECT_EQ(gameDoc->m_nSteps, 0);
+    EXPECT_EQ(gameDoc->m_wHours + gameDoc->m_wMinutes + gameDoc->m_wSeconds, 0);
+    EXPECT_FALSE(gameDoc->m_bClockRunning);
+    EXPECT_FALSE(gameDoc->CanUndo());
+    EXPECT_FALSE(gameDoc->CanRedo());
+    EXPECT_TRUE(gameDoc->m_bGameLoaded);
+    EXPECT_EQ(gameDoc->GetTitle(), puzzle.pszName);
+    EXPECT_EQ(mainFrame->GetWindowText(), CString(puzzle.pszName) + " - Tolvex");
+    EXPECT_TRUE(gameDoc->GetPathName().IsEmpty()) << "a puzzle has no file of its own";
+    CTolvexStatusBar& bar = mainFrame->m_wndStatusBar;
     EXPECT_EQ(bar.GetPaneText(bar.CommandToIndex(ID_INDICATOR_STEPS)), "Steps: 0");
     EXPECT_EQ(bar.GetPaneText(bar.CommandToIndex(ID_INDICATOR_TIME)), "00:00:00");
 }
@@ -226,14 +226,14 @@ TEST_F(PuzzlesTest, CtrlSAfterAPuzzleAsksForAFileNameAndWritesOnlyThere) {
     const std::string defaultBytes = ReadFile(defaultPath);
     ASSERT_EQ(defaultBytes.size(), 210u);
     StartByKeys("Brook");
-    m_pDoc->StartTimer();
-    const CSolverMove first = CSolver::Get().GetShortestWay(CPosition::FromLayout(m_pDoc->m_layout)).front();
-    ASSERT_TRUE(m_pDoc->MovePiece(first.nID, first.nDir));
+    gameDoc->StartTimer();
+    const CSolverMove first = CSolver::Get().GetShortestWay(CPosition::FromLayout(gameDoc->m_layout)).front();
+    ASSERT_TRUE(gameDoc->MovePiece(first.nID, first.nDir));
 
     const std::string target = tolvex::test::MakeTempDir("puzzle") + "/brook.tvx";
     ModalAnswerer answers;
     answers.Expect([&](QWidget* dialog) { ChooseFile(dialog, QString::fromStdString(target)); });
-    ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_FILE_SAVE));
+    ASSERT_TRUE(mainFrame->ExecuteCommand(ID_FILE_SAVE));
     AfxPumpMessages();
     EXPECT_TRUE(answers.AllAnswered()) << "Ctrl+S asked for a name";
     EXPECT_EQ(answers.Unexpected(), 0);
@@ -282,7 +282,7 @@ TEST_F(PuzzlesTest, NewGamesStartingPositionKeepsItsBestToo) {
 
     // Its row runs New Game itself.
     StartByKeys("New Game");
-    EXPECT_EQ(m_pDoc->GetTitle(), "New");
+    EXPECT_EQ(gameDoc->GetTitle(), "New");
 }
 
 TEST_F(PuzzlesTest, TheBestSurvivesARestart) {
@@ -297,7 +297,7 @@ TEST_F(PuzzlesTest, TheBestSurvivesARestart) {
 }
 
 TEST_F(PuzzlesTest, ADamagedOrImpossibleEntryIsIgnoredAndTheNextWinReplacesIt) {
-    const std::string profile = m_app.m_strProfileName.str();
+    const std::string profile = app.m_strProfileName.str();
     Stop();
     {
         std::ofstream out(profile, std::ios::binary | std::ios::app);
@@ -327,9 +327,9 @@ TEST_F(PuzzlesTest, AfterAWinTheDialogHighlightsTheNextHarderPuzzle) {
     StartByKeys("Brook");
     EXPECT_EQ(Highlighted(), "Brook") << "the last puzzle started, not yet won";
     Win(0);
-    const CPuzzle* pNext = NextHarderPuzzle(Puzzle("Brook"));
-    ASSERT_NE(pNext, nullptr);
-    EXPECT_EQ(Highlighted(), pNext->pszName);
+    const CPuzzle* next = NextHarderPuzzle(Puzzle("Brook"));
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(Highlighted(), next->pszName);
     // After the hardest the hardest stays.
     EXPECT_EQ(NextHarderPuzzle(PuzzleCollection().back()), &PuzzleCollection().back());
 }
@@ -337,48 +337,48 @@ TEST_F(PuzzlesTest, AfterAWinTheDialogHighlightsTheNextHarderPuzzle) {
 TEST_F(PuzzlesTest, TheListIsSortedByDifficultyAndTheDrawingFollowsTheArrowKeys) {
     CPuzzlesDlg dlg;
     ModalAnswerer answers;
-    int nChecked = 0;
+    int checked = 0;
     answers.Expect([&](QWidget* dialog) {
         const std::vector<const CPuzzle*>& rows = dlg.GetRows();
         ASSERT_EQ(rows.size(), PuzzleCollection().size() + 1) << "the puzzles and New Game";
-        CListCtrl* pList = dlg.GetList();
-        ASSERT_NE(pList, nullptr);
-        ASSERT_EQ(pList->GetItemCount(), int(rows.size()));
+        CListCtrl* listCtrl = dlg.GetList();
+        ASSERT_NE(listCtrl, nullptr);
+        ASSERT_EQ(listCtrl->GetItemCount(), int(rows.size()));
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (i > 0) {
                 EXPECT_LE(rows[i - 1]->nLeastSteps, rows[i]->nLeastSteps);
             }
-            EXPECT_EQ(pList->GetItemText(int(i), 1), std::to_string(rows[i]->nLeastSteps));
-            EXPECT_EQ(pList->GetItemText(int(i), 0),
+            EXPECT_EQ(listCtrl->GetItemText(int(i), 1), std::to_string(rows[i]->nLeastSteps));
+            EXPECT_EQ(listCtrl->GetItemText(int(i), 0),
                       rows[i] == &StartingPuzzle() ? CString("New Game") : CString(rows[i]->pszName));
         }
-        QWidget* list = AfxWidgetOf(pList->GetSafeHwnd());
+        QWidget* list = AfxWidgetOf(listCtrl->GetSafeHwnd());
         QTest::keyClick(list, Qt::Key_Home);
         // Down through a few rows: the drawing shows each highlighted position,
         // cell by cell.
-        for (int nRow = 0; nRow < 4; ++nRow) {
-            if (nRow > 0) QTest::keyClick(list, Qt::Key_Down);
-            ASSERT_EQ(dlg.GetHighlighted(), nRow);
+        for (int row = 0; row < 4; ++row) {
+            if (row > 0) QTest::keyClick(list, Qt::Key_Down);
+            ASSERT_EQ(dlg.GetHighlighted(), row);
             const CPositionPreview& preview = dlg.GetPreview();
             const QImage shown = AfxWidgetOf(preview.GetSafeHwnd())->grab().toImage();
-            const char* pszRows = rows[std::size_t(nRow)]->pszRows;
+            const char* pieceRows = rows[std::size_t(row)]->pszRows;
             for (int y = 0; y < BOARD_HEIGHT; ++y)
                 for (int x = 0; x < BOARD_WIDTH; ++x) {
                     const CRect rc = preview.CellRect(x, y);
                     const QColor colour = shown.pixelColor(rc.CenterPoint().x, rc.CenterPoint().y);
-                    const char cell = pszRows[5 * y + x];
+                    const char cell = pieceRows[5 * y + x];
                     const QColor expected = cell == 'B'   ? QColor(160, 0, 0)
                                             : cell == '.' ? QColor(255, 255, 255)
                                                           : QColor(128, 128, 128);
-                    EXPECT_EQ(colour, expected) << "row " << nRow << " cell " << x << "," << y << " " << cell;
-                    ++nChecked;
+                    EXPECT_EQ(colour, expected) << "row " << row << " cell " << x << "," << y << " " << cell;
+                    ++checked;
                 }
         }
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_TRUE(answers.AllAnswered());
-    EXPECT_EQ(nChecked, 4 * BOARD_CELLS);
+    EXPECT_EQ(checked, 4 * BOARD_CELLS);
     EXPECT_EQ(dlg.m_pChosen, nullptr);
 }
 
@@ -388,24 +388,24 @@ namespace {
 
 TEST_F(PuzzlesTest, TheClockPausesWhileTheDialogIsUpAndGoesOnWhenItIsCancelled) {
     NewGame();
-    m_pDoc->StartTimer();
-    ASSERT_TRUE(m_pDoc->MovePiece(IDC_VR0, DIR_UP));
-    ASSERT_TRUE(m_pDoc->m_bClockRunning);
-    CTolvexDoc* pDoc = m_pDoc;
-    bool bRanWhileUp = true;
+    gameDoc->StartTimer();
+    ASSERT_TRUE(gameDoc->MovePiece(IDC_VR0, DIR_UP));
+    ASSERT_TRUE(gameDoc->m_bClockRunning);
+    CTolvexDoc* doc = gameDoc;
+    bool ranWhileUp = true;
     ModalAnswerer answers;
     WithPuzzlesDialog(
         [&](QWidget* dialog, QTreeWidget*) {
-            bRanWhileUp = pDoc->m_bClockRunning != FALSE;
+            ranWhileUp = doc->m_bClockRunning != FALSE;
             QTest::keyClick(dialog, Qt::Key_Escape);
         },
         answers);
     EXPECT_TRUE(answers.AllAnswered());
-    EXPECT_FALSE(bRanWhileUp);
-    EXPECT_TRUE(m_pDoc->m_bClockRunning) << "cancelled: the game goes on as it was";
-    EXPECT_EQ(m_pDoc->m_nSteps, 1);
-    EXPECT_TRUE(m_pDoc->CanUndo());
-    EXPECT_EQ(m_pDoc->GetTitle(), "New");
+    EXPECT_FALSE(ranWhileUp);
+    EXPECT_TRUE(gameDoc->m_bClockRunning) << "cancelled: the game goes on as it was";
+    EXPECT_EQ(gameDoc->m_nSteps, 1);
+    EXPECT_TRUE(gameDoc->CanUndo());
+    EXPECT_EQ(gameDoc->GetTitle(), "New");
 }
 
 }  // namespace
@@ -414,8 +414,8 @@ namespace {
 
 TEST_F(PuzzlesTest, AWinWithAHintKeepsNoBestButStillOffersTheNextPuzzle) {
     StartByKeys("Meadow");
-    ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_PLAY_HINT));
-    ASSERT_EQ(m_pDoc->m_nSteps, 1) << "the hint played one step";
+    ASSERT_TRUE(mainFrame->ExecuteCommand(ID_PLAY_HINT));
+    ASSERT_EQ(gameDoc->m_nSteps, 1) << "the hint played one step";
     Win(0);
     EXPECT_EQ(RowTexts("Meadow")[2], "") << "the game found that way, not the player";
     EXPECT_EQ(Profile().find("Meadow="), std::string::npos) << Profile();
@@ -437,8 +437,8 @@ TEST_F(PuzzlesTest, AWinPlayedBySolveKeepsNoBest) {
         ModalAnswerer answers;
         answers.Expect([](QWidget* box) { ClickBoxButton(box, QMessageBox::Ok); });  // the score
         answers.Expect(AnswerNoToTheSaveQuestion);
-        ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_PLAY_SOLVE));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return answers.AllAnswered() && m_pDoc->GetTitle() == "New"; }, 20000));
+        ASSERT_TRUE(mainFrame->ExecuteCommand(ID_PLAY_SOLVE));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answers.AllAnswered() && gameDoc->GetTitle() == "New"; }, 20000));
     }
     EXPECT_EQ(RowTexts("Meadow")[2], "");
     EXPECT_EQ(Highlighted(), "Brook");

@@ -50,17 +50,17 @@ class AboutDlgKey : public ::testing::TestWithParam<Qt::KeyboardModifiers> {};
 TEST_P(AboutDlgKey, EnterPressesOK) {
     tolvex::test::UseGameResources();
     CAboutDlg dlg;
-    bool bStillOpen = false;
+    bool stillOpen = false;
     tolvex::test::ModalAnswerer answers;
     answers.Expect([&](QWidget* box) {
         const Qt::Key key = GetParam() & Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return;
         QTest::keyClick(box->windowHandle(), key, GetParam());
-        bStillOpen = box->isVisible();
-        if (bStillOpen) dlg.EndDialog(IDCANCEL);  // the key did nothing
+        stillOpen = box->isVisible();
+        if (stillOpen) dlg.EndDialog(IDCANCEL);  // the key did nothing
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_TRUE(answers.AllAnswered());
-    EXPECT_FALSE(bStillOpen);
+    EXPECT_FALSE(stillOpen);
 }
 
 INSTANTIATE_TEST_SUITE_P(About, AboutDlgKey, ::testing::Values(Qt::NoModifier, Qt::KeypadModifier),
@@ -109,8 +109,8 @@ CAboutLayout ShowAbout() {
             if (text.isEmpty()) continue;
             const QFontMetrics fm(child->font());
             // A push button needs room for its frame around the text.
-            const int nMargin = qobject_cast<QAbstractButton*>(child) != nullptr ? 6 : 0;
-            layout.texts.emplace_back(text.toStdString(), fm.horizontalAdvance(text) + nMargin <= child->width() &&
+            const int margin = qobject_cast<QAbstractButton*>(child) != nullptr ? 6 : 0;
+            layout.texts.emplace_back(text.toStdString(), fm.horizontalAdvance(text) + margin <= child->width() &&
                                                               fm.height() <= child->height());
         }
         dlg.EndDialog(IDOK);
@@ -148,9 +148,9 @@ TEST(AboutDlg, FitsItsTextsAtTheDefaultAndAtA16PointDesktopFont) {
     EXPECT_EQ(bigForm.x, 6.0);  // the board keeps its size
     EXPECT_EQ(bigForm.y, 13.0);
     EXPECT_EQ(big.size, QSize(int(235 * bigUnits.x / 4 + 0.5), int(91 * bigUnits.y / 8 + 0.5)));
-    for (const CAboutLayout* pLayout : {&normal, &big}) {
-        EXPECT_EQ(pLayout->texts.size(), 4u);  // three lines and the OK button
-        for (const auto& [text, bFits] : pLayout->texts) EXPECT_TRUE(bFits) << "\"" << text << "\" is cut";
+    for (const CAboutLayout* layout : {&normal, &big}) {
+        EXPECT_EQ(layout->texts.size(), 4u);  // three lines and the OK button
+        for (const auto& [text, fits] : layout->texts) EXPECT_TRUE(fits) << "\"" << text << "\" is cut";
     }
 }
 
@@ -168,10 +168,10 @@ TEST(AboutDlg, GameClockKeepsCountingWhileItIsOpen) {
     answers.Expect([&](QWidget*) {
         // The clock's own timer has to deliver the next tick inside the box's loop.
         clock.Advance(5000);
-        const int nTime = bar.CommandToIndex(ID_INDICATOR_TIME);
-        const bool bTicked = QTest::qWaitFor([&] { return bar.GetPaneText(nTime) == "00:00:05"; }, 5000);
-        EXPECT_TRUE(bTicked);
-        shown = bar.GetPaneText(nTime).str();
+        const int time = bar.CommandToIndex(ID_INDICATOR_TIME);
+        const bool ticked = QTest::qWaitFor([&] { return bar.GetPaneText(time) == "00:00:05"; }, 5000);
+        EXPECT_TRUE(ticked);
+        shown = bar.GetPaneText(time).str();
         dlg.EndDialog(IDOK);
     });
     dlg.DoModal();

@@ -32,19 +32,19 @@ using tolvex::test::ModalAnswerer;
 
 class ApplicationTest : public ::testing::Test {
 protected:
-    void Start(const char* pszCmdLine) {
+    void Start(const char* cmdLine) {
         tolvex::test::UseGameResources();
-        ASSERT_TRUE(AfxWinInit(&m_app, pszCmdLine));
-        ASSERT_NE(m_app.m_pMainWnd, nullptr);
-        m_pFrame = static_cast<CMainFrame*>(m_app.m_pMainWnd);
+        ASSERT_TRUE(AfxWinInit(&app, cmdLine));
+        ASSERT_NE(app.m_pMainWnd, nullptr);
+        frame = static_cast<CMainFrame*>(app.m_pMainWnd);
         AfxPumpMessages();
     }
     void TearDown() override {
-        if (m_pFrame != nullptr) AfxWinTerm(&m_app);
+        if (frame != nullptr) AfxWinTerm(&app);
     }
-    CDocument* Document() const { return m_pFrame->GetActiveView()->GetDocument(); }
+    CDocument* Document() const { return frame->GetActiveView()->GetDocument(); }
     QWidget* FrameWidget() const {
-        const std::string caption = m_pFrame->GetWindowText().str();
+        const std::string caption = frame->GetWindowText().str();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w->windowTitle().toStdString() == caption) return w;
         return nullptr;
@@ -59,8 +59,8 @@ protected:
         AfxPumpMessages();
     }
 
-    CTolvexApp m_app;
-    CMainFrame* m_pFrame = nullptr;
+    CTolvexApp app;
+    CMainFrame* frame = nullptr;
 };
 
 // The filters tell the game's own file dialogs from the framework's.
@@ -74,29 +74,29 @@ std::string FirstFilter(QWidget* box) {
 
 TEST_F(ApplicationTest, StartsWithTheLogoAndAnIdleClock) {
     Start("");
-    EXPECT_EQ(m_pFrame->GetWindowText().str(), "Logo - Tolvex");
-    m_pFrame->UpdateCommandUI();
-    CTolvexStatusBar& bar = m_pFrame->m_wndStatusBar;
+    EXPECT_EQ(frame->GetWindowText().str(), "Logo - Tolvex");
+    frame->UpdateCommandUI();
+    CTolvexStatusBar& bar = frame->m_wndStatusBar;
     EXPECT_EQ(bar.GetPaneText(bar.CommandToIndex(ID_INDICATOR_STEPS)).str(), "Steps: 0");
     EXPECT_EQ(bar.GetPaneText(bar.CommandToIndex(ID_INDICATOR_TIME)).str(), "00:00:00");
     // Nothing to play before a game is loaded.
-    for (UINT nID : {ID_EDIT_UNDO, ID_EDIT_REDO, ID_PLAY_STOP, ID_PLAY_RESUME, ID_FILE_SAVEGAME})
-        EXPECT_FALSE(m_pFrame->ExecuteCommand(nID)) << nID;
+    for (UINT id : {ID_EDIT_UNDO, ID_EDIT_REDO, ID_PLAY_STOP, ID_PLAY_RESUME, ID_FILE_SAVEGAME})
+        EXPECT_FALSE(frame->ExecuteCommand(id)) << id;
 }
 
 // Telling the desktop about the game's file type is nothing the first frame
 // shows: the start writes it once the window has been painted.
 TEST_F(ApplicationTest, TheFileTypeIsRegisteredOnceTheFirstFrameIsOut) {
     struct DataHome {
-        std::string strOld = std::getenv("XDG_DATA_HOME") != nullptr ? std::getenv("XDG_DATA_HOME") : "";
-        ~DataHome() { ::setenv("XDG_DATA_HOME", strOld.c_str(), 1); }
+        std::string old = std::getenv("XDG_DATA_HOME") != nullptr ? std::getenv("XDG_DATA_HOME") : "";
+        ~DataHome() { ::setenv("XDG_DATA_HOME", old.c_str(), 1); }
     } restore;
     const std::filesystem::path data = tolvex::test::MakeTempDir("first-frame") + "/data";
     ::setenv("XDG_DATA_HOME", data.c_str(), 1);
     tolvex::test::UseGameResources();
-    ASSERT_TRUE(AfxWinInit(&m_app, ""));
-    m_pFrame = static_cast<CMainFrame*>(m_app.m_pMainWnd);
-    ASSERT_NE(m_pFrame, nullptr);
+    ASSERT_TRUE(AfxWinInit(&app, ""));
+    frame = static_cast<CMainFrame*>(app.m_pMainWnd);
+    ASSERT_NE(frame, nullptr);
     const std::filesystem::path entry = data / "applications/Tolvex.Document.desktop";
     const std::filesystem::path type = data / "mime/packages/Tolvex.Document.xml";
     EXPECT_FALSE(std::filesystem::exists(entry));
@@ -116,7 +116,7 @@ TEST_F(ApplicationTest, CommandLineIsOneFilePath) {
     Start("/no/such folder/two words.tvx");
     EXPECT_TRUE(answers.AllAnswered());
     EXPECT_EQ(text.rfind("/no/such folder/two words.tvx\nCannot find this file.", 0), 0u) << text;
-    EXPECT_EQ(m_pFrame->GetWindowText().str(), "Logo - Tolvex");  // the logo stays
+    EXPECT_EQ(frame->GetWindowText().str(), "Logo - Tolvex");  // the logo stays
 }
 
 TEST_F(ApplicationTest, AGameNamedOnTheCommandLineIsShownWithTheClockStopped) {
@@ -134,18 +134,18 @@ TEST_F(ApplicationTest, AGameNamedOnTheCommandLineIsShownWithTheClockStopped) {
         file.Close();
     }
     Start(path.c_str());
-    EXPECT_EQ(m_pFrame->GetWindowText().str(), "saved game.tvx - Tolvex");
-    auto* pView = dynamic_cast<CTolvexView*>(m_pFrame->GetActiveView());
-    ASSERT_NE(pView, nullptr);  // the board took over from the logo
-    auto* pDoc = static_cast<CTolvexDoc*>(pView->GetDocument());
-    EXPECT_EQ(pDoc->m_layout.m_vRectangle[0].m_nY, 0);
-    EXPECT_FALSE(pDoc->m_bClockRunning);
-    m_pFrame->UpdateCommandUI();
-    CTolvexStatusBar& bar = m_pFrame->m_wndStatusBar;
+    EXPECT_EQ(frame->GetWindowText().str(), "saved game.tvx - Tolvex");
+    auto* view = dynamic_cast<CTolvexView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);  // the board took over from the logo
+    auto* doc = static_cast<CTolvexDoc*>(view->GetDocument());
+    EXPECT_EQ(doc->m_layout.m_vRectangle[0].m_nY, 0);
+    EXPECT_FALSE(doc->m_bClockRunning);
+    frame->UpdateCommandUI();
+    CTolvexStatusBar& bar = frame->m_wndStatusBar;
     EXPECT_EQ(bar.GetPaneText(bar.CommandToIndex(ID_INDICATOR_STEPS)).str(), "Steps: 12");
     EXPECT_EQ(bar.GetPaneText(bar.CommandToIndex(ID_INDICATOR_TIME)).str(), "00:03:07");
-    ASSERT_GE(m_app.m_pRecentFileList->GetCount(), 1);
-    EXPECT_EQ((*m_app.m_pRecentFileList)[0].str(), path);
+    ASSERT_GE(app.m_pRecentFileList->GetCount(), 1);
+    EXPECT_EQ((*app.m_pRecentFileList)[0].str(), path);
 }
 
 TEST_F(ApplicationTest, CtrlOOpensAGameAsFileOpenDoes) {
@@ -160,7 +160,7 @@ TEST_F(ApplicationTest, CtrlOOpensAGameAsFileOpenDoes) {
         keyFilter = FirstFilter(box);
         tolvex::test::Reject(box);
     });
-    EXPECT_TRUE(m_pFrame->ExecuteCommand(ID_FILE_OPENGAME));
+    EXPECT_TRUE(frame->ExecuteCommand(ID_FILE_OPENGAME));
     Press(Qt::Key_O, Qt::ControlModifier);
     EXPECT_TRUE(answers.AllAnswered());
     EXPECT_EQ(answers.Unexpected(), 0);
@@ -191,7 +191,7 @@ TEST_F(ApplicationTest, CopyCutPasteAndPaneKeysDoNothing) {
     Press(Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_EQ(answers.Unexpected(), 0);
     EXPECT_EQ(answers.Seen().size(), 0);
-    EXPECT_EQ(m_pFrame->GetWindowText().str(), "Logo - Tolvex");
+    EXPECT_EQ(frame->GetWindowText().str(), "Logo - Tolvex");
 }
 
 }  // namespace

@@ -29,31 +29,31 @@ using tolvex::test::FrameHolder;
 class CStandInDoc : public CDocument {
     DECLARE_DYNCREATE(CStandInDoc)
 public:
-    CStandInDoc() { ++s_nAlive; }
-    ~CStandInDoc() override { --s_nAlive; }
-    int m_nPosition = 42;  // stands for the game in play
-    static inline int s_nAlive = 0;
+    CStandInDoc() { ++alive; }
+    ~CStandInDoc() override { --alive; }
+    int position = 42;  // stands for the game in play
+    static inline int alive = 0;
 };
 IMPLEMENT_DYNCREATE(CStandInDoc, CDocument)
 
 class CStandInView : public CView {
     DECLARE_DYNCREATE(CStandInView)
 public:
-    ~CStandInView() override { ++s_nDeleted; }
-    static inline int s_nDeleted = 0;
+    ~CStandInView() override { ++deleted; }
+    static inline int deleted = 0;
 };
 IMPLEMENT_DYNCREATE(CStandInView, CView)
 
 class CNextView : public CView {
     DECLARE_DYNCREATE(CNextView)
 public:
-    CNextView() { ++s_nMade; }
+    CNextView() { ++made; }
     void OnInitialUpdate() override {
-        ++m_nInitialUpdates;
+        ++initialUpdates;
         CView::OnInitialUpdate();
     }
-    int m_nInitialUpdates = 0;
-    static inline int s_nMade = 0;
+    int initialUpdates = 0;
+    static inline int made = 0;
 };
 IMPLEMENT_DYNCREATE(CNextView, CView)
 
@@ -62,26 +62,26 @@ IMPLEMENT_DYNCREATE(CNextView, CView)
 struct FrameWithView {
     FrameWithView() {
         tolvex::test::UseGameResources();
-        pDoc = new CStandInDoc;
-        pFrame = new CMainFrame;
+        doc = new CStandInDoc;
+        frame = new CMainFrame;
         CCreateContext context;
         context.m_pNewViewClass = const_cast<CRuntimeClass*>(RUNTIME_CLASS(CStandInView));
-        context.m_pCurrentDoc = pDoc;
-        context.m_pCurrentFrame = pFrame;
-        if (!pFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context)) {
-            pFrame = nullptr;
+        context.m_pCurrentDoc = doc;
+        context.m_pCurrentFrame = frame;
+        if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context)) {
+            frame = nullptr;
             return;
         }
-        if (pFrame->GetActiveView() == nullptr)
-            pFrame->SetActiveView(static_cast<CView*>(pFrame->GetDlgItem(AFX_IDW_PANE_FIRST)));
-        pFrame->ShowWindow(SW_SHOWNORMAL);
+        if (frame->GetActiveView() == nullptr)
+            frame->SetActiveView(static_cast<CView*>(frame->GetDlgItem(AFX_IDW_PANE_FIRST)));
+        frame->ShowWindow(SW_SHOWNORMAL);
     }
     ~FrameWithView() {
         // The last view going takes the document with it.
-        if (pFrame != nullptr) pFrame->DestroyWindow();
+        if (frame != nullptr) frame->DestroyWindow();
     }
-    CStandInDoc* pDoc = nullptr;
-    CMainFrame* pFrame = nullptr;
+    CStandInDoc* doc = nullptr;
+    CMainFrame* frame = nullptr;
 };
 
 TEST(MainFrameCreate, BuildsToolbarAtTopAndStatusBarAtBottom) {
@@ -104,45 +104,45 @@ TEST(MainFrameCreate, BuildsToolbarAtTopAndStatusBarAtBottom) {
 }
 
 TEST(MainFrameSwitchView, ReplacesTheViewAndKeepsTheDocument) {
-    CStandInView::s_nDeleted = 0;
+    CStandInView::deleted = 0;
     FrameWithView f;
-    ASSERT_NE(f.pFrame, nullptr);
-    CView* pOld = f.pFrame->GetActiveView();
-    ASSERT_NE(pOld, nullptr);
-    ASSERT_TRUE(pOld->IsKindOf(RUNTIME_CLASS(CStandInView)));
-    f.pDoc->m_nPosition = 7;
+    ASSERT_NE(f.frame, nullptr);
+    CView* old = f.frame->GetActiveView();
+    ASSERT_NE(old, nullptr);
+    ASSERT_TRUE(old->IsKindOf(RUNTIME_CLASS(CStandInView)));
+    f.doc->position = 7;
 
-    ASSERT_TRUE(f.pFrame->SwitchView(RUNTIME_CLASS(CNextView)));
+    ASSERT_TRUE(f.frame->SwitchView(RUNTIME_CLASS(CNextView)));
 
-    CView* pNew = f.pFrame->GetActiveView();
-    ASSERT_NE(pNew, nullptr);
-    ASSERT_TRUE(pNew->IsKindOf(RUNTIME_CLASS(CNextView)));
-    auto* pNext = static_cast<CNextView*>(pNew);
-    EXPECT_EQ(CStandInView::s_nDeleted, 1);  // the old view and its window are gone
-    EXPECT_EQ(CStandInDoc::s_nAlive, 1);
-    EXPECT_EQ(f.pDoc->m_nPosition, 7);
-    EXPECT_TRUE(f.pDoc->m_bAutoDelete);
-    EXPECT_EQ(pNew->GetDocument(), f.pDoc);
-    POSITION pos = f.pDoc->GetFirstViewPosition();
-    EXPECT_EQ(f.pDoc->GetNextView(pos), pNew);
+    CView* newView = f.frame->GetActiveView();
+    ASSERT_NE(newView, nullptr);
+    ASSERT_TRUE(newView->IsKindOf(RUNTIME_CLASS(CNextView)));
+    auto* next = static_cast<CNextView*>(newView);
+    EXPECT_EQ(CStandInView::deleted, 1);  // the old view and its window are gone
+    EXPECT_EQ(CStandInDoc::alive, 1);
+    EXPECT_EQ(f.doc->position, 7);
+    EXPECT_TRUE(f.doc->m_bAutoDelete);
+    EXPECT_EQ(newView->GetDocument(), f.doc);
+    POSITION pos = f.doc->GetFirstViewPosition();
+    EXPECT_EQ(f.doc->GetNextView(pos), newView);
     EXPECT_EQ(pos, nullptr);  // its only view
-    EXPECT_EQ(pNew->GetDlgCtrlID(), int(AFX_IDW_PANE_FIRST));
-    EXPECT_TRUE(pNew->IsWindowVisible());
-    EXPECT_TRUE(pNew->GetStyle() & WS_BORDER);
+    EXPECT_EQ(newView->GetDlgCtrlID(), int(AFX_IDW_PANE_FIRST));
+    EXPECT_TRUE(newView->IsWindowVisible());
+    EXPECT_TRUE(newView->GetStyle() & WS_BORDER);
 
     // Between the toolbar and the status bar.
     CRect rectView, rectTool, rectStatus;
-    pNew->GetWindowRect(&rectView);
-    f.pFrame->m_wndToolBar.GetWindowRect(&rectTool);
-    f.pFrame->m_wndStatusBar.GetWindowRect(&rectStatus);
+    newView->GetWindowRect(&rectView);
+    f.frame->m_wndToolBar.GetWindowRect(&rectTool);
+    f.frame->m_wndStatusBar.GetWindowRect(&rectStatus);
     EXPECT_FALSE(rectView.IsRectEmpty());
     EXPECT_GE(rectView.top, rectTool.bottom);
     EXPECT_LE(rectView.bottom, rectStatus.top);
 
     // The initial update is posted: it runs after the current message.
-    EXPECT_EQ(pNext->m_nInitialUpdates, 0);
+    EXPECT_EQ(next->initialUpdates, 0);
     AfxPumpMessages();
-    EXPECT_EQ(pNext->m_nInitialUpdates, 1);
+    EXPECT_EQ(next->initialUpdates, 1);
 }
 
 // The window icon: each drawn size as it was drawn, any other size from the
@@ -166,13 +166,13 @@ TEST(MainFrameCreate, CarriesTheIconAtEveryDrawnSizeAndAScalableOne) {
     const QImage at96 = icon.pixmap(QSize(96, 96)).toImage();
     ASSERT_EQ(at96.size(), QSize(96, 96));
     EXPECT_EQ(at96.pixelColor(23, 60), QColor(0, 128, 0));
-    int nRed = 0;
+    int red = 0;
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 96; ++x) {
             const QColor c = at96.pixelColor(x, y);
-            if (c.alpha() == 255 && c.red() > 200 && c.green() < 80) ++nRed;
+            if (c.alpha() == 255 && c.red() > 200 && c.green() < 80) ++red;
         }
-    EXPECT_GT(nRed, 150);
+    EXPECT_GT(red, 150);
     EXPECT_FALSE(QApplication::windowIcon().isNull());
 }
 
@@ -225,18 +225,18 @@ TEST(MainFrameSwitchView, RefusesWithoutAnActiveView) {
     FrameHolder frame;
     ASSERT_TRUE(frame.IsValid());
     ASSERT_EQ(frame->GetActiveView(), nullptr);
-    const int nMade = CNextView::s_nMade;
+    const int made = CNextView::made;
     EXPECT_FALSE(frame->SwitchView(RUNTIME_CLASS(CNextView)));
-    EXPECT_EQ(CNextView::s_nMade, nMade);  // no view was even made
+    EXPECT_EQ(CNextView::made, made);  // no view was even made
     EXPECT_EQ(frame->GetActiveView(), nullptr);
     EXPECT_EQ(frame->GetDlgItem(AFX_IDW_PANE_FIRST), nullptr);
 }
 
 TEST(MainFrameCommands, CopyCutPasteAndPaneKeysReachNoHandler) {
     FrameWithView f;
-    ASSERT_NE(f.pFrame, nullptr);
-    for (UINT nID : {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, ID_NEXT_PANE, ID_PREV_PANE, ID_FILE_QUITGAME})
-        EXPECT_FALSE(f.pFrame->ExecuteCommand(nID)) << nID;
+    ASSERT_NE(f.frame, nullptr);
+    for (UINT id : {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, ID_NEXT_PANE, ID_PREV_PANE, ID_FILE_QUITGAME})
+        EXPECT_FALSE(f.frame->ExecuteCommand(id)) << id;
 }
 
 }  // namespace

@@ -60,18 +60,18 @@ TEST_F(ResourceTablesTest, MenuHasTheFourPopupsInOrder) {
         {K::item, "&About Tolvex...", 57664, 0},
         {K::endPopup, nullptr, 0, 0},
     };
-    std::size_t nCount = 0;
-    const AfxMenuItem* pItems = AfxFindMenu(IDR_MAINFRAME, &nCount);
-    ASSERT_NE(pItems, nullptr);
-    ASSERT_EQ(nCount, std::size(expected));
-    for (std::size_t i = 0; i < nCount; ++i) {
+    std::size_t count = 0;
+    const AfxMenuItem* items = AfxFindMenu(IDR_MAINFRAME, &count);
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(count, std::size(expected));
+    for (std::size_t i = 0; i < count; ++i) {
         SCOPED_TRACE("item " + std::to_string(i));
-        EXPECT_EQ(pItems[i].kind, expected[i].kind);
+        EXPECT_EQ(items[i].kind, expected[i].kind);
         if (expected[i].kind == K::popup || expected[i].kind == K::item) {
-            EXPECT_EQ(Text(pItems[i].pszText), Text(expected[i].pszText));
+            EXPECT_EQ(Text(items[i].pszText), Text(expected[i].pszText));
         }
-        EXPECT_EQ(pItems[i].nID, expected[i].nID);
-        EXPECT_EQ(pItems[i].nFlags, expected[i].nFlags);
+        EXPECT_EQ(items[i].nID, expected[i].nID);
+        EXPECT_EQ(items[i].nFlags, expected[i].nFlags);
     }
 }
 
@@ -88,22 +88,22 @@ TEST_F(ResourceTablesTest, AcceleratorsSendTheFrameworkCommands) {
         {FVIRTKEY, VK_F6, 57680},               {FVIRTKEY | FSHIFT, VK_F6, 57681},
         {FVIRTKEY, 'H', 32778},  // Hint
     };
-    std::size_t nCount = 0;
-    const AfxAccelerator* pEntries = AfxFindAccelerators(IDR_MAINFRAME, &nCount);
-    ASSERT_NE(pEntries, nullptr);
-    ASSERT_EQ(nCount, std::size(expected));
-    for (std::size_t i = 0; i < nCount; ++i) {
+    std::size_t count = 0;
+    const AfxAccelerator* entries = AfxFindAccelerators(IDR_MAINFRAME, &count);
+    ASSERT_NE(entries, nullptr);
+    ASSERT_EQ(count, std::size(expected));
+    for (std::size_t i = 0; i < count; ++i) {
         SCOPED_TRACE("entry " + std::to_string(i));
-        EXPECT_EQ(pEntries[i].fVirt, expected[i].fVirt);
-        EXPECT_EQ(pEntries[i].key, expected[i].key);
-        EXPECT_EQ(pEntries[i].cmd, expected[i].cmd);
+        EXPECT_EQ(entries[i].fVirt, expected[i].fVirt);
+        EXPECT_EQ(entries[i].key, expected[i].key);
+        EXPECT_EQ(entries[i].cmd, expected[i].cmd);
     }
 }
 
 TEST_F(ResourceTablesTest, CommandStringsGivePromptAndTip) {
     const struct {
-        UINT nID;
-        const char* pszText;  // nullptr: no entry
+        UINT id;
+        const char* text;  // nullptr: no entry
     } cases[] = {
         {32773, "Start a New Game\nNew Game"},
         {32774, "Open an Existing Game File\nOpen Game"},
@@ -129,14 +129,14 @@ TEST_F(ResourceTablesTest, CommandStringsGivePromptAndTip) {
         {57668, nullptr},  // the context-help button has no tip
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.nID);
-        EXPECT_EQ(Text(AfxFindString(c.nID)), Text(c.pszText));
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(Text(AfxFindString(c.id)), Text(c.text));
     }
     // Every menu item but Exit shows a prompt; the About button's tip is "About".
-    for (UINT nID : {59392u, 59393u, 57666u, 57667u, 57616u, 32778u, 32779u, 32780u}) {
-        const char* psz = AfxFindString(nID);
-        ASSERT_NE(psz, nullptr) << nID;
-        EXPECT_GT(std::strlen(psz), 0u) << nID;
+    for (UINT id : {59392u, 59393u, 57666u, 57667u, 57616u, 32778u, 32779u, 32780u}) {
+        const char* psz = AfxFindString(id);
+        ASSERT_NE(psz, nullptr) << id;
+        EXPECT_GT(std::strlen(psz), 0u) << id;
     }
     const std::string about = Text(AfxFindString(57664));
     ASSERT_NE(about.find('\n'), std::string::npos);
@@ -144,45 +144,45 @@ TEST_F(ResourceTablesTest, CommandStringsGivePromptAndTip) {
 }
 
 TEST_F(ResourceTablesTest, BoardFormHoldsTenOwnerDrawnPiecesAndSevenLines) {
-    const AfxDialogTemplate* pForm = AfxFindDialog(IDD_TOLVEX_FORM);
-    ASSERT_NE(pForm, nullptr);
-    EXPECT_EQ(pForm->cx, 240);
-    EXPECT_EQ(pForm->cy, 280);
-    EXPECT_EQ(pForm->dwStyle & (WS_CHILD | WS_BORDER | WS_VISIBLE), WS_CHILD | WS_BORDER);
-    ASSERT_EQ(pForm->nItems, 17u);
-    int nButtons = 0;
-    int nLines = 0;
-    for (std::size_t i = 0; i < pForm->nItems; ++i) {
-        const AfxDialogItem& item = pForm->pItems[i];
+    const AfxDialogTemplate* form = AfxFindDialog(IDD_TOLVEX_FORM);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->cx, 240);
+    EXPECT_EQ(form->cy, 280);
+    EXPECT_EQ(form->dwStyle & (WS_CHILD | WS_BORDER | WS_VISIBLE), WS_CHILD | WS_BORDER);
+    ASSERT_EQ(form->nItems, 17u);
+    int buttons = 0;
+    int lines = 0;
+    for (std::size_t i = 0; i < form->nItems; ++i) {
+        const AfxDialogItem& item = form->pItems[i];
         if (item.nID >= 1000 && item.nID <= 1009) {
-            ++nButtons;
+            ++buttons;
             EXPECT_EQ(item.cls, AfxControlClass::button);
             EXPECT_EQ(item.dwStyle & 0xF, BS_OWNERDRAW) << item.nID;
         } else if (item.nID >= 1014 && item.nID <= 1020) {
-            ++nLines;
+            ++lines;
             EXPECT_EQ(item.cls, AfxControlClass::staticFrame);
             EXPECT_EQ(item.dwStyle & 0xF, SS_BLACKFRAME) << item.nID;
         }
     }
-    EXPECT_EQ(nButtons, 10);
-    EXPECT_EQ(nLines, 7);
+    EXPECT_EQ(buttons, 10);
+    EXPECT_EQ(lines, 7);
     // The big square stands at the bottom in the middle, the starting position.
-    const AfxDialogItem& big = pForm->pItems[5];
+    const AfxDialogItem& big = form->pItems[5];
     EXPECT_EQ(big.nID, 1005u);
     EXPECT_EQ(Text(big.pszText), "BS");
     EXPECT_EQ(CRect(big.x, big.y, big.x + big.cx, big.y + big.cy), CRect(80, 160, 160, 240));
 
-    const AfxDialogTemplate* pLogo = AfxFindDialog(IDD_LOGO_FORM);
-    ASSERT_NE(pLogo, nullptr);
-    EXPECT_EQ(pLogo->cx, 240);
-    EXPECT_EQ(pLogo->cy, 280);
-    EXPECT_EQ(pLogo->nItems, 0u);
+    const AfxDialogTemplate* logo = AfxFindDialog(IDD_LOGO_FORM);
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->cx, 240);
+    EXPECT_EQ(logo->cy, 280);
+    EXPECT_EQ(logo->nItems, 0u);
 }
 
 TEST_F(ResourceTablesTest, PicturesAreCompiledInAtTheirSizes) {
     const struct {
         AfxImageKind kind;
-        UINT nID;
+        UINT id;
         int cx, cy;
     } cases[] = {
         {AfxImageKind::bitmap, 128, 144, 15}, {AfxImageKind::bitmap, 135, 48, 48},
@@ -191,12 +191,12 @@ TEST_F(ResourceTablesTest, PicturesAreCompiledInAtTheirSizes) {
         {AfxImageKind::cursor, 133, 32, 32},  {AfxImageKind::icon, 128, 32, 32},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.nID);
+        SCOPED_TRACE(c.id);
         int x = -1, y = -1;
-        const char* pszPath = AfxFindImage(c.kind, c.nID, &x, &y);
-        ASSERT_NE(pszPath, nullptr);
-        const QImage image(QString::fromUtf8(pszPath));
-        ASSERT_FALSE(image.isNull()) << pszPath;
+        const char* path = AfxFindImage(c.kind, c.id, &x, &y);
+        ASSERT_NE(path, nullptr);
+        const QImage image(QString::fromUtf8(path));
+        ASSERT_FALSE(image.isNull()) << path;
         EXPECT_EQ(image.width(), c.cx);
         EXPECT_EQ(image.height(), c.cy);
         if (c.kind == AfxImageKind::cursor) {
@@ -209,23 +209,23 @@ TEST_F(ResourceTablesTest, PicturesAreCompiledInAtTheirSizes) {
 TEST_F(ResourceTablesTest, VersionInformationOfTheProgram) {
     char szPath[1024] = "";
     ASSERT_GT(GetModuleFileNameA(nullptr, szPath, sizeof(szPath)), 0u);
-    DWORD dwHandle = 0;
-    const DWORD dwSize = GetFileVersionInfoSizeA(szPath, &dwHandle);
-    ASSERT_GT(dwSize, 0u);
-    std::string block(dwSize, '\0');
-    ASSERT_TRUE(GetFileVersionInfoA(szPath, dwHandle, dwSize, block.data()));
+    DWORD handle = 0;
+    const DWORD size = GetFileVersionInfoSizeA(szPath, &handle);
+    ASSERT_GT(size, 0u);
+    std::string block(size, '\0');
+    ASSERT_TRUE(GetFileVersionInfoA(szPath, handle, size, block.data()));
 
-    void* pValue = nullptr;
-    UINT nLen = 0;
-    ASSERT_TRUE(VerQueryValueA(block.data(), "\\VarFileInfo\\Translation", &pValue, &nLen));
-    ASSERT_GE(nLen, 4u);
-    DWORD dwTranslation = 0;
-    std::memcpy(&dwTranslation, pValue, 4);
-    EXPECT_EQ(dwTranslation, 0x04B00409u);
+    void* value = nullptr;
+    UINT len = 0;
+    ASSERT_TRUE(VerQueryValueA(block.data(), "\\VarFileInfo\\Translation", &value, &len));
+    ASSERT_GE(len, 4u);
+    DWORD translation = 0;
+    std::memcpy(&translation, value, 4);
+    EXPECT_EQ(translation, 0x04B00409u);
 
     const struct {
-        const char* pszSubBlock;
-        const char* pszValue;
+        const char* subBlock;
+        const char* value;
     } cases[] = {
         {"\\StringFileInfo\\040904b0\\ProductVersion", "1.00.001"},
         {"\\StringFileInfo\\040904b0\\FileVersion", "1.00.001"},
@@ -233,10 +233,10 @@ TEST_F(ResourceTablesTest, VersionInformationOfTheProgram) {
         {"\\StringFileInfo\\040904b0\\LegalCopyright", "(C) 2026 Tolvex developers"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.pszSubBlock);
-        pValue = nullptr;
-        ASSERT_TRUE(VerQueryValueA(block.data(), c.pszSubBlock, &pValue, &nLen));
-        EXPECT_EQ(Text(static_cast<const char*>(pValue)), c.pszValue);
+        SCOPED_TRACE(c.subBlock);
+        value = nullptr;
+        ASSERT_TRUE(VerQueryValueA(block.data(), c.subBlock, &value, &len));
+        EXPECT_EQ(Text(static_cast<const char*>(value)), c.value);
     }
 }
 

@@ -8,14 +8,14 @@ namespace tolvex::test {
 
 void UseGameResources() { TolvexRegisterResources(); }
 
-FrameHolder::FrameHolder() : m_pFrame(new CMainFrame) {
+FrameHolder::FrameHolder() : frame(new CMainFrame) {
     UseGameResources();
     // A frame that fails its creation deletes itself with its window.
-    if (!m_pFrame->LoadFrame(IDR_MAINFRAME)) m_pFrame = nullptr;
+    if (!frame->LoadFrame(IDR_MAINFRAME)) frame = nullptr;
 }
 
 FrameHolder::~FrameHolder() {
-    if (m_pFrame != nullptr && m_pFrame->GetSafeHwnd() != nullptr) m_pFrame->DestroyWindow();
+    if (frame != nullptr && frame->GetSafeHwnd() != nullptr) frame->DestroyWindow();
 }
 
 }  // namespace tolvex::test

@@ -17,12 +17,12 @@ class FrameHolder {
 public:
     FrameHolder();
     ~FrameHolder();
-    CMainFrame* operator->() const { return m_pFrame; }
-    CMainFrame* Get() const { return m_pFrame; }
-    bool IsValid() const { return m_pFrame != nullptr; }
+    CMainFrame* operator->() const { return frame; }
+    CMainFrame* Get() const { return frame; }
+    bool IsValid() const { return frame != nullptr; }
 
 private:
-    CMainFrame* m_pFrame;
+    CMainFrame* frame;
 };
 
 }  // namespace tolvex::test

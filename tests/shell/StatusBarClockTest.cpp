@@ -19,20 +19,20 @@ using tolvex::test::TickClock;
 enum class Op { tick, otherTimer, stop, start };
 
 struct ClockStep {
-    DWORD dwAdvance;  // ms to advance the tick count first
+    DWORD advance;  // ms to advance the tick count first
     Op op;
 };
 
 struct ClockCase {
-    const char* pszName;
-    DWORD dwStartTick;
+    const char* name;
+    DWORD startTick;
     WORD wHours, wMinutes, wSeconds;  // SetTime before the first StartClock
     std::vector<ClockStep> steps;
-    const char* pszShown;
+    const char* shown;
     WORD wExpHours, wExpMinutes, wExpSeconds;  // GetTime at the end
 };
 
-void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.pszName; }
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr DWORD kNearWrap = 0xFFFFFFFFu - 499u;  // 2000 ms later the counter reads 1500
 
@@ -64,13 +64,13 @@ const ClockCase kClockCases[] = {
 
 class StatusBarClockTest : public ::testing::TestWithParam<ClockCase> {};
 
-std::string PaneText(CTolvexStatusBar& bar, UINT nPane) {
-    return bar.GetPaneText(bar.CommandToIndex(nPane)).str();
+std::string PaneText(CTolvexStatusBar& bar, UINT pane) {
+    return bar.GetPaneText(bar.CommandToIndex(pane)).str();
 }
 
 TEST_P(StatusBarClockTest, ShowsAndKeepsTheCountedTime) {
     const ClockCase& c = GetParam();
-    TickClock clock(c.dwStartTick);
+    TickClock clock(c.startTick);
     FrameHolder frame;
     ASSERT_TRUE(frame.IsValid());
     CTolvexStatusBar& bar = frame->m_wndStatusBar;
@@ -79,7 +79,7 @@ TEST_P(StatusBarClockTest, ShowsAndKeepsTheCountedTime) {
     bar.StartClock();
     ASSERT_NE(bar.m_nTimer, 0u);
     for (const ClockStep& step : c.steps) {
-        clock.Advance(step.dwAdvance);
+        clock.Advance(step.advance);
         switch (step.op) {
         case Op::tick: bar.SendMessage(WM_TIMER, CTolvexStatusBar::s_nClockEvent); break;
         case Op::otherTimer: bar.SendMessage(WM_TIMER, CTolvexStatusBar::s_nClockEvent + 1); break;
@@ -94,7 +94,7 @@ TEST_P(StatusBarClockTest, ShowsAndKeepsTheCountedTime) {
         }
     }
 
-    EXPECT_EQ(PaneText(bar, ID_INDICATOR_TIME), c.pszShown);
+    EXPECT_EQ(PaneText(bar, ID_INDICATOR_TIME), c.shown);
     WORD wHours = 1, wMinutes = 1, wSeconds = 1;
     bar.GetTime(&wHours, &wMinutes, &wSeconds);
     EXPECT_EQ(wHours, c.wExpHours);
@@ -104,7 +104,7 @@ TEST_P(StatusBarClockTest, ShowsAndKeepsTheCountedTime) {
 
 INSTANTIATE_TEST_SUITE_P(Clock, StatusBarClockTest, ::testing::ValuesIn(kClockCases),
                          [](const ::testing::TestParamInfo<ClockCase>& param) {
-                             std::string name = param.param.pszName;
+                             std::string name = param.param.name;
                              for (char& ch : name)
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return name;
@@ -120,17 +120,17 @@ TEST(StatusBarPanes, StartWithTheirStringsAt100Pixels) {
     EXPECT_EQ(bar.GetItemID(2), ID_INDICATOR_TIME);
     // The distance pane, last, is hidden until the player shows it: no width, no border.
     EXPECT_EQ(bar.GetItemID(3), ID_INDICATOR_DISTANCE);
-    UINT nDistanceID = 0, nDistanceStyle = 0;
-    int cxDistance = -1;
-    bar.GetPaneInfo(3, nDistanceID, nDistanceStyle, cxDistance);
-    EXPECT_EQ(cxDistance, 0);
-    EXPECT_EQ(nDistanceStyle & SBPS_NOBORDERS, SBPS_NOBORDERS);
-    for (int nIndex : {1, 2}) {
-        UINT nID = 0, nStyle = 0;
-        int cxWidth = 0;
-        bar.GetPaneInfo(nIndex, nID, nStyle, cxWidth);
-        EXPECT_EQ(cxWidth, 100) << "pane " << nIndex;
-        EXPECT_EQ(nStyle & SBPS_DISABLED, 0u) << "pane " << nIndex;
+    UINT distanceId = 0, distanceStyle = 0;
+    int distanceWidth = -1;
+    bar.GetPaneInfo(3, distanceId, distanceStyle, distanceWidth);
+    EXPECT_EQ(distanceWidth, 0);
+    EXPECT_EQ(distanceStyle & SBPS_NOBORDERS, SBPS_NOBORDERS);
+    for (int index : {1, 2}) {
+        UINT id = 0, style = 0;
+        int width = 0;
+        bar.GetPaneInfo(index, id, style, width);
+        EXPECT_EQ(width, 100) << "pane " << index;
+        EXPECT_EQ(style & SBPS_DISABLED, 0u) << "pane " << index;
     }
     // The frame's update handler keeps both panes enabled, so they show text.
     frame->UpdateCommandUI();
@@ -144,13 +144,13 @@ TEST(StatusBarPanes, StepCounterShowsTheSignedCount) {
     ASSERT_TRUE(frame.IsValid());
     CTolvexStatusBar& bar = frame->m_wndStatusBar;
     const struct {
-        int nSteps;
-        const char* pszShown;
+        int steps;
+        const char* shown;
     } cases[] = {{0, "Steps: 0"}, {1, "Steps: 1"}, {-1, "Steps: -1"}, {2147483647, "Steps: 2147483647"}};
     for (const auto& c : cases) {
-        bar.SetSteps(c.nSteps);
+        bar.SetSteps(c.steps);
         frame->UpdateCommandUI();
-        EXPECT_EQ(PaneText(bar, ID_INDICATOR_STEPS), c.pszShown);
+        EXPECT_EQ(PaneText(bar, ID_INDICATOR_STEPS), c.shown);
     }
 }
 

@@ -56,9 +56,9 @@ protected:
     }
     void TearDown() override { Stop(); }
 
-    CPiece* PieceAt(int nPlace) {
-        POSITION pos = m_pDoc->m_layout.m_pieceList.FindIndex(nPlace);
-        return static_cast<CPiece*>(m_pDoc->m_layout.m_pieceList.GetAt(pos));
+    CPiece* PieceAt(int place) {
+        POSITION pos = gameDoc->m_layout.m_pieceList.FindIndex(place);
+        return static_cast<CPiece*>(gameDoc->m_layout.m_pieceList.GetAt(pos));
     }
     CPlaces Places() {
         CPlaces places{};
@@ -75,29 +75,29 @@ protected:
     }
 
     // The three checks after every step; false (with a failure) when one fails.
-    bool Consistent(long nStep, int nExpectedSteps) {
+    bool Consistent(long step, int expectedSteps) {
         CPieceImage image[LAYOUT_PIECES];
         for (int i = 0; i < LAYOUT_PIECES; ++i) {
             const CPiece* p = PieceAt(i);
             image[i] = {p->m_nID, p->m_nX, p->m_nY, p->m_nWidth, p->m_nHeight};
         }
         if (!IsValidGameImage(image, CLayout::m_grid)) {
-            ADD_FAILURE() << "step " << nStep << ": the grid does not match the pieces";
+            ADD_FAILURE() << "step " << step << ": the grid does not match the pieces";
             return false;
         }
-        if (m_pDoc->m_nSteps != nExpectedSteps) {
-            ADD_FAILURE() << "step " << nStep << ": step count " << m_pDoc->m_nSteps << ", expected "
-                          << nExpectedSteps;
+        if (gameDoc->m_nSteps != expectedSteps) {
+            ADD_FAILURE() << "step " << step << ": step count " << gameDoc->m_nSteps << ", expected "
+                          << expectedSteps;
             return false;
         }
-        const CBoardGeometry& g = m_pView->GetGeometry();
+        const CBoardGeometry& g = boardView->GetGeometry();
         for (const CPieceImage& p : image) {
-            CWnd* pButton = m_pView->GetDlgItem(p.nID);
+            CWnd* button = boardView->GetDlgItem(p.nID);
             CRect rect;
-            pButton->GetWindowRect(&rect);
-            m_pView->ScreenToClient(&rect);
+            button->GetWindowRect(&rect);
+            boardView->ScreenToClient(&rect);
             if (!(rect == PieceButtonRect(g, p.nX, p.nY, p.nWidth, p.nHeight))) {
-                ADD_FAILURE() << "step " << nStep << ": button " << p.nID << " is off its piece's cells";
+                ADD_FAILURE() << "step " << step << ": button " << p.nID << " is off its piece's cells";
                 return false;
             }
         }
@@ -110,14 +110,14 @@ protected:
         std::vector<int> free;
         for (int i = 0; i < BOARD_CELLS; ++i)
             if (CLayout::m_grid[i] != 0) free.push_back(i);
-        const int nCell = free[std::size_t(pick(int(free.size())))];
-        const int cx = nCell / BOARD_HEIGHT, cy = nCell % BOARD_HEIGHT;
+        const int cell = free[std::size_t(pick(int(free.size())))];
+        const int cx = cell / BOARD_HEIGHT, cy = cell % BOARD_HEIGHT;
         std::vector<const CPiece*> beside;
         for (int i = 0; i < LAYOUT_PIECES; ++i) {
             const CPiece* p = PieceAt(i);
-            const int nDx = std::max({p->m_nX - cx, 0, cx - (p->m_nX + p->m_nWidth - 1)});
-            const int nDy = std::max({p->m_nY - cy, 0, cy - (p->m_nY + p->m_nHeight - 1)});
-            if (nDx + nDy == 1) beside.push_back(p);
+            const int dx = std::max({p->m_nX - cx, 0, cx - (p->m_nX + p->m_nWidth - 1)});
+            const int dy = std::max({p->m_nY - cy, 0, cy - (p->m_nY + p->m_nHeight - 1)});
+            if (dx + dy == 1) beside.push_back(p);
         }
         return beside.empty() ? PieceAt(pick(LAYOUT_PIECES)) : beside[std::size_t(pick(int(beside.size())))];
     }
@@ -126,76 +126,76 @@ protected:
 TEST_F(SoakTest, RandomMovesUndosAndRedosKeepBoardButtonsAndCountInStep) {
     // A message box would mean a won game or a failure: neither may come.
     tolvex::test::ModalAnswerer answers;
-    const long nSteps = SoakSteps();
+    const long steps = SoakSteps();
     std::mt19937 random(20261218);
     auto pick = [&](int n) { return int(random() % unsigned(n)); };
 
-    long nMoves = 0, nUndos = 0, nRedos = 0, nMouseDrags = 0, nMouseDblClks = 0, nRefused = 0;
-    const int nStartSteps = m_pDoc->m_nSteps;
-    for (long nStep = 0; nStep < nSteps; ++nStep) {
+    long moves = 0, undos = 0, redos = 0, mouseDrags = 0, mouseDblClks = 0, refused = 0;
+    const int startSteps = gameDoc->m_nSteps;
+    for (long step = 0; step < steps; ++step) {
         const CPlaces before = Places();
-        const int c = m_pView->GetGeometry().m_nCellWidth, r = m_pView->GetGeometry().m_nCellHeight;
-        const int nKind = pick(100);
-        if (nKind < 15) {
-            const BOOL bCan = m_pDoc->CanUndo();
-            EXPECT_EQ(m_pFrame->ExecuteCommand(ID_EDIT_UNDO), bCan);
-            const int nCells = CellsMoved(before, Places());
-            ASSERT_EQ(nCells, bCan ? 1 : 0) << "step " << nStep << ": undo";
-            nUndos += nCells;
-        } else if (nKind < 28) {
-            const BOOL bCan = m_pDoc->CanRedo();
-            EXPECT_EQ(m_pFrame->ExecuteCommand(ID_EDIT_REDO), bCan);
-            const int nCells = CellsMoved(before, Places());
-            ASSERT_EQ(nCells, bCan ? 1 : 0) << "step " << nStep << ": redo";
-            nRedos += nCells;
+        const int c = boardView->GetGeometry().m_nCellWidth, r = boardView->GetGeometry().m_nCellHeight;
+        const int kind = pick(100);
+        if (kind < 15) {
+            const BOOL can = gameDoc->CanUndo();
+            EXPECT_EQ(mainFrame->ExecuteCommand(ID_EDIT_UNDO), can);
+            const int cells = CellsMoved(before, Places());
+            ASSERT_EQ(cells, can ? 1 : 0) << "step " << step << ": undo";
+            undos += cells;
+        } else if (kind < 28) {
+            const BOOL can = gameDoc->CanRedo();
+            EXPECT_EQ(mainFrame->ExecuteCommand(ID_EDIT_REDO), can);
+            const int cells = CellsMoved(before, Places());
+            ASSERT_EQ(cells, can ? 1 : 0) << "step " << step << ": redo";
+            redos += cells;
         } else {
             // Mostly a piece beside a free cell, so that most attempts can move.
-            const CPiece* pPiece = pick(4) != 0 ? BesideAFreeCell(pick) : PieceAt(pick(LAYOUT_PIECES));
-            const int nID = pPiece->m_nID;
+            const CPiece* piece = pick(4) != 0 ? BesideAFreeCell(pick) : PieceAt(pick(LAYOUT_PIECES));
+            const int id = piece->m_nID;
             // The big square in the exit gap would win and start a new game:
             // the soak stays in one game.
-            const bool bAtExit = nID == PIECE_ID_BIGSQURE && pPiece->m_nX == 1 && pPiece->m_nY == 0;
-            const bool bMouse = pick(100) < 2;
-            if (nKind < 40) {
-                if (bAtExit)
+            const bool atExit = id == PIECE_ID_BIGSQURE && piece->m_nX == 1 && piece->m_nY == 0;
+            const bool mouse = pick(100) < 2;
+            if (kind < 40) {
+                if (atExit)
                     continue;
-                if (bMouse) {
-                    DoubleClick(nID);
-                    ++nMouseDblClks;
+                if (mouse) {
+                    DoubleClick(id);
+                    ++mouseDblClks;
                 } else {
-                    m_pView->SendMessage(WM_PIECEDBLCLK, WPARAM(nID), 0);
+                    boardView->SendMessage(WM_PIECEDBLCLK, WPARAM(id), 0);
                 }
             } else {
                 // Up to two cells across or down, as far as a player drags.
                 const int kSteps[] = {0, 1, 1, 1, 2};
                 int dx = kSteps[pick(5)] * c * (pick(2) != 0 ? 1 : -1) * 3 / 4;
                 int dy = kSteps[pick(5)] * r * (pick(2) != 0 ? 1 : -1) * 3 / 4;
-                if (bAtExit && dy < 0)
+                if (atExit && dy < 0)
                     dy = -dy;
-                if (bMouse) {
-                    Drag(nID, QPoint(dx, dy), 2);
-                    ++nMouseDrags;
+                if (mouse) {
+                    Drag(id, QPoint(dx, dy), 2);
+                    ++mouseDrags;
                 } else {
-                    m_pView->SendMessage(WM_PIECEDRAGGED, WPARAM(nID), PackDragVector(dx, dy));
+                    boardView->SendMessage(WM_PIECEDRAGGED, WPARAM(id), PackDragVector(dx, dy));
                 }
             }
-            const int nCells = CellsMoved(before, Places());
-            nMoves += nCells;
-            nRefused += nCells == 0;
+            const int cells = CellsMoved(before, Places());
+            moves += cells;
+            refused += cells == 0;
         }
-        if (nStep % 64 == 0)
+        if (step % 64 == 0)
             AfxPumpMessages();
-        ASSERT_TRUE(Consistent(nStep, nStartSteps + int(nMoves - nUndos + nRedos)));
-        ASSERT_EQ(answers.Unexpected(), 0) << "step " << nStep << ": " << answers.Seen().join(" | ").toStdString();
+        ASSERT_TRUE(Consistent(step, startSteps + int(moves - undos + redos)));
+        ASSERT_EQ(answers.Unexpected(), 0) << "step " << step << ": " << answers.Seen().join(" | ").toStdString();
     }
     AfxPumpMessages();
     EXPECT_EQ(answers.Unexpected(), 0);
-    EXPECT_GT(nMoves, nSteps / 10);  // a soak that moved nothing proves nothing
-    EXPECT_GT(nUndos, 0);
-    EXPECT_GT(nRedos, 0);
+    EXPECT_GT(moves, steps / 10);  // a soak that moved nothing proves nothing
+    EXPECT_GT(undos, 0);
+    EXPECT_GT(redos, 0);
     std::printf("soak: %ld steps: %ld moves (%ld attempts refused), %ld undos, %ld redos; %ld mouse drags, "
                 "%ld mouse double clicks\n",
-                nSteps, nMoves, nRefused, nUndos, nRedos, nMouseDrags, nMouseDblClks);
+                steps, moves, refused, undos, redos, mouseDrags, mouseDblClks);
 }
 
 }  // namespace

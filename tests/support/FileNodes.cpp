@@ -28,18 +28,18 @@ bool MakeNode(NodeKind kind, const fs::path& path) {
         std::strcpy(addr.sun_path, path.c_str());
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         if (fd < 0) return false;
-        const bool bBound = ::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
+        const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
         ::close(fd);
-        return bBound;
+        return bound;
     }
     }
     return false;
 }
 
 fs::path MakeNodeCase(const CNodeCase& c, const fs::path& place, const fs::path& folder) {
-    const fs::path node = c.bLink ? folder / (std::string(c.pszName) + " node") : place;
+    const fs::path node = c.link ? folder / (std::string(c.name) + " node") : place;
     if (!MakeNode(c.kind, node)) return {};
-    if (c.bLink) fs::create_symlink(node, place);
+    if (c.link) fs::create_symlink(node, place);
     return node;
 }
 
@@ -50,7 +50,7 @@ CNodeIdentity IdentityOf(const fs::path& path) {
 }
 
 void PrintTo(const CNodeIdentity& id, std::ostream* os) {
-    *os << "mode " << std::oct << id.nMode << std::dec << ", inode " << id.ino << ", device " << id.rdev;
+    *os << "mode " << std::oct << id.mode << std::dec << ", inode " << id.ino << ", device " << id.rdev;
 }
 
 }  // namespace tolvex::test

@@ -17,9 +17,9 @@ bool MakeNode(NodeKind kind, const std::filesystem::path& path);
 
 // A node in place of a file, or a link in its place to a node elsewhere.
 struct CNodeCase {
-    const char* pszName;
+    const char* name;
     NodeKind kind;
-    bool bLink;
+    bool link;
 };
 
 // Makes the case at place; a linked node goes into folder, named after the
@@ -29,7 +29,7 @@ std::filesystem::path MakeNodeCase(const CNodeCase& c, const std::filesystem::pa
 
 // What a write that replaced the node (after links) would change.
 struct CNodeIdentity {
-    unsigned nMode = 0;
+    unsigned mode = 0;
     ino_t ino = 0;
     dev_t rdev = 0;
     bool operator==(const CNodeIdentity&) const = default;

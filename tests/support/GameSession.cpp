@@ -13,34 +13,34 @@ namespace tolvex::test {
 
 void CGameSession::Start() {
     TolvexRegisterResources();
-    ASSERT_TRUE(AfxWinInit(&m_app, ""));
-    m_pFrame = static_cast<CMainFrame*>(AfxGetMainWnd());
-    ASSERT_NE(m_pFrame, nullptr);
+    ASSERT_TRUE(AfxWinInit(&app, ""));
+    mainFrame = static_cast<CMainFrame*>(AfxGetMainWnd());
+    ASSERT_NE(mainFrame, nullptr);
 }
 
-void CGameSession::Stop() { AfxWinTerm(&m_app); }
+void CGameSession::Stop() { AfxWinTerm(&app); }
 
 void CGameSession::NewGame() {
-    ASSERT_TRUE(m_pFrame->ExecuteCommand(ID_FILE_NEWGAME));
+    ASSERT_TRUE(mainFrame->ExecuteCommand(ID_FILE_NEWGAME));
     AfxPumpMessages();  // the board view's posted initial update
-    m_pView = dynamic_cast<CTolvexView*>(m_pFrame->GetActiveView());
-    ASSERT_NE(m_pView, nullptr);
-    m_pDoc = m_pView->GetDocument();
+    boardView = dynamic_cast<CTolvexView*>(mainFrame->GetActiveView());
+    ASSERT_NE(boardView, nullptr);
+    gameDoc = boardView->GetDocument();
 }
 
-QWidget* CGameSession::ButtonWidget(int nID) const { return AfxWidgetOf(m_pView->GetDlgItem(nID)->GetSafeHwnd()); }
+QWidget* CGameSession::ButtonWidget(int id) const { return AfxWidgetOf(boardView->GetDlgItem(id)->GetSafeHwnd()); }
 
-void CGameSession::Drag(int nID, QPoint offset, int nSteps) {
-    QWidget* w = ButtonWidget(nID);
+void CGameSession::Drag(int id, QPoint offset, int steps) {
+    QWidget* w = ButtonWidget(id);
     const QPoint start = w->rect().center();
     QTest::mousePress(w, Qt::LeftButton, {}, start);
-    for (int i = 1; i <= nSteps; ++i) QTest::mouseMove(w, start + offset * i / nSteps);
+    for (int i = 1; i <= steps; ++i) QTest::mouseMove(w, start + offset * i / steps);
     QTest::mouseRelease(w, Qt::LeftButton, {}, start + offset);
     AfxPumpMessages();
 }
 
-void CGameSession::DoubleClick(int nID) {
-    QWidget* w = ButtonWidget(nID);
+void CGameSession::DoubleClick(int id) {
+    QWidget* w = ButtonWidget(id);
     const QPoint at = w->rect().center();
     QTest::mousePress(w, Qt::LeftButton, {}, at);
     QTest::mouseRelease(w, Qt::LeftButton, {}, at);
@@ -49,15 +49,15 @@ void CGameSession::DoubleClick(int nID) {
     AfxPumpMessages();
 }
 
-QImage Shown(CWnd* pWnd) {
+QImage Shown(CWnd* wnd) {
     CRect rectOuter;
-    pWnd->GetWindowRect(&rectOuter);
+    wnd->GetWindowRect(&rectOuter);
     CRect rectClient;
-    pWnd->GetClientRect(&rectClient);
-    pWnd->ClientToScreen(&rectClient);
+    wnd->GetClientRect(&rectClient);
+    wnd->ClientToScreen(&rectClient);
     const QRect client(rectClient.left - rectOuter.left, rectClient.top - rectOuter.top, rectClient.Width(),
                        rectClient.Height());
-    return AfxWidgetOf(pWnd->GetSafeHwnd())->grab(client).toImage().convertToFormat(QImage::Format_RGB32);
+    return AfxWidgetOf(wnd->GetSafeHwnd())->grab(client).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace tolvex::test

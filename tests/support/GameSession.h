@@ -28,21 +28,21 @@ protected:
     // New Game from the File menu, and the board view that takes over.
     void NewGame();
 
-    QWidget* ButtonWidget(int nID) const;
+    QWidget* ButtonWidget(int id) const;
     // A drag with the left button: press at the button's centre, nSteps moves
     // to the offset, release there.
-    void Drag(int nID, QPoint offset, int nSteps = 4);
+    void Drag(int id, QPoint offset, int steps = 4);
     // Press, release, double click, release, as the mouse delivers a double click.
-    void DoubleClick(int nID);
+    void DoubleClick(int id);
 
-    CTolvexApp m_app;
-    CMainFrame* m_pFrame = nullptr;
-    CTolvexView* m_pView = nullptr;
-    CTolvexDoc* m_pDoc = nullptr;
+    CTolvexApp app;
+    CMainFrame* mainFrame = nullptr;
+    CTolvexView* boardView = nullptr;
+    CTolvexDoc* gameDoc = nullptr;
 };
 
 // What the window's client area shows now, its children and the drag overlay
 // included, in client coordinates.
-QImage Shown(CWnd* pWnd);
+QImage Shown(CWnd* wnd);
 
 }  // namespace tolvex::test

@@ -25,8 +25,8 @@ void PrintTo(const GameState& s, std::ostream* os) {
     *os << ", grid";
     for (int v : s.grid)
         *os << ' ' << v;
-    *os << ", steps " << s.nSteps << ", clock " << s.wHours << ':' << s.wMinutes << ':' << s.wSeconds
-        << ", title " << s.strTitle << ", path " << s.strPath << ", loaded " << s.bGameLoaded;
+    *os << ", steps " << s.steps << ", clock " << s.wHours << ':' << s.wMinutes << ':' << s.wSeconds
+        << ", title " << s.title << ", path " << s.path << ", loaded " << s.gameLoaded;
 }
 
 }  // namespace tolvex::test

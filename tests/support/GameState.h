@@ -16,10 +16,10 @@ namespace tolvex::test {
 struct GameState {
     std::vector<int> pieces;  // id, x, y of each piece in list order
     std::vector<int> grid;
-    int nSteps;
+    int steps;
     WORD wHours, wMinutes, wSeconds;
-    std::string strTitle, strPath;
-    BOOL bGameLoaded;
+    std::string title, path;
+    BOOL gameLoaded;
     bool operator==(const GameState&) const = default;
 };
 

@@ -10,28 +10,28 @@
 
 namespace tolvex::test {
 
-ModalAnswerer::ModalAnswerer() : m_timer(new QTimer) {
-    m_timer->setInterval(10);
-    QObject::connect(m_timer, &QTimer::timeout, [this] { Poll(); });
-    m_timer->start();
+ModalAnswerer::ModalAnswerer() : timer(new QTimer) {
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [this] { Poll(); });
+    timer->start();
 }
 
-ModalAnswerer::~ModalAnswerer() { delete m_timer; }
+ModalAnswerer::~ModalAnswerer() { delete timer; }
 
-void ModalAnswerer::Expect(std::function<void(QWidget*)> answer) { m_pending.push_back(std::move(answer)); }
+void ModalAnswerer::Expect(std::function<void(QWidget*)> answer) { pending.push_back(std::move(answer)); }
 
 void ModalAnswerer::Poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible() || m_answered.contains(QPointer<QWidget>(modal))) return;
-    m_answered.append(modal);
-    m_seen << (modal->windowTitle() + ": " + BoxText(modal));
-    if (m_pending.empty()) {
-        ++m_unexpected;
+    if (!modal || !modal->isVisible() || answered.contains(QPointer<QWidget>(modal))) return;
+    answered.append(modal);
+    seen << (modal->windowTitle() + ": " + BoxText(modal));
+    if (pending.empty()) {
+        ++unexpected;
         Reject(modal);
         return;
     }
-    auto answer = std::move(m_pending.front());
-    m_pending.pop_front();
+    auto answer = std::move(pending.front());
+    pending.pop_front();
     // Answer after the dialog has finished showing.
     QTimer::singleShot(0, modal, [answer, modal] { answer(modal); });
 }

@@ -28,21 +28,21 @@ public:
     ModalAnswerer();
     ~ModalAnswerer();
     void Expect(std::function<void(QWidget*)> answer);
-    bool AllAnswered() const { return m_pending.empty(); }
-    int Unexpected() const { return m_unexpected; }
+    bool AllAnswered() const { return pending.empty(); }
+    int Unexpected() const { return unexpected; }
     // Texts and captions of every modal widget seen, in order.
-    const QStringList& Seen() const { return m_seen; }
+    const QStringList& Seen() const { return seen; }
 
 private:
     void Poll();
-    std::deque<std::function<void(QWidget*)>> m_pending;
-    QTimer* m_timer;
+    std::deque<std::function<void(QWidget*)>> pending;
+    QTimer* timer;
     // Every modal widget answered so far: a dialog that is active again once a
     // box it opened has closed is not new, and a new one may reuse a gone one's
     // address.
-    QList<QPointer<QWidget>> m_answered;
-    int m_unexpected = 0;
-    QStringList m_seen;
+    QList<QPointer<QWidget>> answered;
+    int unexpected = 0;
+    QStringList seen;
 };
 
 // Helpers for the answers.

@@ -28,11 +28,11 @@ const std::string& UsePrivateHome() {
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         // The folder goes with the process (after main has returned). The path
         // is kept apart from the string above, which is gone by then.
-        static char s_szRemove[4096];
-        std::snprintf(s_szRemove, sizeof s_szRemove, "%s", pattern.c_str());
+        static char szRemove[4096];
+        std::snprintf(szRemove, sizeof szRemove, "%s", pattern.c_str());
         std::atexit([] {
             std::error_code ignored;
-            std::filesystem::remove_all(s_szRemove, ignored);
+            std::filesystem::remove_all(szRemove, ignored);
         });
         return pattern;
     }();

@@ -5,17 +5,17 @@
 namespace tolvex::test {
 
 namespace {
-DWORD s_dwNow = 0;
-DWORD ReadTick() { return s_dwNow; }
+DWORD now = 0;
+DWORD ReadTick() { return now; }
 }  // namespace
 
-TickClock::TickClock(DWORD dwStart) {
-    s_dwNow = dwStart;
+TickClock::TickClock(DWORD start) {
+    now = start;
     AfxSetTickSource(&ReadTick);
 }
 TickClock::~TickClock() { AfxSetTickSource(nullptr); }
-void TickClock::Set(DWORD dwNow) { s_dwNow = dwNow; }
-void TickClock::Advance(DWORD dwMilliseconds) { s_dwNow += dwMilliseconds; }
-DWORD TickClock::Now() const { return s_dwNow; }
+void TickClock::Set(DWORD now) { now = now; }
+void TickClock::Advance(DWORD milliseconds) { now += milliseconds; }
+DWORD TickClock::Now() const { return now; }
 
 }  // namespace tolvex::test

@@ -8,13 +8,13 @@ namespace tolvex::test {
 
 class TickClock {
 public:
-    explicit TickClock(DWORD dwStart = 0);
+    explicit TickClock(DWORD start = 0);
     ~TickClock();
     TickClock(const TickClock&) = delete;
     TickClock& operator=(const TickClock&) = delete;
 
-    void Set(DWORD dwNow);
-    void Advance(DWORD dwMilliseconds);
+    void Set(DWORD now);
+    void Advance(DWORD milliseconds);
     DWORD Now() const;
 };
 

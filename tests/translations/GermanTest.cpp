@@ -41,9 +41,9 @@ std::string Titles(QMenuBar* bar) {
     return titles.join(" | ").toStdString();
 }
 
-std::string Items(QMenuBar* bar, int nMenu) {
+std::string Items(QMenuBar* bar, int menu) {
     QStringList items;
-    for (QAction* a : bar->actions()[nMenu]->menu()->actions())
+    for (QAction* a : bar->actions()[menu]->menu()->actions())
         if (!a->isSeparator()) items << a->text();
     return items.join(" | ").toStdString();
 }
@@ -58,36 +58,36 @@ TEST_F(GameTest, MenusStatusBarAndScoreAreGerman) {
     EXPECT_EQ(Items(bar, 1), "&Rückgängig\tStrg+Z | &Wiederholen\tStrg+A | Anhalten | Fortsetzen | &Tipp\tH | &Lösen");
     EXPECT_EQ(Items(bar, 3), "&Inhalt | Hilfe &verwenden | Ü&ber Tolvex...");
 
-    WriteBytes(m_dir / "nearly.tvx", NearlyWonImage(1, 2, 3, 41));
-    OpenGame(m_dir / "nearly.tvx");
+    WriteBytes(testDir / "nearly.tvx", NearlyWonImage(1, 2, 3, 41));
+    OpenGame(testDir / "nearly.tvx");
     EXPECT_STREQ(StepsPane(), "Schritte: 41");
     EXPECT_TRUE(Doc().MovePiece(1003, DIR_DOWN));
     EXPECT_STREQ(StepsPane(), "Schritte: 42");
 
-    QString strScore, strQuestion, strNo;
-    m_pAnswers->Expect([&](QWidget* box) {
-        strScore = BoxText(box);
+    QString score, question, noText;
+    answers->Expect([&](QWidget* box) {
+        score = BoxText(box);
         AnswerOk(box);
     });
-    m_pAnswers->Expect([&](QWidget* box) {
-        strQuestion = BoxText(box);
+    answers->Expect([&](QWidget* box) {
+        question = BoxText(box);
         // Qt's own buttons speak German too.
         if (auto* mb = qobject_cast<QMessageBox*>(box))
-            if (QAbstractButton* no = mb->button(QMessageBox::No)) strNo = no->text();
+            if (QAbstractButton* no = mb->button(QMessageBox::No)) noText = no->text();
         AnswerNo(box);
     });
     EXPECT_TRUE(Doc().MovePiece(1005, DIR_UP));  // out through the gap
-    EXPECT_TRUE(m_pAnswers->AllAnswered());
-    EXPECT_EQ(strScore.toStdString(), " Herzlichen Glückwunsch!\r\n Ihr Ergebnis:\r\nSchritte: 43\r\nZeit: 01:02:03");
-    EXPECT_EQ(strQuestion.toStdString(), "Möchten Sie das laufende Spiel speichern?");
-    EXPECT_EQ(strNo.remove('&').toStdString(), "Nein");
+    EXPECT_TRUE(answers->AllAnswered());
+    EXPECT_EQ(score.toStdString(), " Herzlichen Glückwunsch!\r\n Ihr Ergebnis:\r\nSchritte: 43\r\nZeit: 01:02:03");
+    EXPECT_EQ(question.toStdString(), "Möchten Sie das laufende Spiel speichern?");
+    EXPECT_EQ(noText.remove('&').toStdString(), "Nein");
     EXPECT_STREQ(Doc().GetTitle(), "Neu");
     EXPECT_STREQ(StepsPane(), "Schritte: 0");
 
     // The profile keeps its file name, sections and keys.
-    AfxWinTerm(m_pApp);
-    delete m_pApp;
-    m_pApp = nullptr;
+    AfxWinTerm(app);
+    delete app;
+    app = nullptr;
     QFile profile(QString::fromStdString((std::filesystem::path(qEnvironmentVariable("XDG_CONFIG_HOME").toStdString()) /
                                           "tolvex_translation_tests.INI")
                                              .string()));
@@ -100,20 +100,20 @@ TEST_F(GameTest, MenusStatusBarAndScoreAreGerman) {
 // The help window shows the German help file beside the English one, and its
 // own page and caption in German.
 TEST_F(GameTest, HelpIsTheGermanHelpFile) {
-    const auto help = m_dir / "tolvex.HLP";
+    const auto help = testDir / "tolvex.HLP";
     WriteBytes(help, CGameImage{'<', 'p', '>', 'E', 'n', '<', '/', 'p', '>'});
-    WriteBytes(m_dir / "tolvex_de.HLP", CGameImage{'<', 'p', '>', 'D', 'e', '<', '/', 'p', '>'});
-    m_pApp->m_strHelpFilePath = help.string();
-    m_pApp->WinHelp(0, HELP_INDEX);
+    WriteBytes(testDir / "tolvex_de.HLP", CGameImage{'<', 'p', '>', 'D', 'e', '<', '/', 'p', '>'});
+    app->m_strHelpFilePath = help.string();
+    app->WinHelp(0, HELP_INDEX);
     QTextBrowser* browser = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* b = qobject_cast<QTextBrowser*>(w); b != nullptr && b->isVisible()) browser = b;
     ASSERT_NE(browser, nullptr);
     EXPECT_EQ(browser->toPlainText().toStdString(), "De");
     EXPECT_EQ(browser->windowTitle().toStdString(), "Tolvex-Hilfe");
-    m_pApp->WinHelp(0, HELP_HELPONHELP);
+    app->WinHelp(0, HELP_HELPONHELP);
     EXPECT_TRUE(browser->toPlainText().startsWith("Hilfe verwenden")) << browser->toPlainText().toStdString();
-    m_pApp->WinHelp(0, HELP_QUIT);
+    app->WinHelp(0, HELP_QUIT);
 }
 
 // Every text of the tables that the player sees, whether or not its author
@@ -125,27 +125,27 @@ TEST(GermanCatalogue, HasEveryTextOfTheMenusDialogsAndStringTable) {
     ASSERT_TRUE(german.load(QString::fromUtf8(AfxFindCatalogue()) + "_de.qm"));
     AfxSetTranslator(nullptr);  // the string table in English, the source
     std::set<std::string> texts;
-    std::size_t nItems = 0;
-    const AfxMenuItem* pItems = AfxFindMenu(IDR_MAINFRAME, &nItems);
-    ASSERT_NE(pItems, nullptr);
-    for (std::size_t i = 0; i < nItems; ++i)
-        if (pItems[i].pszText != nullptr) texts.insert(pItems[i].pszText);
-    for (UINT nID = 0; nID <= 0xFFFF; ++nID) {
-        if (const AfxDialogTemplate* t = AfxFindDialog(nID)) {
+    std::size_t itemCount = 0;
+    const AfxMenuItem* items = AfxFindMenu(IDR_MAINFRAME, &itemCount);
+    ASSERT_NE(items, nullptr);
+    for (std::size_t i = 0; i < itemCount; ++i)
+        if (items[i].pszText != nullptr) texts.insert(items[i].pszText);
+    for (UINT id = 0; id <= 0xFFFF; ++id) {
+        if (const AfxDialogTemplate* t = AfxFindDialog(id)) {
             if (t->pszCaption != nullptr) texts.insert(t->pszCaption);
             for (std::size_t i = 0; i < t->nItems; ++i) {
                 const AfxDialogItem& item = t->pItems[i];
                 // The About box's placeholders are filled from the version
                 // information; a piece shows its label picture, not its caption.
-                const bool bFilled = nID == IDD_ABOUTBOX && item.nID != IDOK;
-                const bool bOwnerDrawn = (item.dwStyle & BS_OWNERDRAW) == BS_OWNERDRAW;
-                if (item.pszText != nullptr && !bFilled && !bOwnerDrawn && item.cls != AfxControlClass::staticFrame)
+                const bool filled = id == IDD_ABOUTBOX && item.nID != IDOK;
+                const bool ownerDrawn = (item.dwStyle & BS_OWNERDRAW) == BS_OWNERDRAW;
+                if (item.pszText != nullptr && !filled && !ownerDrawn && item.cls != AfxControlClass::staticFrame)
                     texts.insert(item.pszText);
             }
         }
-        const bool bName = nID == IDR_MAINFRAME || nID == IDS_DEFAULT_GAME_FILE || nID == AFX_IDS_APP_TITLE ||
-                           nID == ID_INDICATOR_TIME;
-        if (const char* psz = AfxFindString(nID); psz != nullptr && !bName) texts.insert(psz);
+        const bool name = id == IDR_MAINFRAME || id == IDS_DEFAULT_GAME_FILE || id == AFX_IDS_APP_TITLE ||
+                           id == ID_INDICATOR_TIME;
+        if (const char* psz = AfxFindString(id); psz != nullptr && !name) texts.insert(psz);
     }
     ASSERT_GT(texts.size(), 40u);
     for (const std::string& text : texts)

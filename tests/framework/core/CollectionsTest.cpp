@@ -10,14 +10,14 @@ namespace {
 
 class CItem : public CObject {
 public:
-    explicit CItem(int n) : m_n(n) {}
-    int m_n;
+    explicit CItem(int n) : value(n) {}
+    int value;
 };
 
 std::vector<int> Walk(const CObList& list) {
     std::vector<int> values;
     for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
-        values.push_back(static_cast<const CItem*>(list.GetNext(pos))->m_n);
+        values.push_back(static_cast<const CItem*>(list.GetNext(pos))->value);
     return values;
 }
 
@@ -51,7 +51,7 @@ TEST(ObList, WalksFromHeadToTailInInsertionOrder) {
     list.RemoveAll();  // the items are the caller's and stay alive
     EXPECT_EQ(list.GetCount(), 0);
     EXPECT_EQ(list.GetHeadPosition(), nullptr);
-    EXPECT_EQ(a.m_n + b.m_n + c.m_n, 6);
+    EXPECT_EQ(a.value + b.value + c.value, 6);
     list.AddTail(&c);
     EXPECT_EQ(Walk(list), std::vector<int>{3});
 }

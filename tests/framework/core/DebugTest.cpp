@@ -7,14 +7,14 @@
 namespace {
 
 TEST(DebugAssert, FalseConditionEndsTheProgramNamingItsPlace) {
-    const int* pView = nullptr;
-    EXPECT_DEATH(ASSERT(pView != nullptr), "DebugTest\\.cpp:[0-9]+: assertion failed: pView != nullptr");
+    const int* view = nullptr;
+    EXPECT_DEATH(ASSERT(view != nullptr), "DebugTest\\.cpp:[0-9]+: assertion failed: view != nullptr");
 }
 
 TEST(DebugAssert, TrueConditionIsEvaluatedOnceAndTheCodeGoesOn) {
-    int nEvaluated = 0;
-    ASSERT(++nEvaluated == 1);
-    EXPECT_EQ(nEvaluated, 1);
+    int evaluated = 0;
+    ASSERT(++evaluated == 1);
+    EXPECT_EQ(evaluated, 1);
 }
 
 }  // namespace

@@ -16,17 +16,17 @@ namespace fs = std::filesystem;
 class FileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = tolvex::test::TestDir();
+        testDir = tolvex::test::TestDir();
     }
     void TearDown() override { CFile::ClearFaultInjection(); }
 
-    fs::path WriteFile(const char* pszName, const std::string& bytes) {
-        const fs::path path = m_dir / pszName;
+    fs::path WriteFile(const char* name, const std::string& bytes) {
+        const fs::path path = testDir / name;
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
 
-    fs::path m_dir;
+    fs::path testDir;
 };
 
 TEST(FileException, ClassifiesErrno) {
@@ -41,12 +41,12 @@ TEST(FileException, ClassifiesErrno) {
         {ENOLCK, CFileException::lockViolation},  {EINVAL, CFileException::genericException},
         {EBADF, CFileException::genericException},
     };
-    for (const auto& [nErrno, nCause] : rows)
-        EXPECT_EQ(CFileException::ErrnoToCause(nErrno), nCause) << "errno " << nErrno;
+    for (const auto& [errorNumber, cause] : rows)
+        EXPECT_EQ(CFileException::ErrnoToCause(errorNumber), cause) << "errno " << errorNumber;
 }
 
 TEST_F(FileTest, ReadsWhatWasWritten) {
-    const fs::path path = m_dir / "game.tvx";
+    const fs::path path = testDir / "game.tvx";
     CFile out;
     ASSERT_TRUE(out.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::shareDenyWrite));
     out.Write("abcdef", 6);
@@ -76,21 +76,21 @@ TEST_F(FileTest, CreateTruncatesAnExistingFile) {
 
 TEST_F(FileTest, OpenFailuresCarryTheirCause) {
     WriteFile("plain", "x");
-    fs::create_directory(m_dir / "folder");
-    const fs::path fifo = m_dir / "fifo";
+    fs::create_directory(testDir / "folder");
+    const fs::path fifo = testDir / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
 
     struct Row {
         fs::path path;
-        UINT nFlags;
-        int nCause;
+        UINT flags;
+        int cause;
     };
     const Row rows[] = {
-        {m_dir / "missing.tvx", CFile::modeRead, CFileException::fileNotFound},
-        {m_dir / "nofolder" / "x.tvx", CFile::modeCreate | CFile::modeWrite, CFileException::fileNotFound},
-        {m_dir / "plain" / "x.tvx", CFile::modeRead, CFileException::badPath},
-        {m_dir / "folder", CFile::modeRead, CFileException::invalidFile},
-        {m_dir / "folder", CFile::modeCreate | CFile::modeWrite, CFileException::invalidFile},
+        {testDir / "missing.tvx", CFile::modeRead, CFileException::fileNotFound},
+        {testDir / "nofolder" / "x.tvx", CFile::modeCreate | CFile::modeWrite, CFileException::fileNotFound},
+        {testDir / "plain" / "x.tvx", CFile::modeRead, CFileException::badPath},
+        {testDir / "folder", CFile::modeRead, CFileException::invalidFile},
+        {testDir / "folder", CFile::modeCreate | CFile::modeWrite, CFileException::invalidFile},
         // A FIFO without a writer would block a plain open.
         {fifo, CFile::modeRead, CFileException::invalidFile},
         {"/dev/null", CFile::modeRead, CFileException::invalidFile},
@@ -99,15 +99,15 @@ TEST_F(FileTest, OpenFailuresCarryTheirCause) {
         SCOPED_TRACE(row.path);
         CFile file;
         CFileException e;
-        EXPECT_FALSE(file.Open(row.path.c_str(), row.nFlags, &e));
+        EXPECT_FALSE(file.Open(row.path.c_str(), row.flags, &e));
         EXPECT_FALSE(file.IsOpen());
-        EXPECT_EQ(e.m_cause, row.nCause);
+        EXPECT_EQ(e.m_cause, row.cause);
         EXPECT_EQ(e.m_strFileName, CString(row.path.c_str()));
     }
 }
 
 TEST_F(FileTest, OpeningConstructorRaisesTheCause) {
-    const fs::path path = m_dir / "missing.tvx";
+    const fs::path path = testDir / "missing.tvx";
     try {
         CFile file(path.c_str(), CFile::modeRead);
         FAIL() << "opened a missing file";

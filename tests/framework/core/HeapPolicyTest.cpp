@@ -33,18 +33,18 @@ TEST(HeapPolicy, AFreedLargeBlockLeavesLaterLargeBlocksOnPagesOfTheirOwn) {
     // own while it lives, and none of them left with the heap once freed.
     for (std::size_t n : {kAfxOwnPagesFrom + 4096, 3 * kAfxOwnPagesFrom}) {
         SCOPED_TRACE(n);
-        const std::size_t nBefore = OwnPagesBytes();
+        const std::size_t before = OwnPagesBytes();
         void* p = Touched(n);
         ASSERT_NE(p, nullptr);
-        EXPECT_GE(OwnPagesBytes() - nBefore, n);
+        EXPECT_GE(OwnPagesBytes() - before, n);
         std::free(p);
-        EXPECT_EQ(OwnPagesBytes(), nBefore);
+        EXPECT_EQ(OwnPagesBytes(), before);
     }
     // Below the size, a block stays in the shared heap as before.
-    const std::size_t nBefore = OwnPagesBytes();
-    void* pSmall = Touched(kAfxOwnPagesFrom / 4);
-    EXPECT_EQ(OwnPagesBytes(), nBefore);
-    std::free(pSmall);
+    const std::size_t before = OwnPagesBytes();
+    void* small = Touched(kAfxOwnPagesFrom / 4);
+    EXPECT_EQ(OwnPagesBytes(), before);
+    std::free(small);
 }
 #endif
 

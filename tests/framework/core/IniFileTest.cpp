@@ -24,18 +24,18 @@ std::string ReadAll(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::optional<std::string> Value(const CIniFile& ini, const char* pszSection, const char* pszEntry) {
+std::optional<std::string> Value(const CIniFile& ini, const char* section, const char* entry) {
     CString str;
-    if (!ini.GetValue(pszSection, pszEntry, str)) return std::nullopt;
+    if (!ini.GetValue(section, entry, str)) return std::nullopt;
     return str.str();
 }
 
 TEST(IniFile, ReadsEntriesAsTheyAreWritten) {
     struct Row {
-        const char* pszName;
+        const char* name;
         std::string text;
-        const char* pszSection;
-        const char* pszEntry;
+        const char* section;
+        const char* entry;
         std::optional<std::string> value;
     };
     const Row rows[] = {
@@ -57,10 +57,10 @@ TEST(IniFile, ReadsEntriesAsTheyAreWritten) {
         {"empty text", "", "S", "K", std::nullopt},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.pszName);
+        SCOPED_TRACE(row.name);
         CIniFile ini;
         ini.SetText(row.text);
-        EXPECT_EQ(Value(ini, row.pszSection, row.pszEntry), row.value);
+        EXPECT_EQ(Value(ini, row.section, row.entry), row.value);
         // What it does not change it writes back byte for byte.
         EXPECT_EQ(ini.GetText(), row.text.empty() || row.text.back() == '\n' ? row.text : row.text + "\n");
     }
@@ -87,9 +87,9 @@ TEST(IniFile, EveryValueItTakesReadsBackExactly) {
 TEST(IniFile, RefusesWhatItCannotHoldAndChangesNothing) {
     const std::string text = "[Recent File List]\nFile1=/a\n";
     struct Row {
-        const char* pszSection;
-        const char* pszEntry;
-        const char* pszValue;
+        const char* section;
+        const char* entry;
+        const char* value;
     };
     const Row rows[] = {
         {"Recent File List", "File1", "/a\n[Injected]\nFile1=/b"},
@@ -104,10 +104,10 @@ TEST(IniFile, RefusesWhatItCannotHoldAndChangesNothing) {
         {"Recent\nFile List", "File2", "/x"},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.pszValue);
+        SCOPED_TRACE(row.value);
         CIniFile ini;
         ini.SetText(text);
-        EXPECT_EQ(ini.SetValue(row.pszSection, row.pszEntry, row.pszValue), CIniFile::Edit::refused);
+        EXPECT_EQ(ini.SetValue(row.section, row.entry, row.value), CIniFile::Edit::refused);
         EXPECT_EQ(ini.GetText(), text);
     }
     EXPECT_FALSE(CIniFile::CanHold("/a\nb"));
@@ -127,10 +127,10 @@ TEST(IniFile, EditsTouchOnlyTheirOwnLines) {
         "[Last]\n"
         "X=y\n";
     struct Row {
-        const char* pszName;
-        const char* pszSection;
-        const char* pszEntry;
-        const char* pszValue;
+        const char* name;
+        const char* section;
+        const char* entry;
+        const char* value;
         CIniFile::Edit edit;
         std::string expected;
     };
@@ -149,10 +149,10 @@ TEST(IniFile, EditsTouchOnlyTheirOwnLines) {
         {"new section", "New", "K", "v", CIniFile::Edit::changed, text + "\n[New]\nK=v\n"},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.pszName);
+        SCOPED_TRACE(row.name);
         CIniFile ini;
         ini.SetText(text);
-        EXPECT_EQ(ini.SetValue(row.pszSection, row.pszEntry, row.pszValue), row.edit);
+        EXPECT_EQ(ini.SetValue(row.section, row.entry, row.value), row.edit);
         EXPECT_EQ(ini.GetText(), row.expected);
     }
 }
@@ -160,26 +160,26 @@ TEST(IniFile, EditsTouchOnlyTheirOwnLines) {
 class IniFileOnDisk : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = tolvex::test::TestDir();
+        testDir = tolvex::test::TestDir();
     }
-    fs::path m_dir;
+    fs::path testDir;
 };
 
 // Only a regular file is read, and no more of it than the first 64 KiB; a
 // FIFO does not hold the start, a device is not even opened.
 TEST_F(IniFileOnDisk, ReadsOnlyARegularFileAndOnlyItsBeginning) {
-    const fs::path regular = m_dir / "regular.INI";
+    const fs::path regular = testDir / "regular.INI";
     std::ofstream(regular) << "[Recent File List]\nFile1=/a.tvx\n";
     using tolvex::test::MakeNode;
     using tolvex::test::NodeKind;
-    const fs::path fifo = m_dir / "fifo.INI";
+    const fs::path fifo = testDir / "fifo.INI";
     ASSERT_TRUE(MakeNode(NodeKind::fifo, fifo));
-    fs::create_symlink("fifo.INI", m_dir / "link-to-fifo.INI");
-    ASSERT_TRUE(MakeNode(NodeKind::folder, m_dir / "folder.INI"));
-    const fs::path device = m_dir / "device.INI";
-    const bool bDevice = MakeNode(NodeKind::device, device);
+    fs::create_symlink("fifo.INI", testDir / "link-to-fifo.INI");
+    ASSERT_TRUE(MakeNode(NodeKind::folder, testDir / "folder.INI"));
+    const fs::path device = testDir / "device.INI";
+    const bool isDevice = MakeNode(NodeKind::device, device);
     // 5 MB, the entries at the top.
-    const fs::path huge = m_dir / "huge.INI";
+    const fs::path huge = testDir / "huge.INI";
     {
         std::ofstream out(huge, std::ios::binary);
         out << "[Recent File List]\nFile1=/first.tvx\n";
@@ -187,7 +187,7 @@ TEST_F(IniFileOnDisk, ReadsOnlyARegularFileAndOnlyItsBeginning) {
         for (int i = 0; i < 50000; ++i) out << filler;
         out << "[Late]\nK=v\n";
     }
-    const fs::path unreadable = m_dir / "unreadable.INI";
+    const fs::path unreadable = testDir / "unreadable.INI";
     std::ofstream(unreadable) << "[Recent File List]\nFile1=/secret\n";
     fs::permissions(unreadable, fs::perms::none);
 
@@ -197,14 +197,14 @@ TEST_F(IniFileOnDisk, ReadsOnlyARegularFileAndOnlyItsBeginning) {
         std::optional<std::string> file1;
     };
     std::vector<Row> rows = {
-        {m_dir / "absent.INI", CIniFile::State::absent, std::nullopt},
+        {testDir / "absent.INI", CIniFile::State::absent, std::nullopt},
         {regular, CIniFile::State::read, "/a.tvx"},
         {fifo, CIniFile::State::notRegular, std::nullopt},
-        {m_dir / "link-to-fifo.INI", CIniFile::State::notRegular, std::nullopt},
-        {m_dir / "folder.INI", CIniFile::State::notRegular, std::nullopt},
+        {testDir / "link-to-fifo.INI", CIniFile::State::notRegular, std::nullopt},
+        {testDir / "folder.INI", CIniFile::State::notRegular, std::nullopt},
         {huge, CIniFile::State::tooLarge, "/first.tvx"},
     };
-    if (bDevice) rows.push_back({device, CIniFile::State::notRegular, std::nullopt});
+    if (isDevice) rows.push_back({device, CIniFile::State::notRegular, std::nullopt});
     if (::geteuid() != 0) rows.push_back({unreadable, CIniFile::State::unreadable, std::nullopt});
     for (const Row& row : rows) {
         SCOPED_TRACE(row.path.filename());
@@ -225,17 +225,17 @@ TEST_F(IniFileOnDisk, ReadsOnlyARegularFileAndOnlyItsBeginning) {
 TEST_F(IniFileOnDisk, SavesARegularFileOrNothing) {
     CIniFile ini;
     ASSERT_EQ(ini.SetValue("Recent File List", "File1", "/a.tvx "), CIniFile::Edit::changed);
-    const fs::path path = m_dir / "new/folders/tolvex.INI";
+    const fs::path path = testDir / "new/folders/tolvex.INI";
     ASSERT_TRUE(ini.Save(path.c_str()));
     EXPECT_EQ(ReadAll(path), "[Recent File List]\nFile1=\"/a.tvx \"\n");
-    EXPECT_EQ(fs::status(m_dir / "new").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(testDir / "new").permissions(), fs::perms::owner_all);
 
     using tolvex::test::NodeKind;
     for (const tolvex::test::CNodeCase& c : {tolvex::test::CNodeCase{"fifo", NodeKind::fifo, true},
                                              tolvex::test::CNodeCase{"device", NodeKind::device, true}}) {
-        SCOPED_TRACE(c.pszName);
-        const fs::path masked = m_dir / (std::string(c.pszName) + ".INI");
-        const fs::path node = tolvex::test::MakeNodeCase(c, masked, m_dir);
+        SCOPED_TRACE(c.name);
+        const fs::path masked = testDir / (std::string(c.name) + ".INI");
+        const fs::path node = tolvex::test::MakeNodeCase(c, masked, testDir);
         if (node.empty()) {
             EXPECT_NE(::geteuid(), 0u) << "cannot make the node";
             continue;

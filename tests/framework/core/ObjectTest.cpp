@@ -10,13 +10,13 @@ namespace {
 class CShape : public CObject {
     DECLARE_SERIAL(CShape)
 public:
-    int m_nSides = 0;
+    int sides = 0;
 };
 
 class CSquare : public CShape {
     DECLARE_DYNCREATE(CSquare)
 public:
-    CSquare() { m_nSides = 4; }
+    CSquare() { sides = 4; }
 };
 
 class CProbe : public CObject {
@@ -29,12 +29,12 @@ IMPLEMENT_DYNAMIC(CProbe, CObject)
 
 TEST(RuntimeClass, DescribesEachClass) {
     struct Row {
-        const CRuntimeClass* pClass;
-        const char* pszName;
-        UINT nSchema;
-        const CRuntimeClass* pBase;
-        int nSize;
-        bool bCreatable;
+        const CRuntimeClass* runtimeClass;
+        const char* name;
+        UINT schema;
+        const CRuntimeClass* base;
+        int size;
+        bool creatable;
     };
     const Row rows[] = {
         {RUNTIME_CLASS(CObject), "CObject", AFX_NO_SCHEMA, nullptr, int(sizeof(CObject)), false},
@@ -43,15 +43,15 @@ TEST(RuntimeClass, DescribesEachClass) {
         {RUNTIME_CLASS(CProbe), "CProbe", AFX_NO_SCHEMA, RUNTIME_CLASS(CObject), int(sizeof(CProbe)), false},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.pszName);
-        EXPECT_STREQ(row.pClass->m_lpszClassName, row.pszName);
-        EXPECT_EQ(row.pClass->m_wSchema, row.nSchema);
-        EXPECT_EQ(row.pClass->m_pBaseClass, row.pBase);
-        EXPECT_EQ(row.pClass->m_nObjectSize, row.nSize);
-        std::unique_ptr<CObject> p(row.pClass->CreateObject());
-        EXPECT_EQ(p != nullptr, row.bCreatable);
+        SCOPED_TRACE(row.name);
+        EXPECT_STREQ(row.runtimeClass->m_lpszClassName, row.name);
+        EXPECT_EQ(row.runtimeClass->m_wSchema, row.schema);
+        EXPECT_EQ(row.runtimeClass->m_pBaseClass, row.base);
+        EXPECT_EQ(row.runtimeClass->m_nObjectSize, row.size);
+        std::unique_ptr<CObject> p(row.runtimeClass->CreateObject());
+        EXPECT_EQ(p != nullptr, row.creatable);
         if (p) {
-            EXPECT_EQ(p->GetRuntimeClass(), row.pClass);
+            EXPECT_EQ(p->GetRuntimeClass(), row.runtimeClass);
         }
     }
 }
@@ -59,7 +59,7 @@ TEST(RuntimeClass, DescribesEachClass) {
 TEST(RuntimeClass, CreatedObjectIsConstructedAndKindOfItsBases) {
     std::unique_ptr<CObject> p(RUNTIME_CLASS(CSquare)->CreateObject());
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(static_cast<CSquare*>(p.get())->m_nSides, 4);
+    EXPECT_EQ(static_cast<CSquare*>(p.get())->sides, 4);
     EXPECT_TRUE(p->IsKindOf(RUNTIME_CLASS(CSquare)));
     EXPECT_TRUE(p->IsKindOf(RUNTIME_CLASS(CShape)));
     EXPECT_TRUE(p->IsKindOf(RUNTIME_CLASS(CObject)));

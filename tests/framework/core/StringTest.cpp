@@ -25,7 +25,7 @@ TEST(String, SlicesClampToTheText) {
     const CString s("C:/games/default.int");
     struct Row {
         CString got;
-        const char* pszExpected;
+        const char* expected;
     };
     const Row rows[] = {
         {s.Left(3), "C:/"},        {s.Left(-1), ""},          {s.Left(99), "C:/games/default.int"},
@@ -34,7 +34,7 @@ TEST(String, SlicesClampToTheText) {
         {s.Mid(-2, 2), "C:"},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(row.got, row.pszExpected);
+        EXPECT_EQ(row.got, row.expected);
     EXPECT_EQ(s.Find('/'), 2);
     EXPECT_EQ(s.Find('/', 3), 8);
     EXPECT_EQ(s.Find("default"), 9);

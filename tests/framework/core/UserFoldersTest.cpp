@@ -28,39 +28,39 @@ namespace fs = std::filesystem;
 class CEnvironment {
 public:
     ~CEnvironment() {
-        for (const auto& [name, value] : m_saved) {
+        for (const auto& [name, value] : saved) {
             if (value) ::setenv(name.c_str(), value->c_str(), 1);
             else ::unsetenv(name.c_str());
         }
     }
-    void Set(const char* pszName, const char* pszValue) {
-        if (m_saved.find(pszName) == m_saved.end()) {
-            const char* psz = std::getenv(pszName);
-            m_saved[pszName] = psz != nullptr ? std::optional<std::string>(psz) : std::nullopt;
+    void Set(const char* name, const char* value) {
+        if (saved.find(name) == saved.end()) {
+            const char* psz = std::getenv(name);
+            saved[name] = psz != nullptr ? std::optional<std::string>(psz) : std::nullopt;
         }
-        if (pszValue != nullptr) ::setenv(pszName, pszValue, 1);
-        else ::unsetenv(pszName);
+        if (value != nullptr) ::setenv(name, value, 1);
+        else ::unsetenv(name);
     }
 
 private:
-    std::map<std::string, std::optional<std::string>> m_saved;
+    std::map<std::string, std::optional<std::string>> saved;
 };
 
 std::string AccountHome() {
-    const passwd* pEntry = ::getpwuid(::getuid());
-    return pEntry != nullptr && pEntry->pw_dir != nullptr ? pEntry->pw_dir : "";
+    const passwd* entry = ::getpwuid(::getuid());
+    return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
 }
 
 TEST(UserFolders, FollowTheBaseDirectoryRules) {
     const std::string home = tolvex::test::TestDir().string();
     const std::string homeSlash = home + "/";
     const std::string account = AccountHome();
-    const bool bAccountHome = !account.empty() && account != "/" && fs::is_directory(account);
+    const bool accountHome = !account.empty() && account != "/" && fs::is_directory(account);
     struct Row {
-        const char* pszName;
-        const char* pszHome;
-        const char* pszConfig;
-        const char* pszData;
+        const char* name;
+        const char* homeEnv;
+        const char* configEnv;
+        const char* dataEnv;
         std::string config, data;
     };
     const Row rows[] = {
@@ -69,17 +69,17 @@ TEST(UserFolders, FollowTheBaseDirectoryRules) {
         {"empty", home.c_str(), "", "", home + "/.config", home + "/.local/share"},
         {"relative", home.c_str(), "relative/config", "./data", home + "/.config", home + "/.local/share"},
         {"home with a slash", homeSlash.c_str(), nullptr, nullptr, home + "/.config", home + "/.local/share"},
-        {"no HOME", nullptr, nullptr, nullptr, bAccountHome ? account + "/.config" : "",
-         bAccountHome ? account + "/.local/share" : ""},
-        {"relative HOME", "relative/home", nullptr, nullptr, bAccountHome ? account + "/.config" : "",
-         bAccountHome ? account + "/.local/share" : ""},
+        {"no HOME", nullptr, nullptr, nullptr, accountHome ? account + "/.config" : "",
+         accountHome ? account + "/.local/share" : ""},
+        {"relative HOME", "relative/home", nullptr, nullptr, accountHome ? account + "/.config" : "",
+         accountHome ? account + "/.local/share" : ""},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.pszName);
+        SCOPED_TRACE(row.name);
         CEnvironment env;
-        env.Set("HOME", row.pszHome);
-        env.Set("XDG_CONFIG_HOME", row.pszConfig);
-        env.Set("XDG_DATA_HOME", row.pszData);
+        env.Set("HOME", row.homeEnv);
+        env.Set("XDG_CONFIG_HOME", row.configEnv);
+        env.Set("XDG_DATA_HOME", row.dataEnv);
         EXPECT_EQ(AfxUserConfigFolder().str(), row.config);
         EXPECT_EQ(AfxUserDataFolder().str(), row.data);
     }
@@ -98,16 +98,16 @@ TEST(UserFolders, WithoutAnyHomeNothingIsOfferedAndStandardErrorSaysSoOnce) {
         ::unsetenv("XDG_DATA_HOME");
         if (::setresgid(54329, 54329, 54329) != 0 || ::setresuid(54329, 54329, 54329) != 0) ::_exit(2);
         if (::getpwuid(54329) != nullptr) ::_exit(3);
-        const bool bEmpty = AfxUserConfigFolder().IsEmpty() && AfxUserDataFolder().IsEmpty() &&
+        const bool empty = AfxUserConfigFolder().IsEmpty() && AfxUserDataFolder().IsEmpty() &&
                             AfxUserConfigFolder().IsEmpty();
         std::fflush(stderr);
-        ::_exit(bEmpty ? 0 : 1);
+        ::_exit(empty ? 0 : 1);
     }
-    int nStatus = 0;
-    ::waitpid(pid, &nStatus, 0);
-    ASSERT_TRUE(WIFEXITED(nStatus));
-    ASSERT_NE(WEXITSTATUS(nStatus), 3) << "user 54329 has an account entry here";
-    EXPECT_EQ(WEXITSTATUS(nStatus), 0);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 3) << "user 54329 has an account entry here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
     std::ifstream in(log);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;

@@ -21,9 +21,9 @@ protected:
         QTest::keyClick(w, key, Qt::ControlModifier);
         AfxPumpMessages();
     }
-    void ClickToolBarButton(UINT nID) {
-        auto* bar = static_cast<QToolBar*>(WidgetOf(Frame().m_wndToolBar));
-        QWidget* button = bar->widgetForAction(ToolBarAction(nID));
+    void ClickToolBarButton(UINT id) {
+        auto* bar = static_cast<QToolBar*>(WidgetOf(Frame().toolBar));
+        QWidget* button = bar->widgetForAction(ToolBarAction(id));
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton);
         AfxPumpMessages();
@@ -35,7 +35,7 @@ protected:
 
 TEST_F(CommandStateTest, ADisabledCommandIsCarriedOutFromNowhereAndShowsDisabled) {
     const std::string gated = "frame:" + std::to_string(ID_T_GATED);
-    Frame().m_bGateOpen = FALSE;
+    Frame().gateOpen = FALSE;
     AfxPumpMessages();  // idle: the toolbar button follows its handler
     EXPECT_FALSE(ToolBarAction(ID_T_GATED)->isEnabled());
     OpenMenuOf(ID_T_GATED);
@@ -48,7 +48,7 @@ TEST_F(CommandStateTest, ADisabledCommandIsCarriedOutFromNowhereAndShowsDisabled
     EXPECT_EQ(CountOf(gated), "0");
 
     // Opened again, the key, the button and the menu item carry it out.
-    Frame().m_bGateOpen = TRUE;
+    Frame().gateOpen = TRUE;
     AfxPumpMessages();
     EXPECT_TRUE(ToolBarAction(ID_T_GATED)->isEnabled());
     PressKey(Qt::Key_G);
@@ -65,7 +65,7 @@ TEST_F(CommandStateTest, TheHandlerIsAskedOnceMoreRightBeforeTheCommandRuns) {
     OpenMenuOf(ID_T_GATED);
     ASSERT_TRUE(MenuAction(ID_T_GATED)->isEnabled());
     // Closed after the button and the item were last updated.
-    Frame().m_bGateOpen = FALSE;
+    Frame().gateOpen = FALSE;
     ClickToolBarButton(ID_T_GATED);
     MenuAction(ID_T_GATED)->trigger();
     PressKey(Qt::Key_G);
@@ -86,28 +86,28 @@ TEST_F(CommandStateTest, ACommandWithNoHandlerShowsDisabledAndAHandledOneEnabled
 
 TEST_F(CommandStateTest, PanesShowTheirTextOnlyWithAnUpdateHandler) {
     AfxPumpMessages();
-    CStatusBar& bar = Frame().m_wndStatusBar;
+    CStatusBar& bar = Frame().statusBar;
     EXPECT_STREQ(bar.GetPaneText(0), "Ready");
     EXPECT_STREQ(bar.GetPaneText(bar.CommandToIndex(ID_T_PANE_ON)), "On pane");
     EXPECT_STREQ(bar.GetPaneText(bar.CommandToIndex(ID_T_PANE_OFF)), "");
-    UINT nID, nStyle;
+    UINT id, style;
     int cx;
-    bar.GetPaneInfo(bar.CommandToIndex(ID_T_PANE_OFF), nID, nStyle, cx);
-    EXPECT_NE(nStyle & SBPS_DISABLED, 0u);
+    bar.GetPaneInfo(bar.CommandToIndex(ID_T_PANE_OFF), id, style, cx);
+    EXPECT_NE(style & SBPS_DISABLED, 0u);
     EXPECT_EQ(bar.CommandToIndex(ID_T_VIEW), -1);
 }
 
 TEST_F(CommandStateTest, ToolTipsAndPromptsComeFromTheCommandsString) {
     AfxPumpMessages();
     EXPECT_EQ(ToolBarAction(ID_T_FRAME)->toolTip(), "Frame");
-    auto* bar = static_cast<QToolBar*>(WidgetOf(Frame().m_wndToolBar));
+    auto* bar = static_cast<QToolBar*>(WidgetOf(Frame().toolBar));
     QWidget* button = bar->widgetForAction(ToolBarAction(ID_T_GATED));
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(button, &enter);
-    EXPECT_STREQ(Frame().m_wndStatusBar.GetPaneText(0), "Run the gated command");
+    EXPECT_STREQ(Frame().statusBar.GetPaneText(0), "Run the gated command");
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(button, &leave);
-    EXPECT_STREQ(Frame().m_wndStatusBar.GetPaneText(0), "Ready");
+    EXPECT_STREQ(Frame().statusBar.GetPaneText(0), "Ready");
 }
 
 TEST_F(CommandStateTest, KeysShowInMenuTextsOnlyAndTheToolbarDocksAnywhereFromTheTop) {
@@ -117,7 +117,7 @@ TEST_F(CommandStateTest, KeysShowInMenuTextsOnlyAndTheToolbarDocksAnywhereFromTh
     EXPECT_TRUE(item->shortcut().isEmpty());
 
     auto* main = static_cast<QMainWindow*>(WidgetOf(Frame()));
-    auto* bar = static_cast<QToolBar*>(WidgetOf(Frame().m_wndToolBar));
+    auto* bar = static_cast<QToolBar*>(WidgetOf(Frame().toolBar));
     EXPECT_EQ(main->toolBarArea(bar), Qt::TopToolBarArea);
     EXPECT_TRUE(bar->isMovable());
     EXPECT_TRUE(bar->isFloatable());
@@ -125,39 +125,39 @@ TEST_F(CommandStateTest, KeysShowInMenuTextsOnlyAndTheToolbarDocksAnywhereFromTh
     main->addToolBar(Qt::LeftToolBarArea, bar);
     EXPECT_EQ(main->toolBarArea(bar), Qt::LeftToolBarArea);
     Restart();
-    EXPECT_EQ(static_cast<QMainWindow*>(WidgetOf(Frame()))->toolBarArea(static_cast<QToolBar*>(WidgetOf(Frame().m_wndToolBar))),
+    EXPECT_EQ(static_cast<QMainWindow*>(WidgetOf(Frame()))->toolBarArea(static_cast<QToolBar*>(WidgetOf(Frame().toolBar))),
               Qt::TopToolBarArea);
 }
 
 struct CToggleCase {
-    const char* pszName;
-    UINT nID;
+    const char* name;
+    UINT id;
 };
 
 class ViewToggleTest : public FrameworkTest, public ::testing::WithParamInterface<CToggleCase> {};
 
 TEST_P(ViewToggleTest, HidesAndShowsTheBarWithTheCheckMarkFollowing) {
-    CControlBar* pBar = Frame().GetControlBar(GetParam().nID);
-    ASSERT_NE(pBar, nullptr);
-    QAction* item = MenuAction(GetParam().nID);
+    CControlBar* bar = Frame().GetControlBar(GetParam().id);
+    ASSERT_NE(bar, nullptr);
+    QAction* item = MenuAction(GetParam().id);
     ASSERT_NE(item, nullptr);
-    OpenMenuOf(GetParam().nID);
+    OpenMenuOf(GetParam().id);
     EXPECT_TRUE(item->isChecked());
 
     item->trigger();
-    EXPECT_TRUE(WidgetOf(*pBar)->isHidden());
-    OpenMenuOf(GetParam().nID);
+    EXPECT_TRUE(WidgetOf(*bar)->isHidden());
+    OpenMenuOf(GetParam().id);
     EXPECT_FALSE(item->isChecked());
 
     item->trigger();
-    EXPECT_FALSE(WidgetOf(*pBar)->isHidden());
-    OpenMenuOf(GetParam().nID);
+    EXPECT_FALSE(WidgetOf(*bar)->isHidden());
+    OpenMenuOf(GetParam().id);
     EXPECT_TRUE(item->isChecked());
 }
 
 INSTANTIATE_TEST_SUITE_P(Bars, ViewToggleTest,
                          ::testing::Values(CToggleCase{"toolbar", ID_VIEW_TOOLBAR},
                                            CToggleCase{"status_bar", ID_VIEW_STATUS_BAR}),
-                         [](const auto& p) { return std::string(p.param.pszName); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

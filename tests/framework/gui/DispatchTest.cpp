@@ -15,12 +15,12 @@ inline constexpr UINT WM_T_POSTED = WM_USER + 7;
 
 class CBaseTestWnd : public CWnd {
 public:
-    std::vector<std::string> m_calls;
-    LRESULT OnBoth(WPARAM, LPARAM) { m_calls.push_back("base both"); return 1; }
-    LRESULT OnBaseOnly(WPARAM, LPARAM) { m_calls.push_back("base only"); return 2; }
-    LRESULT OnPosted(WPARAM w, LPARAM) { m_calls.push_back("posted " + std::to_string(w)); return 0; }
-    void OnTimer(UINT_PTR nIDEvent) { m_timers.push_back(nIDEvent); }
-    std::vector<UINT_PTR> m_timers;
+    std::vector<std::string> calls;
+    LRESULT OnBoth(WPARAM, LPARAM) { calls.push_back("base both"); return 1; }
+    LRESULT OnBaseOnly(WPARAM, LPARAM) { calls.push_back("base only"); return 2; }
+    LRESULT OnPosted(WPARAM w, LPARAM) { calls.push_back("posted " + std::to_string(w)); return 0; }
+    void OnTimer(UINT_PTR eventId) { timers.push_back(eventId); }
+    std::vector<UINT_PTR> timers;
     DECLARE_MESSAGE_MAP()
 };
 
@@ -33,7 +33,7 @@ END_MESSAGE_MAP()
 
 class CDerivedTestWnd : public CBaseTestWnd {
 public:
-    LRESULT OnBoth(WPARAM, LPARAM) { m_calls.push_back("derived both"); return 3; }
+    LRESULT OnBoth(WPARAM, LPARAM) { calls.push_back("derived both"); return 3; }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -49,52 +49,52 @@ TEST_F(DispatchTest, MapsAreSearchedFromTheMostDerivedClassDown) {
     EXPECT_EQ(wnd.SendMessage(WM_T_BOTH), 3);
     EXPECT_EQ(wnd.SendMessage(WM_T_BASE), 2);
     EXPECT_EQ(wnd.SendMessage(WM_USER + 50), 0);  // nobody: the widget's own processing
-    EXPECT_EQ(wnd.m_calls, (std::vector<std::string>{"derived both", "base only"}));
+    EXPECT_EQ(wnd.calls, (std::vector<std::string>{"derived both", "base only"}));
 }
 
 TEST_F(DispatchTest, SendRunsAtOncePostWaitsForTheLoopAndDiesWithTheWindow) {
-    auto* pWnd = new CBaseTestWnd;
-    ASSERT_TRUE(pWnd->Create(nullptr, "posted", WS_CHILD, CRect(0, 0, 10, 10), &View(), 2002));
-    EXPECT_TRUE(pWnd->PostMessage(WM_T_POSTED, 1));
-    pWnd->SendMessage(WM_T_POSTED, 2);
-    EXPECT_EQ(pWnd->m_calls, std::vector<std::string>{"posted 2"});
+    auto* wnd = new CBaseTestWnd;
+    ASSERT_TRUE(wnd->Create(nullptr, "posted", WS_CHILD, CRect(0, 0, 10, 10), &View(), 2002));
+    EXPECT_TRUE(wnd->PostMessage(WM_T_POSTED, 1));
+    wnd->SendMessage(WM_T_POSTED, 2);
+    EXPECT_EQ(wnd->calls, std::vector<std::string>{"posted 2"});
     AfxPumpMessages();
-    EXPECT_EQ(pWnd->m_calls, (std::vector<std::string>{"posted 2", "posted 1"}));
+    EXPECT_EQ(wnd->calls, (std::vector<std::string>{"posted 2", "posted 1"}));
 
     // A message posted to a window that goes first is dropped.
-    EXPECT_TRUE(pWnd->PostMessage(WM_T_POSTED, 3));
-    pWnd->DestroyWindow();
-    EXPECT_EQ(pWnd->GetSafeHwnd(), nullptr);
+    EXPECT_TRUE(wnd->PostMessage(WM_T_POSTED, 3));
+    wnd->DestroyWindow();
+    EXPECT_EQ(wnd->GetSafeHwnd(), nullptr);
     AfxPumpMessages();
-    EXPECT_EQ(pWnd->m_calls.size(), 2u);
-    delete pWnd;
+    EXPECT_EQ(wnd->calls.size(), 2u);
+    delete wnd;
 }
 
 TEST_F(DispatchTest, TimersDeliverTheirEventIdUntilKilled) {
     CBaseTestWnd wnd;
     ASSERT_TRUE(wnd.Create(nullptr, "timer", WS_CHILD, CRect(0, 0, 10, 10), &View(), 2003));
     EXPECT_EQ(wnd.SetTimer(7, 1), 7u);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !wnd.m_timers.empty(); }, 5000));
-    EXPECT_EQ(wnd.m_timers.front(), 7u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !wnd.timers.empty(); }, 5000));
+    EXPECT_EQ(wnd.timers.front(), 7u);
     EXPECT_TRUE(wnd.KillTimer(7));
     EXPECT_FALSE(wnd.KillTimer(7));
     AfxPumpMessages();
-    const std::size_t nSeen = wnd.m_timers.size();
+    const std::size_t seen = wnd.timers.size();
     QTest::qWait(20);
-    EXPECT_EQ(wnd.m_timers.size(), nSeen);
+    EXPECT_EQ(wnd.timers.size(), seen);
 }
 
 // Real mouse input on the template's button, bound to the view's member.
 TEST_F(DispatchTest, MouseMessagesReachTheBoundButtonAndDefaultPressesIt) {
-    CTestButton& btn = View().m_btn;
+    CTestButton& btn = View().button;
     ASSERT_NE(btn.GetSafeHwnd(), nullptr);
     EXPECT_EQ(View().GetDlgItem(IDC_TEST_BUTTON), &btn);
     auto* w = static_cast<QPushButton*>(WidgetOf(btn));
 
     QTest::mousePress(w, Qt::LeftButton, {}, QPoint(10, 12));
-    ASSERT_EQ(btn.m_events.size(), 1u);
-    EXPECT_EQ(btn.m_events[0].nMessage, WM_LBUTTONDOWN);
-    EXPECT_EQ(btn.m_events[0].point, CPoint(10, 12));
+    ASSERT_EQ(btn.events.size(), 1u);
+    EXPECT_EQ(btn.events[0].message, WM_LBUTTONDOWN);
+    EXPECT_EQ(btn.events[0].point, CPoint(10, 12));
     // The button's own processing: pressed, focused, holding the mouse.
     EXPECT_TRUE(w->isDown());
     EXPECT_TRUE(w->hasFocus());
@@ -103,19 +103,19 @@ TEST_F(DispatchTest, MouseMessagesReachTheBoundButtonAndDefaultPressesIt) {
     // Outside the button while captured: negative client coordinates.
     QTest::mouseMove(w, QPoint(-5, -3));
     QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(-5, -3));
-    ASSERT_EQ(btn.m_events.size(), 3u);
-    EXPECT_EQ(btn.m_events[1].nMessage, WM_MOUSEMOVE);
-    EXPECT_EQ(btn.m_events[1].point, CPoint(-5, -3));
-    EXPECT_EQ(btn.m_events[2].nMessage, WM_LBUTTONUP);
-    EXPECT_EQ(btn.m_events[2].point, CPoint(-5, -3));
+    ASSERT_EQ(btn.events.size(), 3u);
+    EXPECT_EQ(btn.events[1].message, WM_MOUSEMOVE);
+    EXPECT_EQ(btn.events[1].point, CPoint(-5, -3));
+    EXPECT_EQ(btn.events[2].message, WM_LBUTTONUP);
+    EXPECT_EQ(btn.events[2].point, CPoint(-5, -3));
     EXPECT_FALSE(w->isDown());
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
 }
 
 struct CRouteCase {
-    const char* pszName;
-    UINT nID;
-    const char* pszCarriedOutBy;  // nullptr: not carried out
+    const char* name;
+    UINT id;
+    const char* carriedOutBy;  // nullptr: not carried out
 };
 
 class RoutingTest : public FrameworkTest, public ::testing::WithParamInterface<CRouteCase> {};
@@ -123,11 +123,11 @@ class RoutingTest : public FrameworkTest, public ::testing::WithParamInterface<C
 TEST_P(RoutingTest, GoesToViewDocumentFrameThenApplication) {
     const CRouteCase& c = GetParam();
     CCmdUI state;
-    state.m_nID = c.nID;
-    EXPECT_EQ(state.DoUpdate(&Frame(), TRUE) != FALSE, c.pszCarriedOutBy != nullptr);
-    EXPECT_EQ(Frame().ExecuteCommand(c.nID) != FALSE, c.pszCarriedOutBy != nullptr);
+    state.m_nID = c.id;
+    EXPECT_EQ(state.DoUpdate(&Frame(), TRUE) != FALSE, c.carriedOutBy != nullptr);
+    EXPECT_EQ(Frame().ExecuteCommand(c.id) != FALSE, c.carriedOutBy != nullptr);
     std::vector<std::string> expected;
-    if (c.pszCarriedOutBy != nullptr) expected.push_back(std::string(c.pszCarriedOutBy) + ":" + std::to_string(c.nID));
+    if (c.carriedOutBy != nullptr) expected.push_back(std::string(c.carriedOutBy) + ":" + std::to_string(c.id));
     EXPECT_EQ(Log(), expected);
 }
 
@@ -137,6 +137,6 @@ INSTANTIATE_TEST_SUITE_P(Commands, RoutingTest,
                                            CRouteCase{"application", ID_T_APP, "app"},
                                            CRouteCase{"all_four_view_first", ID_T_ALL, "view"},
                                            CRouteCase{"nobody", ID_T_NONE, nullptr}),
-                         [](const auto& p) { return std::string(p.param.pszName); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

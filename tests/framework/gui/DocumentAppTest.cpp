@@ -56,19 +56,19 @@ struct CBox {
     QString text, caption;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
-    UINT nHelp = 0;
+    UINT help = 0;
 };
 
-std::function<void(QWidget*)> Capture(CBox& box, int nAnswer) {
-    return [&box, nAnswer](QWidget* w) {
+std::function<void(QWidget*)> Capture(CBox& box, int answer) {
+    return [&box, answer](QWidget* w) {
         if (auto* mb = qobject_cast<QMessageBox*>(w)) {
             box.text = mb->text();
             box.caption = mb->windowTitle();
             box.icon = mb->icon();
             box.buttons = mb->standardButtons();
-            box.nHelp = mb->property("helpContext").toUInt();
+            box.help = mb->property("helpContext").toUInt();
         }
-        ClickBoxButton(w, nAnswer);
+        ClickBoxButton(w, answer);
     };
 }
 
@@ -77,16 +77,16 @@ using DocumentAppTest = FrameworkTest;
 TEST_F(DocumentAppTest, RecentFilesSurviveARestartAndAFifthPushesOutTheOldest) {
     std::vector<std::string> paths;
     for (int i = 1; i <= 5; ++i) {
-        const auto path = m_dir / ("a-rather-long-folder-name" + std::to_string(i) + ".tst");
+        const auto path = testDir / ("a-rather-long-folder-name" + std::to_string(i) + ".tst");
         WriteAll(path, std::string(4, char(i)));
         ASSERT_NE(App().OpenDocumentFile(path.c_str()), nullptr);
-        EXPECT_EQ(Doc().m_nValue, i * 0x01010101);
+        EXPECT_EQ(Doc().value, i * 0x01010101);
         paths.push_back(path.string());
     }
-    auto expectList = [&](const CRecentFileList* pList) {
-        ASSERT_NE(pList, nullptr);
-        ASSERT_EQ(pList->GetCount(), 4);
-        for (int i = 0; i < 4; ++i) EXPECT_EQ((*pList)[i].str(), paths[std::size_t(4 - i)]) << i;
+    auto expectList = [&](const CRecentFileList* list) {
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->GetCount(), 4);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ((*list)[i].str(), paths[std::size_t(4 - i)]) << i;
     };
     expectList(App().m_pRecentFileList);
 
@@ -108,34 +108,34 @@ TEST_F(DocumentAppTest, RecentFilesSurviveARestartAndAFifthPushesOutTheOldest) {
               std::string(getenv("XDG_CONFIG_HOME")));
 
     // A recent entry opens its file again.
-    Doc().m_nValue = 0;
+    Doc().value = 0;
     EXPECT_TRUE(Frame().ExecuteCommand(ID_FILE_MRU_FILE1 + 1));
-    EXPECT_EQ(Doc().m_nValue, 4 * 0x01010101);
+    EXPECT_EQ(Doc().value, 4 * 0x01010101);
 }
 
 TEST_F(DocumentAppTest, TheOpenDocumentsOwnPathIsNotReadAgain) {
-    const auto path = m_dir / "one.tst";
+    const auto path = testDir / "one.tst";
     WriteAll(path, std::string(4, '\1'));
-    CDocument* pDoc = App().OpenDocumentFile(path.c_str());
-    ASSERT_EQ(pDoc, &Doc());
-    Doc().m_nValue = 99;
+    CDocument* doc = App().OpenDocumentFile(path.c_str());
+    ASSERT_EQ(doc, &Doc());
+    Doc().value = 99;
     // A relative spelling of the same file is made absolute first.
-    std::filesystem::current_path(m_dir);
-    EXPECT_EQ(App().OpenDocumentFile("./one.tst"), pDoc);
-    EXPECT_EQ(Doc().m_nValue, 99);
+    std::filesystem::current_path(testDir);
+    EXPECT_EQ(App().OpenDocumentFile("./one.tst"), doc);
+    EXPECT_EQ(Doc().value, 99);
     EXPECT_EQ(Doc().GetPathName().str(), path.string());
     EXPECT_STREQ(Doc().GetTitle(), "one.tst");
     EXPECT_EQ(Frame().GetWindowText().str(), "one.tst - Tester");
 }
 
 TEST_F(DocumentAppTest, AReadThatFailsPartWayResetsTheDocumentToANewOne) {
-    const auto good = m_dir / "good.tst";
-    const auto shortFile = m_dir / "short.tst";
+    const auto good = testDir / "good.tst";
+    const auto shortFile = testDir / "short.tst";
     WriteAll(good, std::string(4, '\2'));
     WriteAll(shortFile, std::string(2, '\3'));
     ASSERT_NE(App().OpenDocumentFile(good.c_str()), nullptr);
     CBox box;
-    m_pAnswers->Expect(Capture(box, QMessageBox::Ok));
+    answers->Expect(Capture(box, QMessageBox::Ok));
     EXPECT_EQ(App().OpenDocumentFile(shortFile.c_str()), nullptr);
     EXPECT_EQ(box.text, "Unexpected file format.");
     EXPECT_STREQ(Doc().GetTitle(), "Untitled");
@@ -144,78 +144,78 @@ TEST_F(DocumentAppTest, AReadThatFailsPartWayResetsTheDocumentToANewOne) {
 
     // A file that cannot even be opened leaves the document as it was.
     ASSERT_NE(App().OpenDocumentFile(good.c_str()), nullptr);
-    m_pAnswers->Expect(Capture(box, QMessageBox::Ok));
-    EXPECT_EQ(App().OpenDocumentFile((m_dir / "missing.tst").c_str()), nullptr);
+    answers->Expect(Capture(box, QMessageBox::Ok));
+    EXPECT_EQ(App().OpenDocumentFile((testDir / "missing.tst").c_str()), nullptr);
     EXPECT_STREQ(Doc().GetTitle(), "good.tst");
-    EXPECT_EQ(Doc().m_nValue, 0x02020202);
-    EXPECT_TRUE(m_pAnswers->AllAnswered());
+    EXPECT_EQ(Doc().value, 0x02020202);
+    EXPECT_TRUE(answers->AllAnswered());
 }
 
 TEST_F(DocumentAppTest, SaveModifiedAsksWhileTheFlagIsSet) {
     Doc().SetModifiedFlag();
     CBox box;
-    m_pAnswers->Expect(Capture(box, QMessageBox::Cancel));
+    answers->Expect(Capture(box, QMessageBox::Cancel));
     App().OnFileNew();
     EXPECT_EQ(box.text, "Save changes to Untitled?");
     EXPECT_EQ(box.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     EXPECT_EQ(box.caption, "Tester");
     EXPECT_TRUE(Doc().IsModified());  // cancelled: nothing happened
 
-    m_pAnswers->Expect(Capture(box, QMessageBox::No));
+    answers->Expect(Capture(box, QMessageBox::No));
     App().OnFileNew();
     EXPECT_FALSE(Doc().IsModified());
     App().OnFileNew();  // no flag, no question
-    EXPECT_TRUE(m_pAnswers->AllAnswered());
+    EXPECT_TRUE(answers->AllAnswered());
 }
 
 struct CFailureCase {
-    const char* pszName;
-    bool bSaving;
-    const char* pszFile;  // in the test's folder
+    const char* name;
+    bool saving;
+    const char* file;  // in the test's folder
     CFile::Fault fault;
-    int nErrno;
-    UINT nIDMessage;
-    const char* pszMessage;  // %1 is the path
+    int errorNumber;
+    UINT messageId;
+    const char* message;  // %1 is the path
 };
 
 class FailureTest : public FrameworkTest, public ::testing::WithParamInterface<CFailureCase> {};
 
 TEST_P(FailureTest, ShowsTheMessageOfTheCauseAndLosesNothing) {
     const CFailureCase& c = GetParam();
-    const std::filesystem::path target = m_dir / c.pszFile;
-    const std::string strOld = "\7\7\7\7";
-    if (std::string(c.pszName) == "read_only_target") {
-        WriteAll(target, strOld);
+    const std::filesystem::path target = testDir / c.file;
+    const std::string old = "\7\7\7\7";
+    if (std::string(c.name) == "read_only_target") {
+        WriteAll(target, old);
         chmod(target.c_str(), 0444);
-    } else if (std::string(c.pszName) == "unexpected_format") {
+    } else if (std::string(c.name) == "unexpected_format") {
         WriteAll(target, "\1\2");
-    } else if (c.bSaving || c.fault != CFile::Fault::none) {
-        WriteAll(target, strOld);
+    } else if (c.saving || c.fault != CFile::Fault::none) {
+        WriteAll(target, old);
     }
-    const bool bExisted = std::filesystem::exists(target);
-    const auto before = Listing(m_dir);
-    Doc().m_nValue = 0x01020304;
-    if (c.fault != CFile::Fault::none) CFile::SetFaultInjection(c.fault, c.nErrno, 0);
+    const bool existed = std::filesystem::exists(target);
+    const auto before = Listing(testDir);
+    Doc().value = 0x01020304;
+    if (c.fault != CFile::Fault::none) CFile::SetFaultInjection(c.fault, c.errorNumber, 0);
 
     CBox box;
-    m_pAnswers->Expect(Capture(box, QMessageBox::Ok));
-    const BOOL bDone = c.bSaving ? Doc().OnSaveDocument(target.c_str()) : Doc().OnOpenDocument(target.c_str());
+    answers->Expect(Capture(box, QMessageBox::Ok));
+    const BOOL done = c.saving ? Doc().OnSaveDocument(target.c_str()) : Doc().OnOpenDocument(target.c_str());
     CFile::ClearFaultInjection();
-    EXPECT_FALSE(bDone);
-    ASSERT_TRUE(m_pAnswers->AllAnswered());
+    EXPECT_FALSE(done);
+    ASSERT_TRUE(answers->AllAnswered());
 
-    QString strExpected = QString::fromUtf8(c.pszMessage);
-    strExpected.replace("%1", QString::fromStdString(target.string()));
-    EXPECT_EQ(box.text, strExpected);
+    QString expected = QString::fromUtf8(c.message);
+    expected.replace("%1", QString::fromStdString(target.string()));
+    EXPECT_EQ(box.text, expected);
     EXPECT_EQ(box.icon, QMessageBox::Warning);
     EXPECT_EQ(box.buttons, QMessageBox::Ok);
     EXPECT_EQ(box.caption, "Tester");
-    EXPECT_EQ(box.nHelp, c.nIDMessage);
+    EXPECT_EQ(box.help, c.messageId);
 
     // Nothing lost: an existing file is intact, and no partial file is left.
-    EXPECT_EQ(Listing(m_dir), before);
-    if (bExisted && c.bSaving) {
-        EXPECT_EQ(ReadAll(target), strOld);
+    EXPECT_EQ(Listing(testDir), before);
+    if (existed && c.saving) {
+        EXPECT_EQ(ReadAll(target), old);
     }
 }
 
@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
         CFailureCase{"full_disk", true, "full.tst", F::write, ENOSPC, 61730, "Destination disk drive is full."},
         CFailureCase{"write_error_at_commit", true, "commit.tst", F::commit, EIO, 61734,
                      "An unexpected error occurred while writing %1."}),
-    [](const auto& p) { return std::string(p.param.pszName); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 
@@ -250,25 +250,25 @@ using tolvex::test::ChooseFile;
 TEST_F(DocumentAppTest, SaveAsTakesTheTemplatesFilterAndExtensionThenCtrlSSavesInPlace) {
     QStringList filters;
     QString suffix;
-    m_pAnswers->Expect([&](QWidget* dlg) {
+    answers->Expect([&](QWidget* dlg) {
         if (auto* fd = qobject_cast<QFileDialog*>(dlg)) {
             filters = fd->nameFilters();
             suffix = fd->defaultSuffix();
         }
-        ChooseFile(dlg, QString::fromStdString((m_dir / "named").string()));
+        ChooseFile(dlg, QString::fromStdString((testDir / "named").string()));
     });
-    Doc().m_nValue = 0x05050505;
+    Doc().value = 0x05050505;
     EXPECT_TRUE(Doc().DoFileSave());  // no path yet: the Save As dialog
-    ASSERT_TRUE(m_pAnswers->AllAnswered());
+    ASSERT_TRUE(answers->AllAnswered());
     EXPECT_EQ(filters, QStringList{"Test Files (*.tst)"});
     EXPECT_EQ(suffix, "tst");
-    const auto saved = m_dir / "named.tst";
+    const auto saved = testDir / "named.tst";
     EXPECT_EQ(ReadAll(saved), std::string(4, '\5'));
     EXPECT_EQ(Doc().GetPathName().str(), saved.string());
     EXPECT_EQ((*App().m_pRecentFileList)[0].str(), saved.string());
 
     // The framework's save command writes to that path without a dialog.
-    Doc().m_nValue = 0x06060606;
+    Doc().value = 0x06060606;
     EXPECT_TRUE(Frame().ExecuteCommand(ID_FILE_SAVE));
     EXPECT_EQ(ReadAll(saved), std::string(4, '\6'));
 }
@@ -278,26 +278,26 @@ TEST_F(DocumentAppTest, SaveAsTakesTheTemplatesFilterAndExtensionThenCtrlSSavesI
 // a save that then fails; through a link, the file it names is written and
 // the link stays.
 TEST_F(DocumentAppTest, CtrlSAsksForANameExactlyWhenTheSaveWouldRefuseTheFile) {
-    const auto readOnly = m_dir / "read-only.tst";
+    const auto readOnly = testDir / "read-only.tst";
     WriteAll(readOnly, std::string(4, '\1'));
     std::filesystem::permissions(readOnly, std::filesystem::perms(0444));
     ASSERT_NE(App().OpenDocumentFile(readOnly.c_str()), nullptr);
-    bool bDialog = false;
-    m_pAnswers->Expect([&](QWidget* w) {
-        bDialog = qobject_cast<QFileDialog*>(w) != nullptr;
+    bool dialog = false;
+    answers->Expect([&](QWidget* w) {
+        dialog = qobject_cast<QFileDialog*>(w) != nullptr;
         tolvex::test::Reject(w);
     });
     Frame().ExecuteCommand(ID_FILE_SAVE);
-    EXPECT_TRUE(m_pAnswers->AllAnswered());
-    EXPECT_TRUE(bDialog);
+    EXPECT_TRUE(answers->AllAnswered());
+    EXPECT_TRUE(dialog);
     EXPECT_EQ(ReadAll(readOnly), std::string(4, '\1'));
 
-    const auto target = m_dir / "target.tst", link = m_dir / "link.tst";
+    const auto target = testDir / "target.tst", link = testDir / "link.tst";
     WriteAll(target, std::string(4, '\2'));
     std::filesystem::permissions(target, std::filesystem::perms(0640));
     std::filesystem::create_symlink(target.filename(), link);
     ASSERT_NE(App().OpenDocumentFile(link.c_str()), nullptr);
-    Doc().m_nValue = 0x07070707;
+    Doc().value = 0x07070707;
     EXPECT_TRUE(Frame().ExecuteCommand(ID_FILE_SAVE));  // no dialog: none is expected
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(ReadAll(target), std::string(4, '\7'));
@@ -305,34 +305,34 @@ TEST_F(DocumentAppTest, CtrlSAsksForANameExactlyWhenTheSaveWouldRefuseTheFile) {
 }
 
 TEST_F(DocumentAppTest, FileDialogsUseTheNameAsTypedAndAskBeforeReplacing) {
-    const auto existing = m_dir / "there";
+    const auto existing = testDir / "there";
     WriteAll(existing, "x");
     struct CCase {
-        DWORD dwFlags;
+        DWORD flags;
         std::filesystem::path chosen;
-        bool bAsks;
+        bool asks;
     };
-    for (const CCase& c : {CCase{OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, m_dir / "plain", false},
+    for (const CCase& c : {CCase{OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, testDir / "plain", false},
                            CCase{OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, existing, true},
                            CCase{OFN_HIDEREADONLY, existing, false}}) {
         QStringList filters;
-        m_pAnswers->Expect([&](QWidget* dlg) {
+        answers->Expect([&](QWidget* dlg) {
             if (auto* fd = qobject_cast<QFileDialog*>(dlg)) filters = fd->nameFilters();
             ChooseFile(dlg, QString::fromStdString(c.chosen.string()));
         });
         CBox question;
-        if (c.bAsks) m_pAnswers->Expect(Capture(question, QMessageBox::Yes));
-        CFileDialog dlg(FALSE, nullptr, nullptr, c.dwFlags, "Tolvex Files(*.tvx)|*.tvx||");
+        if (c.asks) answers->Expect(Capture(question, QMessageBox::Yes));
+        CFileDialog dlg(FALSE, nullptr, nullptr, c.flags, "Tolvex Files(*.tvx)|*.tvx||");
         EXPECT_EQ(dlg.DoModal(), IDOK);
-        EXPECT_TRUE(m_pAnswers->AllAnswered());
+        EXPECT_TRUE(answers->AllAnswered());
         EXPECT_EQ(dlg.GetPathName().str(), c.chosen.string());
         EXPECT_EQ(filters, QStringList{"Tolvex Files(*.tvx)"});
-        EXPECT_EQ(question.text.contains("there"), c.bAsks);
+        EXPECT_EQ(question.text.contains("there"), c.asks);
     }
 }
 
 TEST_F(DocumentAppTest, DroppedFilesOpenOneAfterTheOther) {
-    const auto a = m_dir / "a.tst", b = m_dir / "b.tst";
+    const auto a = testDir / "a.tst", b = testDir / "b.tst";
     WriteAll(a, std::string(4, '\1'));
     WriteAll(b, std::string(4, '\2'));
     QMimeData mime;
@@ -350,7 +350,7 @@ TEST_F(DocumentAppTest, DroppedFilesOpenOneAfterTheOther) {
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &drop);
     EXPECT_EQ(Doc().GetPathName().str(), b.string());
-    EXPECT_EQ(Doc().m_nValue, 0x02020202);
+    EXPECT_EQ(Doc().value, 0x02020202);
     ASSERT_EQ(App().m_pRecentFileList->GetCount(), 2);
     EXPECT_EQ((*App().m_pRecentFileList)[1].str(), a.string());
 }
@@ -388,7 +388,7 @@ TEST_F(DocumentAppTest, TheInstalledDesktopEntryLeavesNothingToRegister) {
     const std::filesystem::path data = getenv("XDG_DATA_HOME");
     std::filesystem::remove(data / "mime/packages/Tester.Document.xml");
     std::filesystem::remove(data / "applications/Tester.Document.desktop");
-    const auto installed = m_dir / "installed";
+    const auto installed = testDir / "installed";
     std::filesystem::create_directories(installed / "applications");
     WriteAll(installed / "applications/org.example.Tester.desktop",
              "[Desktop Entry]\nType=Application\nName=Tester\nExec=tester %f\n");
@@ -435,7 +435,7 @@ QWidget* HelpWindow() {
 }
 
 TEST_F(DocumentAppTest, HelpShowsTheHelpFileInAWindowAndContextHelpTakesTheNextClick) {
-    const auto help = m_dir / "tester.HLP";
+    const auto help = testDir / "tester.HLP";
     WriteAll(help, "<html><body><h1>Index of the tester</h1><a name=\"context-131073\"></a><p>Frame</p></body></html>");
     App().m_strHelpFilePath = help.string();
     QWidget* frame = WidgetOf(Frame());
@@ -462,9 +462,9 @@ TEST_F(DocumentAppTest, HelpShowsTheHelpFileInAWindowAndContextHelpTakesTheNextC
     Frame().OnContextHelp();
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WhatsThisCursor);
-    QTest::mouseClick(WidgetOf(View().m_btn), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(View().button), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(View().m_btn.m_events.empty());  // the click went to help, not the button
+    EXPECT_TRUE(View().button.events.empty());  // the click went to help, not the button
     EXPECT_NE(HelpWindow(), nullptr);
 }
 
@@ -475,15 +475,15 @@ QPoint WindowPoint(const QWidget* w) {
 
 std::vector<UINT> ButtonMessages(const CTestButton& btn) {
     std::vector<UINT> messages;
-    for (const auto& e : btn.m_events)
-        if (e.nMessage != WM_MOUSEMOVE) messages.push_back(e.nMessage);
+    for (const auto& e : btn.events)
+        if (e.message != WM_MOUSEMOVE) messages.push_back(e.message);
     return messages;
 }
 
 // Clicks as the window system delivers them: to the top-level window first,
 // which passes them on to the widget under the mouse.
 TEST_F(DocumentAppTest, ContextHelpEndsWithItsClickOrEscapeAndTheMouseWorksAfterwards) {
-    const auto help = m_dir / "tester.HLP";
+    const auto help = testDir / "tester.HLP";
     WriteAll(help, "<html><body><h1>Index of the tester</h1></body></html>");
     App().m_strHelpFilePath = help.string();
     QWidget* frame = WidgetOf(Frame());
@@ -491,7 +491,7 @@ TEST_F(DocumentAppTest, ContextHelpEndsWithItsClickOrEscapeAndTheMouseWorksAfter
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
     QWindow* window = frame->windowHandle();
     ASSERT_NE(window, nullptr);
-    const QPoint at = WindowPoint(WidgetOf(View().m_btn));
+    const QPoint at = WindowPoint(WidgetOf(View().button));
     const std::vector<UINT> click = {WM_LBUTTONDOWN, WM_LBUTTONUP};
 
     Frame().OnContextHelp();
@@ -499,32 +499,32 @@ TEST_F(DocumentAppTest, ContextHelpEndsWithItsClickOrEscapeAndTheMouseWorksAfter
     AfxPumpMessages();
     EXPECT_NE(HelpWindow(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(ButtonMessages(View().m_btn).empty());  // the whole click went to help
+    EXPECT_TRUE(ButtonMessages(View().button).empty());  // the whole click went to help
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at, 100);
     AfxPumpMessages();
-    EXPECT_EQ(ButtonMessages(View().m_btn), click);  // the next one reaches the button
+    EXPECT_EQ(ButtonMessages(View().button), click);  // the next one reaches the button
     App().WinHelp(0, HELP_QUIT);
     AfxPumpMessages();
 
-    View().m_btn.m_events.clear();
+    View().button.events.clear();
     Frame().OnContextHelp();
     QTest::keyClick(window, Qt::Key_Escape);
     AfxPumpMessages();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at, 100);
     AfxPumpMessages();
-    EXPECT_EQ(ButtonMessages(View().m_btn), click);
+    EXPECT_EQ(ButtonMessages(View().button), click);
     EXPECT_EQ(HelpWindow(), nullptr);
 }
 
 // A help file that is no regular file (a FIFO, a link to one, a folder)
 // neither freezes the game nor is shown; the window says it cannot be read.
 TEST_F(DocumentAppTest, HelpOpensOnlyARegularFileAndSaysWhenItCannot) {
-    const auto fifo = m_dir / "fifo.HLP";
+    const auto fifo = testDir / "fifo.HLP";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    std::filesystem::create_symlink(fifo, m_dir / "link.HLP");
-    std::filesystem::create_directory(m_dir / "folder.HLP");
-    for (const auto& path : {fifo, m_dir / "link.HLP", m_dir / "folder.HLP"}) {
+    std::filesystem::create_symlink(fifo, testDir / "link.HLP");
+    std::filesystem::create_directory(testDir / "folder.HLP");
+    for (const auto& path : {fifo, testDir / "link.HLP", testDir / "folder.HLP"}) {
         SCOPED_TRACE(path.filename());
         App().m_strHelpFilePath = path.string();
         ::alarm(30);  // a help window that waits on the file ends the test here

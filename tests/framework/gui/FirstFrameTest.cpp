@@ -12,69 +12,69 @@ namespace {
 // Counts the paint events of the widgets of one top-level window.
 class PaintCounter : public QObject {
 public:
-    explicit PaintCounter(QWidget* top) : m_top(top) { qApp->installEventFilter(this); }
+    explicit PaintCounter(QWidget* top) : topWidget(top) { qApp->installEventFilter(this); }
     ~PaintCounter() override { qApp->removeEventFilter(this); }
-    int Count() const { return m_nPaints; }
+    int Count() const { return paints; }
 
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == m_top)
-            ++m_nPaints;
+        if (e->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == topWidget)
+            ++paints;
         return false;
     }
 
 private:
-    QWidget* m_top;
-    int m_nPaints = 0;
+    QWidget* topWidget;
+    int paints = 0;
 };
 
 using FirstFrameTest = FrameworkTest;
 
 TEST_F(FirstFrameTest, WorkWaitsForTheFirstPaintOfTheMainWindowAndRunsOnce) {
     // A new start, stopped before the message loop has shown anything.
-    AfxWinTerm(m_pApp);
-    delete m_pApp;
-    m_pApp = new CTestApp;
-    ASSERT_TRUE(AfxWinInit(m_pApp, ""));
+    AfxWinTerm(app);
+    delete app;
+    app = new CTestApp;
+    ASSERT_TRUE(AfxWinInit(app, ""));
     QWidget* top = WidgetOf(Frame());
     ASSERT_NE(top, nullptr);
     ASSERT_TRUE(top->isVisible());
     const PaintCounter paints(top);
 
-    int nRuns = 0, nPaintsBefore = -1;
+    int runs = 0, paintsBefore = -1;
     App().AfterFirstFrame([&] {
-        ++nRuns;
-        nPaintsBefore = paints.Count();
+        ++runs;
+        paintsBefore = paints.Count();
     });
-    EXPECT_EQ(nRuns, 0) << "ran before the window was painted";
+    EXPECT_EQ(runs, 0) << "ran before the window was painted";
     AfxPumpMessages();
-    EXPECT_EQ(nRuns, 1);
-    EXPECT_GT(nPaintsBefore, 0) << "ran before the window's first paint";
+    EXPECT_EQ(runs, 1);
+    EXPECT_GT(paintsBefore, 0) << "ran before the window's first paint";
 
     // Once the frame is out, later work runs at once; nothing runs twice.
-    int nLater = 0;
-    App().AfterFirstFrame([&] { ++nLater; });
-    EXPECT_EQ(nLater, 1);
+    int later = 0;
+    App().AfterFirstFrame([&] { ++later; });
+    EXPECT_EQ(later, 1);
     top->update();
     AfxPumpMessages();
-    AfxWinTerm(m_pApp);
-    EXPECT_EQ(nRuns, 1);
-    EXPECT_EQ(nLater, 1);
-    delete m_pApp;
-    m_pApp = nullptr;
+    AfxWinTerm(app);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(later, 1);
+    delete app;
+    app = nullptr;
 }
 
 TEST_F(FirstFrameTest, WorkForAWindowThatNeverShowedAFrameRunsAtTheEnd) {
-    AfxWinTerm(m_pApp);
-    delete m_pApp;
-    m_pApp = new CTestApp;
-    ASSERT_TRUE(AfxWinInit(m_pApp, ""));
-    int nRuns = 0;
-    App().AfterFirstFrame([&] { ++nRuns; });
-    EXPECT_EQ(nRuns, 0);
-    AfxWinTerm(m_pApp);  // no message was handled: the window never painted
-    EXPECT_EQ(nRuns, 1);
-    delete m_pApp;
-    m_pApp = nullptr;
+    AfxWinTerm(app);
+    delete app;
+    app = new CTestApp;
+    ASSERT_TRUE(AfxWinInit(app, ""));
+    int runs = 0;
+    App().AfterFirstFrame([&] { ++runs; });
+    EXPECT_EQ(runs, 0);
+    AfxWinTerm(app);  // no message was handled: the window never painted
+    EXPECT_EQ(runs, 1);
+    delete app;
+    app = nullptr;
 }
 
 }  // namespace

@@ -22,23 +22,23 @@
 #include <iterator>
 
 std::vector<std::string>& Log() {
-    static std::vector<std::string> s_log;
-    return s_log;
+    static std::vector<std::string> log;
+    return log;
 }
 
 std::vector<std::string>& Presses() {
-    static std::vector<std::string> s_presses;
-    return s_presses;
+    static std::vector<std::string> presses;
+    return presses;
 }
 
 namespace {
 
-void Record(const char* pszWho) {
-    Log().push_back(std::string(pszWho) + ":" + std::to_string(CCmdTarget::GetCurrentCommandID()));
+void Record(const char* who) {
+    Log().push_back(std::string(who) + ":" + std::to_string(CCmdTarget::GetCurrentCommandID()));
 }
 
-void RecordPress(const char* pszWho, const MSG* pMsg) {
-    Presses().push_back(std::string(pszWho) + ":" + std::to_string(pMsg->message) + ":" + std::to_string(pMsg->wParam));
+void RecordPress(const char* who, const MSG* msg) {
+    Presses().push_back(std::string(who) + ":" + std::to_string(msg->message) + ":" + std::to_string(msg->wParam));
 }
 
 constexpr AfxStringEntry kStrings[] = {
@@ -86,24 +86,24 @@ constexpr AfxDialogItem kFormItems[] = {
 }  // namespace
 
 void RegisterTestResources() {
-    static const bool s_bDone = [] {
+    static const bool done = [] {
         AfxRegisterStringTable(kStrings, std::size(kStrings));
         AfxRegisterMenu(IDR_TEST, kMenu, std::size(kMenu));
         AfxRegisterAccelerators(IDR_TEST, kAccelerators, std::size(kAccelerators));
         AfxRegisterDialog(IDD_TEST_FORM, AfxDialogTemplate{0, 0, 240, 280, WS_CHILD | WS_BORDER, nullptr, "MS Sans Serif",
                                                            8, kFormItems, std::size(kFormItems)});
         // Three 16 x 15 images for the toolbar.
-        static const std::string s_strStrip = tolvex::test::UsePrivateHome() + "/toolbar.bmp";
+        static const std::string stripPath = tolvex::test::UsePrivateHome() + "/toolbar.bmp";
         QImage strip(48, 15, QImage::Format_RGB32);
         strip.fill(qRgb(192, 192, 192));
         for (int i = 0; i < 3; ++i)
             for (int y = 3; y < 12; ++y)
                 for (int x = 3; x < 13; ++x) strip.setPixel(16 * i + x, y, qRgb(200 * (i == 0), 200 * (i == 1), 200 * (i == 2)));
-        strip.save(QString::fromStdString(s_strStrip));
-        AfxRegisterImage(AfxImageKind::bitmap, IDB_TEST_TOOLBAR, s_strStrip.c_str());
+        strip.save(QString::fromStdString(stripPath));
+        AfxRegisterImage(AfxImageKind::bitmap, IDB_TEST_TOOLBAR, stripPath.c_str());
         return true;
     }();
-    (void)s_bDone;
+    (void)done;
 }
 
 // ---------------------------------------------------------------------------
@@ -115,19 +115,19 @@ BEGIN_MESSAGE_MAP(CTestButton, CButton)
 END_MESSAGE_MAP()
 
 void CTestButton::OnLButtonDown(UINT, CPoint point) {
-    m_events.push_back({WM_LBUTTONDOWN, point});
+    events.push_back({WM_LBUTTONDOWN, point});
     Default();
 }
 void CTestButton::OnLButtonUp(UINT, CPoint point) {
-    m_events.push_back({WM_LBUTTONUP, point});
+    events.push_back({WM_LBUTTONUP, point});
     Default();
 }
-void CTestButton::OnMouseMove(UINT, CPoint point) { m_events.push_back({WM_MOUSEMOVE, point}); }
+void CTestButton::OnMouseMove(UINT, CPoint point) { events.push_back({WM_MOUSEMOVE, point}); }
 
-void CTestButton::DrawItem(LPDRAWITEMSTRUCT lpDis) {
-    if ((lpDis->itemAction & ODA_DRAWENTIRE) == 0) return;
-    ++m_nDrawEntire;
-    CDC::FromHandle(lpDis->hDC)->FillSolidRect(lpDis->rcItem, RGB(0, 0, 255));
+void CTestButton::DrawItem(LPDRAWITEMSTRUCT drawItem) {
+    if ((drawItem->itemAction & ODA_DRAWENTIRE) == 0) return;
+    ++drawEntire;
+    CDC::FromHandle(drawItem->hDC)->FillSolidRect(drawItem->rcItem, RGB(0, 0, 255));
 }
 
 IMPLEMENT_DYNCREATE(CTestDoc, CDocument)
@@ -137,8 +137,8 @@ BEGIN_MESSAGE_MAP(CTestDoc, CDocument)
 END_MESSAGE_MAP()
 
 void CTestDoc::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) ar << m_nValue;
-    else ar >> m_nValue;
+    if (ar.IsStoring()) ar << value;
+    else ar >> value;
 }
 void CTestDoc::OnDocCommand() { Record("doc"); }
 void CTestDoc::OnAllCommand() { Record("doc"); }
@@ -150,7 +150,7 @@ BEGIN_MESSAGE_MAP(CTestView, CFormView)
 END_MESSAGE_MAP()
 
 CTestView::CTestView() : CFormView(IDD_TEST_FORM) {}
-void CTestView::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, IDC_TEST_BUTTON, m_btn); }
+void CTestView::DoDataExchange(CDataExchange* exchange) { DDX_Control(exchange, IDC_TEST_BUTTON, button); }
 void CTestView::OnViewCommand() { Record("view"); }
 void CTestView::OnAllCommand() { Record("view"); }
 
@@ -168,21 +168,21 @@ int CTestFrame::OnCreate(LPCREATESTRUCT lpcs) {
     if (CFrameWnd::OnCreate(lpcs) == -1) return -1;
     static const UINT kButtons[] = {ID_T_FRAME, ID_SEPARATOR, ID_T_GATED, ID_T_NONE};
     static const UINT kPanes[] = {ID_SEPARATOR, ID_T_PANE_ON, ID_T_PANE_OFF};
-    if (!m_wndToolBar.Create(this) || !m_wndToolBar.LoadBitmap(IDB_TEST_TOOLBAR) ||
-        !m_wndToolBar.SetButtons(kButtons, int(std::size(kButtons))))
+    if (!toolBar.Create(this) || !toolBar.LoadBitmap(IDB_TEST_TOOLBAR) ||
+        !toolBar.SetButtons(kButtons, int(std::size(kButtons))))
         return -1;
-    if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(kPanes, int(std::size(kPanes)))) return -1;
-    m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
+    if (!statusBar.Create(this) || !statusBar.SetIndicators(kPanes, int(std::size(kPanes)))) return -1;
+    toolBar.EnableDocking(CBRS_ALIGN_ANY);
     EnableDocking(CBRS_ALIGN_ANY);
-    DockControlBar(&m_wndToolBar);
-    m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
+    DockControlBar(&toolBar);
+    toolBar.SetBarStyle(toolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
     return 0;
 }
 void CTestFrame::OnFrameCommand() { Record("frame"); }
 void CTestFrame::OnAllCommand() { Record("frame"); }
 void CTestFrame::OnGatedCommand() { Record("frame"); }
-void CTestFrame::OnUpdateGated(CCmdUI* pCmdUI) { pCmdUI->Enable(m_bGateOpen); }
-void CTestFrame::OnUpdatePaneOn(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
+void CTestFrame::OnUpdateGated(CCmdUI* cmdUI) { cmdUI->Enable(gateOpen); }
+void CTestFrame::OnUpdatePaneOn(CCmdUI* cmdUI) { cmdUI->Enable(TRUE); }
 
 BEGIN_MESSAGE_MAP(CTestApp, CWinApp)
     afx::OnCommand<ID_T_APP, &CTestApp::OnAppCommand>(),
@@ -205,36 +205,36 @@ void CTestApp::OnAllCommand() { Record("app"); }
 // ---------------------------------------------------------------------------
 
 void FrameworkTest::SetUp() {
-    m_dir = tolvex::test::TestDir();
+    testDir = tolvex::test::TestDir();
     // Each test starts with no profile (recent files) of earlier ones.
     char szProgram[1024];
     GetModuleFileNameA(nullptr, szProgram, sizeof szProgram);
     std::filesystem::remove(std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) /
                             (std::filesystem::path(szProgram).stem().string() + ".INI"));
-    m_pAnswers = new tolvex::test::ModalAnswerer;
-    m_pApp = new CTestApp;
-    ASSERT_TRUE(AfxWinInit(m_pApp, ""));
+    answers = new tolvex::test::ModalAnswerer;
+    app = new CTestApp;
+    ASSERT_TRUE(AfxWinInit(app, ""));
     ASSERT_NE(AfxGetMainWnd(), nullptr);
     AfxPumpMessages();
     Log().clear();
 }
 
 void FrameworkTest::TearDown() {
-    if (m_pApp != nullptr) {
-        AfxWinTerm(m_pApp);
-        delete m_pApp;
-        m_pApp = nullptr;
+    if (app != nullptr) {
+        AfxWinTerm(app);
+        delete app;
+        app = nullptr;
     }
-    EXPECT_EQ(m_pAnswers->Unexpected(), 0) << m_pAnswers->Seen().join(" | ").toStdString();
-    delete m_pAnswers;
+    EXPECT_EQ(answers->Unexpected(), 0) << answers->Seen().join(" | ").toStdString();
+    delete answers;
     CFile::ClearFaultInjection();
 }
 
 void FrameworkTest::Restart() {
-    AfxWinTerm(m_pApp);
-    delete m_pApp;
-    m_pApp = new CTestApp;
-    ASSERT_TRUE(AfxWinInit(m_pApp, ""));
+    AfxWinTerm(app);
+    delete app;
+    app = new CTestApp;
+    ASSERT_TRUE(AfxWinInit(app, ""));
     AfxPumpMessages();
 }
 
@@ -242,11 +242,11 @@ CTestFrame& FrameworkTest::Frame() const { return *static_cast<CTestFrame*>(AfxG
 CTestView& FrameworkTest::View() const { return *static_cast<CTestView*>(Frame().GetActiveView()); }
 CTestDoc& FrameworkTest::Doc() const { return *static_cast<CTestDoc*>(App().GetFirstDocTemplate()->GetOnlyDocument()); }
 QWidget* FrameworkTest::WidgetOf(const CWnd& wnd) const { return AfxWidgetOf(wnd.GetSafeHwnd()); }
-QAction* FrameworkTest::ToolBarAction(UINT nID) const { return AfxToolBarActionOf(Frame().m_wndToolBar.GetSafeHwnd(), nID); }
-QAction* FrameworkTest::MenuAction(UINT nID) const { return AfxMenuActionOf(Frame().GetSafeHwnd(), nID); }
+QAction* FrameworkTest::ToolBarAction(UINT id) const { return AfxToolBarActionOf(Frame().toolBar.GetSafeHwnd(), id); }
+QAction* FrameworkTest::MenuAction(UINT id) const { return AfxMenuActionOf(Frame().GetSafeHwnd(), id); }
 
-void FrameworkTest::OpenMenuOf(UINT nID) const {
-    QAction* action = MenuAction(nID);
+void FrameworkTest::OpenMenuOf(UINT id) const {
+    QAction* action = MenuAction(id);
     ASSERT_NE(action, nullptr);
     for (QObject* o : action->associatedObjects())
         if (auto* menu = qobject_cast<QMenu*>(o)) {
@@ -255,12 +255,12 @@ void FrameworkTest::OpenMenuOf(UINT nID) const {
         }
 }
 
-BOOL CTestView::PreTranslateMessage(MSG* pMsg) {
-    RecordPress("view", pMsg);
-    return pMsg->message == m_nTakeMessage;
+BOOL CTestView::PreTranslateMessage(MSG* msg) {
+    RecordPress("view", msg);
+    return msg->message == takeMessage;
 }
 
-BOOL CTestFrame::PreTranslateMessage(MSG* pMsg) {
-    RecordPress("frame", pMsg);
+BOOL CTestFrame::PreTranslateMessage(MSG* msg) {
+    RecordPress("frame", msg);
     return FALSE;
 }

@@ -47,24 +47,24 @@ std::vector<std::string>& Presses();
 class CTestButton : public CButton {
 public:
     struct Event {
-        UINT nMessage;
+        UINT message;
         CPoint point;
     };
-    std::vector<Event> m_events;
-    int m_nDrawEntire = 0;
-    void DrawItem(LPDRAWITEMSTRUCT lpDis) override;
+    std::vector<Event> events;
+    int drawEntire = 0;
+    void DrawItem(LPDRAWITEMSTRUCT drawItem) override;
 
 protected:
-    void OnLButtonDown(UINT nFlags, CPoint point);
-    void OnLButtonUp(UINT nFlags, CPoint point);
-    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnMouseMove(UINT flags, CPoint point);
     DECLARE_MESSAGE_MAP()
 };
 
 class CTestDoc : public CDocument {
     DECLARE_DYNCREATE(CTestDoc)
 public:
-    int m_nValue = 0;
+    int value = 0;
     void Serialize(CArchive& ar) override;
     void OnDocCommand();
     void OnAllCommand();
@@ -75,28 +75,28 @@ class CTestView : public CFormView {
     DECLARE_DYNCREATE(CTestView)
 public:
     CTestView();
-    CTestButton m_btn;
-    void DoDataExchange(CDataExchange* pDX) override;
+    CTestButton button;
+    void DoDataExchange(CDataExchange* exchange) override;
     void OnViewCommand();
     void OnAllCommand();
-    BOOL PreTranslateMessage(MSG* pMsg) override;
-    UINT m_nTakeMessage = 0;  // the view takes presses of this message
+    BOOL PreTranslateMessage(MSG* msg) override;
+    UINT takeMessage = 0;  // the view takes presses of this message
     DECLARE_MESSAGE_MAP()
 };
 
 class CTestFrame : public CFrameWnd {
     DECLARE_DYNCREATE(CTestFrame)
 public:
-    CToolBar m_wndToolBar;
-    CStatusBar m_wndStatusBar;
-    BOOL m_bGateOpen = TRUE;
+    CToolBar toolBar;
+    CStatusBar statusBar;
+    BOOL gateOpen = TRUE;
     int OnCreate(LPCREATESTRUCT lpcs);
     void OnFrameCommand();
     void OnAllCommand();
     void OnGatedCommand();
-    void OnUpdateGated(CCmdUI* pCmdUI);
-    void OnUpdatePaneOn(CCmdUI* pCmdUI);
-    BOOL PreTranslateMessage(MSG* pMsg) override;
+    void OnUpdateGated(CCmdUI* cmdUI);
+    void OnUpdatePaneOn(CCmdUI* cmdUI);
+    BOOL PreTranslateMessage(MSG* msg) override;
     DECLARE_MESSAGE_MAP()
 };
 
@@ -119,17 +119,17 @@ protected:
     // Ends the application object and starts a new one (the profile survives).
     void Restart();
 
-    CTestApp& App() const { return *m_pApp; }
+    CTestApp& App() const { return *app; }
     CTestFrame& Frame() const;
     CTestView& View() const;
     CTestDoc& Doc() const;
     QWidget* WidgetOf(const CWnd& wnd) const;
-    QAction* ToolBarAction(UINT nID) const;
-    QAction* MenuAction(UINT nID) const;
+    QAction* ToolBarAction(UINT id) const;
+    QAction* MenuAction(UINT id) const;
     // Opens the menu that holds nID, as the player would, and closes it again.
-    void OpenMenuOf(UINT nID) const;
+    void OpenMenuOf(UINT id) const;
 
-    std::filesystem::path m_dir;
-    tolvex::test::ModalAnswerer* m_pAnswers = nullptr;
-    CTestApp* m_pApp = nullptr;
+    std::filesystem::path testDir;
+    tolvex::test::ModalAnswerer* answers = nullptr;
+    CTestApp* app = nullptr;
 };

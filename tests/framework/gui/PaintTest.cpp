@@ -15,10 +15,10 @@ namespace {
 // Paints a red square the first time only.
 class CPaintOnceWnd : public CWnd {
 public:
-    int m_nPaints = 0;
+    int paints = 0;
     void OnPaint() {
         CPaintDC dc(this);
-        if (m_nPaints++ == 0) dc.FillSolidRect(CRect(2, 2, 18, 18), RGB(255, 0, 0));
+        if (paints++ == 0) dc.FillSolidRect(CRect(2, 2, 18, 18), RGB(255, 0, 0));
     }
     DECLARE_MESSAGE_MAP()
 };
@@ -43,7 +43,7 @@ TEST_F(PaintTest, PaintsOnlyWhenInvalidatedAndAnEmptyPaintKeepsThePixels) {
     ASSERT_TRUE(wnd.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(200, 200, 240, 240), &View(), 2100));
     AfxPumpMessages();
     Shown(WidgetOf(View()));
-    EXPECT_EQ(wnd.m_nPaints, 1);
+    EXPECT_EQ(wnd.paints, 1);
     EXPECT_EQ(AfxRetainedImage(wnd.GetSafeHwnd()).pixel(10, 10), qRgb(255, 0, 0));
 
     // Qt's own repaints show the image; they do not ask the window.
@@ -52,12 +52,12 @@ TEST_F(PaintTest, PaintsOnlyWhenInvalidatedAndAnEmptyPaintKeepsThePixels) {
     wnd.MoveWindow(200, 200, 40, 40, TRUE);  // nowhere new
     wnd.MoveWindow(210, 200, 40, 40, FALSE);  // moved without repaint
     AfxPumpMessages();
-    EXPECT_EQ(wnd.m_nPaints, 1);
+    EXPECT_EQ(wnd.paints, 1);
 
     wnd.Invalidate();
     AfxPumpMessages();
     Shown(WidgetOf(wnd));
-    EXPECT_EQ(wnd.m_nPaints, 2);
+    EXPECT_EQ(wnd.paints, 2);
     EXPECT_EQ(Shown(WidgetOf(wnd)).pixel(10, 10), qRgb(255, 0, 0));  // the empty paint kept it
 
     // Moved with repaint: the window keeps its pixels and shows them at the
@@ -65,42 +65,42 @@ TEST_F(PaintTest, PaintsOnlyWhenInvalidatedAndAnEmptyPaintKeepsThePixels) {
     wnd.MoveWindow(220, 200, 40, 40, TRUE);
     AfxPumpMessages();
     EXPECT_EQ(Shown(WidgetOf(wnd)).pixel(10, 10), qRgb(255, 0, 0));
-    EXPECT_EQ(wnd.m_nPaints, 2);
+    EXPECT_EQ(wnd.paints, 2);
     wnd.MoveWindow(220, 200, 50, 40, FALSE);  // resized
     AfxPumpMessages();
     Shown(WidgetOf(wnd));
-    EXPECT_EQ(wnd.m_nPaints, 3);
+    EXPECT_EQ(wnd.paints, 3);
 }
 
 TEST_F(PaintTest, OwnerDrawnButtonsDrawThroughDrawItemWhenInvalidated) {
-    CTestButton& btn = View().m_btn;
+    CTestButton& btn = View().button;
     Shown(WidgetOf(btn));
-    const int nDrawn = btn.m_nDrawEntire;
-    EXPECT_GE(nDrawn, 1);
+    const int drawn = btn.drawEntire;
+    EXPECT_GE(drawn, 1);
     EXPECT_EQ(Shown(WidgetOf(btn)).pixel(5, 5), qRgb(0, 0, 255));
     WidgetOf(btn)->repaint();
-    EXPECT_EQ(btn.m_nDrawEntire, nDrawn);
+    EXPECT_EQ(btn.drawEntire, drawn);
     btn.Invalidate();
     Shown(WidgetOf(btn));
-    EXPECT_EQ(btn.m_nDrawEntire, nDrawn + 1);
+    EXPECT_EQ(btn.drawEntire, drawn + 1);
 }
 
 // The inverted frame of a drag: across the view and its child, gone when drawn again.
 TEST_F(PaintTest, AnInvertedRectangleDrawnTwiceAcrossAChildLeavesNoTrace) {
     QWidget* view = WidgetOf(View());
     const QImage before = Shown(view);
-    CRect rcButton;
-    View().m_btn.GetWindowRect(&rcButton);
-    View().ScreenToClient(&rcButton);
+    CRect buttonRect;
+    View().button.GetWindowRect(&buttonRect);
+    View().ScreenToClient(&buttonRect);
     // From the view's background into the middle of the button.
-    const CRect rcFrame(rcButton.left - 20, rcButton.top - 15, rcButton.left + 30, rcButton.top + 25);
+    const CRect frameRect(buttonRect.left - 20, buttonRect.top - 15, buttonRect.left + 30, buttonRect.top + 25);
     auto draw = [&] {
         CClientDC dc(&View());
-        const int nSaved = dc.SaveDC();
+        const int saved = dc.SaveDC();
         dc.SetROP2(R2_NOT);
         dc.SelectStockObject(NULL_BRUSH);
-        dc.Rectangle(rcFrame);
-        dc.RestoreDC(nSaved);
+        dc.Rectangle(frameRect);
+        dc.RestoreDC(saved);
     };
 
     draw();
@@ -108,11 +108,11 @@ TEST_F(PaintTest, AnInvertedRectangleDrawnTwiceAcrossAChildLeavesNoTrace) {
     const QImage once = Shown(view);
     // Client (x, y) is widget (x + 1, y + 1): the view has a one-pixel border.
     auto at = [](const QImage& img, int x, int y) { return img.pixel(x + 1, y + 1) & 0xFFFFFF; };
-    const int yMid = rcButton.top + 10;  // on the frame's right edge, over the button
-    EXPECT_EQ(at(once, rcFrame.right - 1, yMid), ~at(before, rcFrame.right - 1, yMid) & 0xFFFFFF);
-    EXPECT_EQ(at(once, rcFrame.left, rcFrame.top), ~at(before, rcFrame.left, rcFrame.top) & 0xFFFFFF);
-    EXPECT_EQ(at(once, rcFrame.left + 5, rcFrame.top + 5), at(before, rcFrame.left + 5, rcFrame.top + 5));  // hollow
-    EXPECT_EQ(at(once, rcFrame.right, yMid), at(before, rcFrame.right, yMid));
+    const int yMid = buttonRect.top + 10;  // on the frame's right edge, over the button
+    EXPECT_EQ(at(once, frameRect.right - 1, yMid), ~at(before, frameRect.right - 1, yMid) & 0xFFFFFF);
+    EXPECT_EQ(at(once, frameRect.left, frameRect.top), ~at(before, frameRect.left, frameRect.top) & 0xFFFFFF);
+    EXPECT_EQ(at(once, frameRect.left + 5, frameRect.top + 5), at(before, frameRect.left + 5, frameRect.top + 5));  // hollow
+    EXPECT_EQ(at(once, frameRect.right, yMid), at(before, frameRect.right, yMid));
 
     draw();
     AfxPumpMessages();
@@ -120,18 +120,18 @@ TEST_F(PaintTest, AnInvertedRectangleDrawnTwiceAcrossAChildLeavesNoTrace) {
     // The retained image of the view never saw the frame, and with the frame
     // gone (no button held) nothing of it is kept: the form drew nothing of
     // its own, so it keeps no pixels either.
-    EXPECT_EQ(AfxRetainedImage(View().GetSafeHwnd()).pixel(rcFrame.left, rcFrame.top), qRgb(192, 192, 192));
+    EXPECT_EQ(AfxRetainedImage(View().GetSafeHwnd()).pixel(frameRect.left, frameRect.top), qRgb(192, 192, 192));
     EXPECT_EQ(AfxRetainedBytes(View().GetSafeHwnd()), 0);
-    EXPECT_GT(AfxRetainedBytes(View().m_btn.GetSafeHwnd()), 0);  // an owner-drawn button keeps what it drew
+    EXPECT_GT(AfxRetainedBytes(View().button.GetSafeHwnd()), 0);  // an owner-drawn button keeps what it drew
 }
 
 // Paints a red square and counts its paints; painted straight onto the screen.
 class CStraightWnd : public CWnd {
 public:
-    int m_nPaints = 0;
+    int paints = 0;
     void OnPaint() {
         CPaintDC dc(this);
-        ++m_nPaints;
+        ++paints;
         dc.FillSolidRect(CRect(2, 2, 18, 18), RGB(255, 0, 0));
     }
     DECLARE_MESSAGE_MAP()
@@ -156,14 +156,14 @@ TEST_F(PaintTest, AWindowPaintedStraightKeepsNoImageUntilDrawnIntoOutsideItsPain
     EXPECT_EQ(shown.pixel(11, 11), red);
     EXPECT_EQ(shown.pixel(2, 2), face);  // client (1, 1): the blank colour under the paint
     EXPECT_EQ(AfxRetainedBytes(wnd.GetSafeHwnd()), 0);
-    const int nPaints = wnd.m_nPaints;
-    EXPECT_GE(nPaints, 1);
+    const int paints = wnd.paints;
+    EXPECT_GE(paints, 1);
     WidgetOf(wnd)->repaint();
-    EXPECT_EQ(wnd.m_nPaints, nPaints + 1);
+    EXPECT_EQ(wnd.paints, paints + 1);
     // UpdateWindow of an invalid window paints it at once.
     wnd.Invalidate(FALSE);
     wnd.UpdateWindow();
-    EXPECT_EQ(wnd.m_nPaints, nPaints + 2);
+    EXPECT_EQ(wnd.paints, paints + 2);
 
     {
         CClientDC dc(&wnd);
@@ -171,11 +171,11 @@ TEST_F(PaintTest, AWindowPaintedStraightKeepsNoImageUntilDrawnIntoOutsideItsPain
     }
     AfxPumpMessages();
     EXPECT_GT(AfxRetainedBytes(wnd.GetSafeHwnd()), 0);
-    const int nAtImage = wnd.m_nPaints;
+    const int atImage = wnd.paints;
     shown = Shown(WidgetOf(wnd));
     EXPECT_EQ(shown.pixel(11, 11), red);   // what its paint drew, kept
     EXPECT_EQ(shown.pixel(26, 26), blue);  // and what came since
-    EXPECT_EQ(wnd.m_nPaints, nAtImage);    // Qt's paints show the image now
+    EXPECT_EQ(wnd.paints, atImage);    // Qt's paints show the image now
 
     wnd.Invalidate(TRUE);
     AfxPumpMessages();
@@ -199,7 +199,7 @@ TEST_F(PaintTest, AFormKeepsPixelsOnlyWhileItShowsSomethingItDrew) {
     AfxPumpMessages();
     EXPECT_GT(AfxRetainedBytes(View().GetSafeHwnd()), 0);
     EXPECT_EQ(Shown(view).pixel(11, 11), qRgb(255, 0, 0));  // client (10, 10) behind the border
-    WidgetOf(View().m_btn)->repaint();  // Qt repaints the child and the form under it
+    WidgetOf(View().button)->repaint();  // Qt repaints the child and the form under it
     EXPECT_EQ(Shown(view).pixel(11, 11), qRgb(255, 0, 0));
 
     View().Invalidate(TRUE);
@@ -211,20 +211,20 @@ TEST_F(PaintTest, AFormKeepsPixelsOnlyWhileItShowsSomethingItDrew) {
 TEST_F(PaintTest, ATemplateOf240By280UnitsGivesA362By457BorderedWindow) {
     View().ResizeParentToFit(FALSE);
     View().ResizeParentToFit(FALSE);
-    CRect rcWindow, rcClient;
-    View().GetWindowRect(&rcWindow);
-    View().GetClientRect(&rcClient);
-    EXPECT_EQ(rcWindow.Size(), CSize(362, 457));
-    EXPECT_EQ(rcClient, CRect(0, 0, 360, 455));
+    CRect windowRect, clientRect;
+    View().GetWindowRect(&windowRect);
+    View().GetClientRect(&clientRect);
+    EXPECT_EQ(windowRect.Size(), CSize(362, 457));
+    EXPECT_EQ(clientRect, CRect(0, 0, 360, 455));
     CPoint origin(0, 0);
     View().ClientToScreen(&origin);
-    EXPECT_EQ(origin - rcWindow.TopLeft(), CSize(1, 1));
+    EXPECT_EQ(origin - windowRect.TopLeft(), CSize(1, 1));
 
     // The control at (80, 40) units, 80 x 40 in size.
-    CRect rcButton;
-    View().m_btn.GetWindowRect(&rcButton);
-    View().ScreenToClient(&rcButton);
-    EXPECT_EQ(rcButton, CRect(120, 65, 240, 130));
+    CRect buttonRect;
+    View().button.GetWindowRect(&buttonRect);
+    View().ScreenToClient(&buttonRect);
+    EXPECT_EQ(buttonRect, CRect(120, 65, 240, 130));
     // The border is black, the client area starts with the form's face.
     const QImage shown = Shown(WidgetOf(View()));
     EXPECT_EQ(shown.size(), QSize(362, 457));

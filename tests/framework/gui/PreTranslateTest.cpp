@@ -23,11 +23,11 @@ protected:
         Log().clear();
         Presses().clear();
     }
-    QWidget* Button() const { return WidgetOf(View().m_btn); }
+    QWidget* Button() const { return WidgetOf(View().button); }
     static int Count(const std::string& entry) { return int(std::count(Log().begin(), Log().end(), entry)); }
     static int Shown(const std::string& press) { return int(std::count(Presses().begin(), Presses().end(), press)); }
-    static std::string Press(const char* pszWho, UINT nMessage, UINT nParam) {
-        return std::string(pszWho) + ":" + std::to_string(nMessage) + ":" + std::to_string(nParam);
+    static std::string Press(const char* who, UINT message, UINT param) {
+        return std::string(who) + ":" + std::to_string(message) + ":" + std::to_string(param);
     }
 };
 
@@ -58,7 +58,7 @@ TEST_F(PreTranslateTest, ATakenKeyRunsNoShortcutAndAnUntakenOneDoes) {
     AfxPumpMessages();
     EXPECT_EQ(Count("frame:" + std::to_string(ID_T_FRAME)), 1);
 
-    View().m_nTakeMessage = WM_KEYDOWN;
+    View().takeMessage = WM_KEYDOWN;
     QTest::keyClick(Button(), Qt::Key_F, Qt::ControlModifier);
     AfxPumpMessages();
     EXPECT_EQ(Count("frame:" + std::to_string(ID_T_FRAME)), 1);  // not again
@@ -70,19 +70,19 @@ TEST_F(PreTranslateTest, ATakenMouseDownNeverReachesTheButton) {
     QTest::mouseClick(Button(), Qt::LeftButton);
     AfxPumpMessages();
     EXPECT_EQ(Shown(Press("view", WM_LBUTTONDOWN, 0)), 1);
-    ASSERT_FALSE(View().m_btn.m_events.empty());
-    EXPECT_EQ(View().m_btn.m_events.front().nMessage, UINT(WM_LBUTTONDOWN));
+    ASSERT_FALSE(View().button.events.empty());
+    EXPECT_EQ(View().button.events.front().message, UINT(WM_LBUTTONDOWN));
 
-    View().m_btn.m_events.clear();
-    View().m_nTakeMessage = WM_LBUTTONDOWN;
+    View().button.events.clear();
+    View().takeMessage = WM_LBUTTONDOWN;
     QTest::mouseClick(Button(), Qt::LeftButton);
     AfxPumpMessages();
     EXPECT_EQ(Shown(Press("view", WM_LBUTTONDOWN, 0)), 2);
-    for (const auto& e : View().m_btn.m_events) EXPECT_NE(e.nMessage, UINT(WM_LBUTTONDOWN));
+    for (const auto& e : View().button.events) EXPECT_NE(e.message, UINT(WM_LBUTTONDOWN));
 }
 
 TEST_F(PreTranslateTest, KeysInAMessageBoxAreNotTheFramesToTake) {
-    View().m_nTakeMessage = WM_KEYDOWN;
+    View().takeMessage = WM_KEYDOWN;
     // The box's parent is the frame, but it is a window of its own: Return
     // reaches its button and closes it, and nobody in the frame is asked.
     QTimer::singleShot(0, [] {

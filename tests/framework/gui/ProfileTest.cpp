@@ -36,7 +36,7 @@ std::vector<std::string> RecentFiles(const CWinApp& app) {
 // end writes over none of them.
 TEST_F(ProfileTest, AProfileThatIsNoRegularFileNeitherHoldsTheStartNorIsWrittenOver) {
     const fs::path profile = App().m_strProfileName.str();
-    const fs::path game = m_dir / "game.tst";
+    const fs::path game = testDir / "game.tst";
     std::ofstream(game) << "1234";
     using tolvex::test::NodeKind;
     const tolvex::test::CNodeCase cases[] = {
@@ -46,9 +46,9 @@ TEST_F(ProfileTest, AProfileThatIsNoRegularFileNeitherHoldsTheStartNorIsWrittenO
         {"folder", NodeKind::folder, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.pszName);
+        SCOPED_TRACE(c.name);
         fs::remove_all(profile);
-        const fs::path node = tolvex::test::MakeNodeCase(c, profile, m_dir);
+        const fs::path node = tolvex::test::MakeNodeCase(c, profile, testDir);
         if (node.empty()) {
             EXPECT_NE(::geteuid(), 0u) << "cannot make the node";
             continue;
@@ -64,7 +64,7 @@ TEST_F(ProfileTest, AProfileThatIsNoRegularFileNeitherHoldsTheStartNorIsWrittenO
         Restart();  // the end would write the list
 
         EXPECT_EQ(tolvex::test::IdentityOf(node), before);
-        EXPECT_EQ(fs::is_symlink(profile), c.bLink);
+        EXPECT_EQ(fs::is_symlink(profile), c.link);
         fs::remove_all(profile);
         fs::remove(node);
     }
@@ -81,12 +81,12 @@ TEST_F(ProfileTest, RecentFileNamesComeBackExactlyOrStayOut) {
         "lat\xe9.tst",
     };
     for (const std::string& name : names) {
-        const fs::path path = m_dir / name;
+        const fs::path path = testDir / name;
         std::ofstream(path) << "abcd";
         ASSERT_NE(App().OpenDocumentFile(path.c_str()), nullptr) << name;
     }
     const std::vector<std::string> expected = {
-        (m_dir / names[3]).string(), (m_dir / names[2]).string(), (m_dir / names[1]).string()};
+        (testDir / names[3]).string(), (testDir / names[2]).string(), (testDir / names[1]).string()};
     EXPECT_EQ(RecentFiles(App()), expected);
     Restart();
     EXPECT_EQ(RecentFiles(App()), expected);
@@ -104,13 +104,13 @@ TEST_F(ProfileTest, AHugeProfileIsReadInPartAndLeftAsItIs) {
     const fs::path profile = App().m_strProfileName.str();
     {
         std::ofstream out(profile, std::ios::binary);
-        out << "[Recent File List]\nFile1=" << (m_dir / "first.tst").string() << "\n";
+        out << "[Recent File List]\nFile1=" << (testDir / "first.tst").string() << "\n";
         for (int i = 0; i < 20000; ++i) out << "garbage \x01\xff line " << i << "\n";
     }
     const std::string before = ReadAll(profile);
     Restart();
-    EXPECT_EQ(RecentFiles(App()), std::vector<std::string>{(m_dir / "first.tst").string()});
-    const fs::path game = m_dir / "game.tst";
+    EXPECT_EQ(RecentFiles(App()), std::vector<std::string>{(testDir / "first.tst").string()});
+    const fs::path game = testDir / "game.tst";
     std::ofstream(game) << "1234";
     ASSERT_NE(App().OpenDocumentFile(game.c_str()), nullptr);
     Restart();
@@ -122,10 +122,10 @@ TEST_F(ProfileTest, AHugeProfileIsReadInPartAndLeftAsItIs) {
 TEST_F(ProfileTest, ARelativeConfigHomeIsIgnored) {
     const std::string saved = std::getenv("XDG_CONFIG_HOME");
     const fs::path cwd = fs::current_path();
-    fs::current_path(m_dir);
+    fs::current_path(testDir);
     ::setenv("XDG_CONFIG_HOME", "relative-config", 1);
     Restart();
-    const fs::path game = m_dir / "game.tst";
+    const fs::path game = testDir / "game.tst";
     std::ofstream(game) << "1234";
     ASSERT_NE(App().OpenDocumentFile(game.c_str()), nullptr);
     const std::string profile = App().m_strProfileName.str();
@@ -134,7 +134,7 @@ TEST_F(ProfileTest, ARelativeConfigHomeIsIgnored) {
     fs::current_path(cwd);
     EXPECT_EQ(fs::path(profile).parent_path(), fs::path(std::getenv("HOME")) / ".config");
     EXPECT_TRUE(fs::is_regular_file(profile));
-    EXPECT_FALSE(fs::exists(m_dir / "relative-config"));
+    EXPECT_FALSE(fs::exists(testDir / "relative-config"));
     fs::remove(profile);
 }
 

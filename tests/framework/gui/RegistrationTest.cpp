@@ -34,10 +34,10 @@ TEST_F(RegistrationTest, MaskedRegistrationFilesStayMasked) {
     };
     for (const fs::path& file : files) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(file.filename().string() + ", " + c.pszName);
+            SCOPED_TRACE(file.filename().string() + ", " + c.name);
             for (const fs::path& other : files) fs::remove(other);
             fs::create_directories(file.parent_path());
-            const fs::path node = tolvex::test::MakeNodeCase(c, file, m_dir);
+            const fs::path node = tolvex::test::MakeNodeCase(c, file, testDir);
             if (node.empty()) {
                 EXPECT_NE(::geteuid(), 0u) << "cannot make the node";
                 continue;
@@ -47,7 +47,7 @@ TEST_F(RegistrationTest, MaskedRegistrationFilesStayMasked) {
             App().RegisterShellFileTypes();
             ::alarm(0);
             EXPECT_EQ(tolvex::test::IdentityOf(node), before);
-            EXPECT_EQ(fs::is_symlink(file), c.bLink);
+            EXPECT_EQ(fs::is_symlink(file), c.link);
             fs::remove(file);
             fs::remove(node);
         }
@@ -77,7 +77,7 @@ TEST_F(RegistrationTest, TheEntryIsOneTheDesktopAccepts) {
         QProcess::execute(update, {QString::fromStdString((data / "applications").string())});
         QProcess run;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_DATA_DIRS", QString::fromStdString((m_dir / "no-system-data").string()));
+        env.insert("XDG_DATA_DIRS", QString::fromStdString((testDir / "no-system-data").string()));
         run.setProcessEnvironment(env);
         run.start(gio, {"mime", "application/x-tester-document"});
         ASSERT_TRUE(run.waitForFinished(20000));

@@ -22,52 +22,52 @@ const QRgb kPicture[2][4] = {{qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255),
                              {qRgb(1, 2, 3), qRgb(4, 5, 6), qRgb(7, 8, 9), qRgb(11, 12, 13)}};
 
 void RegisterPictures() {
-    static const bool s_bDone = [] {
-        const std::string strDir = tolvex::test::UsePrivateHome();
+    static const bool done = [] {
+        const std::string dir = tolvex::test::UsePrivateHome();
         QImage picture(4, 2, QImage::Format_RGB32);
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 4; ++x) picture.setPixel(x, y, kPicture[y][x]);
-        picture.save(QString::fromStdString(strDir + "/picture.bmp"));
-        static const std::string s_strPicture = strDir + "/picture.bmp";
-        AfxRegisterImage(AfxImageKind::bitmap, IDB_TEST_PICTURE, s_strPicture.c_str());
+        picture.save(QString::fromStdString(dir + "/picture.bmp"));
+        static const std::string picturePath = dir + "/picture.bmp";
+        AfxRegisterImage(AfxImageKind::bitmap, IDB_TEST_PICTURE, picturePath.c_str());
         QImage cursor(32, 32, QImage::Format_ARGB32);
         cursor.fill(qRgba(0, 0, 0, 255));
-        cursor.save(QString::fromStdString(strDir + "/cursor.png"));
-        static const std::string s_strCursor = strDir + "/cursor.png";
-        AfxRegisterImage(AfxImageKind::cursor, IDC_TEST_CURSOR, s_strCursor.c_str(), 3, 4);
+        cursor.save(QString::fromStdString(dir + "/cursor.png"));
+        static const std::string cursorPath = dir + "/cursor.png";
+        AfxRegisterImage(AfxImageKind::cursor, IDC_TEST_CURSOR, cursorPath.c_str(), 3, 4);
         return true;
     }();
-    (void)s_bDone;
+    (void)done;
 }
 
 // Draws the test figure on its first paint.
 class CCanvasWnd : public CWnd {
 public:
-    BOOL m_bLoaded = FALSE, m_bMissing = TRUE;
+    BOOL loaded = FALSE, missingLoaded = TRUE;
     void OnPaint() {
         CPaintDC dc(this);
         dc.FillSolidRect(CRect(0, 0, 60, 40), RGB(255, 255, 255));
         CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
         CBrush brush(RGB(0, 128, 0));
-        CPen* pOldPen = dc.SelectObject(&pen);
-        CBrush* pOldBrush = dc.SelectObject(&brush);
+        CPen* oldPen = dc.SelectObject(&pen);
+        CBrush* oldBrush = dc.SelectObject(&brush);
         dc.Rectangle(0, 0, 5, 4);
         dc.MoveTo(10, 0);
         dc.LineTo(14, 0);
         const CPoint points[] = {{20, 0}, {20, 3}, {23, 3}};
         dc.Polyline(points, 3);
-        dc.SelectObject(pOldPen);
-        dc.SelectObject(pOldBrush);
+        dc.SelectObject(oldPen);
+        dc.SelectObject(oldBrush);
 
         CBitmap bitmap, missing;
-        m_bLoaded = bitmap.LoadBitmap(IDB_TEST_PICTURE);
-        m_bMissing = missing.LoadBitmap(9999);
+        loaded = bitmap.LoadBitmap(IDB_TEST_PICTURE);
+        missingLoaded = missing.LoadBitmap(9999);
         CDC mem;
         mem.CreateCompatibleDC(&dc);
-        CBitmap* pOld = mem.SelectObject(&bitmap);
+        CBitmap* old = mem.SelectObject(&bitmap);
         dc.BitBlt(30, 0, 4, 2, &mem, 0, 0, SRCCOPY);
         dc.StretchBlt(30, 10, 8, 4, &mem, 0, 0, 4, 2, SRCCOPY);
-        mem.SelectObject(pOld);
+        mem.SelectObject(old);
     }
     DECLARE_MESSAGE_MAP()
 };
@@ -86,8 +86,8 @@ TEST_F(ResourcesTest, DrawingFollowsThePixelRulesAndBitmapsCopy) {
     wnd.UpdateWindow();
     const QImage img = AfxRetainedImage(wnd.GetSafeHwnd());
     ASSERT_EQ(img.size(), QSize(60, 40));
-    EXPECT_TRUE(wnd.m_bLoaded);
-    EXPECT_FALSE(wnd.m_bMissing);
+    EXPECT_TRUE(wnd.loaded);
+    EXPECT_FALSE(wnd.missingLoaded);
     const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255), green = qRgb(0, 128, 0);
     // Rectangle(0, 0, 5, 4): outline up to (4, 3), the brush inside.
     EXPECT_EQ(img.pixel(0, 0), black);
@@ -110,14 +110,14 @@ TEST_F(ResourcesTest, DrawingFollowsThePixelRulesAndBitmapsCopy) {
 
 TEST_F(ResourcesTest, CursorsComeFromThePicturesAndOverrideUntilSetBack) {
     RegisterPictures();
-    HCURSOR hHand = App().LoadCursor(IDC_TEST_CURSOR);
-    ASSERT_NE(hHand, nullptr);
+    HCURSOR handHandle = App().LoadCursor(IDC_TEST_CURSOR);
+    ASSERT_NE(handHandle, nullptr);
     EXPECT_EQ(App().LoadCursor(9999), nullptr);
-    HCURSOR hOld = SetCursor(hHand);
+    HCURSOR oldHandle = SetCursor(handHandle);
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->hotSpot(), QPoint(3, 4));
-    EXPECT_EQ(GetCursor(), hHand);
-    EXPECT_EQ(SetCursor(hOld), hHand);
+    EXPECT_EQ(GetCursor(), handHandle);
+    EXPECT_EQ(SetCursor(oldHandle), handHandle);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -126,25 +126,25 @@ TEST(VersionInfo, IsReadFromTheRegisteredBlockOfTheProgram) {
     AfxRegisterVersionInfo(AfxVersionInfo{0x0409, 0x04B0, kStrings, std::size(kStrings)});
     char szProgram[1024];
     GetModuleFileNameA(nullptr, szProgram, sizeof szProgram);
-    DWORD dwHandle = 1;
-    const DWORD dwSize = GetFileVersionInfoSizeA(szProgram, &dwHandle);
-    ASSERT_GT(dwSize, 0u);
-    EXPECT_EQ(dwHandle, 0u);
-    EXPECT_EQ(GetFileVersionInfoSizeA("/etc/hostname", &dwHandle), 0u);
-    std::vector<char> block(dwSize);
-    ASSERT_TRUE(GetFileVersionInfoA(szProgram, 0, dwSize, block.data()));
+    DWORD handle = 1;
+    const DWORD size = GetFileVersionInfoSizeA(szProgram, &handle);
+    ASSERT_GT(size, 0u);
+    EXPECT_EQ(handle, 0u);
+    EXPECT_EQ(GetFileVersionInfoSizeA("/etc/hostname", &handle), 0u);
+    std::vector<char> block(size);
+    ASSERT_TRUE(GetFileVersionInfoA(szProgram, 0, size, block.data()));
 
-    void* pValue = nullptr;
-    UINT nLen = 0;
-    ASSERT_TRUE(VerQueryValueA(block.data(), "\\VarFileInfo\\Translation", &pValue, &nLen));
-    DWORD dwTranslation;
-    std::memcpy(&dwTranslation, pValue, 4);
-    EXPECT_EQ(dwTranslation, 0x04B00409u);
-    ASSERT_TRUE(VerQueryValueA(block.data(), "\\StringFileInfo\\040904b0\\ProductVersion", &pValue, &nLen));
-    EXPECT_STREQ(static_cast<const char*>(pValue), "9.08.007");
-    EXPECT_EQ(nLen, 9u);
-    EXPECT_FALSE(VerQueryValueA(block.data(), "\\StringFileInfo\\040904b0\\LegalCopyright", &pValue, &nLen));
-    EXPECT_FALSE(VerQueryValueA(block.data(), "\\StringFileInfo\\040704b0\\ProductVersion", &pValue, &nLen));
+    void* value = nullptr;
+    UINT len = 0;
+    ASSERT_TRUE(VerQueryValueA(block.data(), "\\VarFileInfo\\Translation", &value, &len));
+    DWORD translation;
+    std::memcpy(&translation, value, 4);
+    EXPECT_EQ(translation, 0x04B00409u);
+    ASSERT_TRUE(VerQueryValueA(block.data(), "\\StringFileInfo\\040904b0\\ProductVersion", &value, &len));
+    EXPECT_STREQ(static_cast<const char*>(value), "9.08.007");
+    EXPECT_EQ(len, 9u);
+    EXPECT_FALSE(VerQueryValueA(block.data(), "\\StringFileInfo\\040904b0\\LegalCopyright", &value, &len));
+    EXPECT_FALSE(VerQueryValueA(block.data(), "\\StringFileInfo\\040704b0\\ProductVersion", &value, &len));
 }
 
 }  // namespace
