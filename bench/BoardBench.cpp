@@ -37,45 +37,45 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-CTolvexApp* s_pApp = nullptr;
-CMainFrame* s_pFrame = nullptr;
-CTolvexView* s_pView = nullptr;
+CTolvexApp* gameApp = nullptr;
+CMainFrame* mainFrame = nullptr;
+CTolvexView* boardView = nullptr;
 
-QWidget* WidgetOf(CWnd* pWnd) { return AfxWidgetOf(pWnd->GetSafeHwnd()); }
+QWidget* WidgetOf(CWnd* wnd) { return AfxWidgetOf(wnd->GetSafeHwnd()); }
 
-// Notes when its widget got an event of one type (m_start) and when the
-// widget's own handling of it was done (m_at): painted, or resized and so,
+// Notes when its widget got an event of one type (start) and when the
+// widget's own handling of it was done (at): painted, or resized and so,
 // for the board view, re-laid.
 class CEventWatch : public QObject {
 public:
-    CEventWatch(QObject* pWatched, QEvent::Type type) : m_type(type) { pWatched->installEventFilter(this); }
-    bool m_bSeen = false;
-    Clock::time_point m_start;
-    Clock::time_point m_at;
+    CEventWatch(QObject* watched, QEvent::Type type) : watchedType(type) { watched->installEventFilter(this); }
+    bool seen = false;
+    Clock::time_point start;
+    Clock::time_point at;
 
 protected:
-    bool eventFilter(QObject* pWatched, QEvent* e) override {
-        if (e->type() != m_type || m_bInside)
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != watchedType || inside)
             return false;
-        m_bInside = true;
-        m_start = Clock::now();
-        pWatched->event(e);
-        m_bInside = false;
-        m_bSeen = true;
-        m_at = Clock::now();
+        inside = true;
+        start = Clock::now();
+        watched->event(e);
+        inside = false;
+        seen = true;
+        at = Clock::now();
         return true;
     }
 
 private:
-    QEvent::Type m_type;
-    bool m_bInside = false;
+    QEvent::Type watchedType;
+    bool inside = false;
 };
 
 // Runs the event loop until the watch has seen its event; false after a
 // second without it.
 bool PumpUntil(const CEventWatch& watch) {
     const auto deadline = Clock::now() + std::chrono::seconds(1);
-    while (!watch.m_bSeen) {
+    while (!watch.seen) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         if (Clock::now() > deadline)
@@ -84,22 +84,22 @@ bool PumpUntil(const CEventWatch& watch) {
     return true;
 }
 
-const CPiece& Piece(int nID) {
-    CTolvexDoc* pDoc = s_pView->GetDocument();
-    for (POSITION pos = pDoc->m_layout.m_pieceList.GetHeadPosition(); pos != nullptr;) {
-        auto* p = static_cast<const CPiece*>(pDoc->m_layout.m_pieceList.GetNext(pos));
-        if (p->m_nID == nID)
+const CPiece& Piece(int id) {
+    CTolvexDoc* doc = boardView->GetDocument();
+    for (POSITION pos = doc->m_layout.m_pieceList.GetHeadPosition(); pos != nullptr;) {
+        auto* p = static_cast<const CPiece*>(doc->m_layout.m_pieceList.GetNext(pos));
+        if (p->m_nID == id)
             return *p;
     }
     std::abort();
 }
 
-void Report(benchmark::State& state, std::vector<double>& samples, const char* pszMedian, const char* pszP90) {
+void Report(benchmark::State& state, std::vector<double>& samples, const char* median, const char* p90) {
     if (samples.empty())
         return;
     std::sort(samples.begin(), samples.end());
-    state.counters[pszMedian] = samples[samples.size() / 2];
-    state.counters[pszP90] = samples[samples.size() * 9 / 10];
+    state.counters[median] = samples[samples.size() / 2];
+    state.counters[p90] = samples[samples.size() * 9 / 10];
 }
 
 enum class DragWay { mouse, message };
@@ -107,35 +107,35 @@ enum class DragWay { mouse, message };
 // VR0 up one cell and down again, one move per iteration: from the start the
 // cell above it is free.
 void BM_DragRelease(benchmark::State& state, DragWay way) {
-    QWidget* pButton = WidgetOf(s_pView->GetDlgItem(IDC_VR0));
+    QWidget* button = WidgetOf(boardView->GetDlgItem(IDC_VR0));
     const CPiece& vr0 = Piece(IDC_VR0);
     std::vector<double> samples;
     samples.reserve(1 << 16);
     for (auto _ : state) {
-        const int nY = vr0.m_nY;
-        const int nSign = nY == 1 ? -1 : 1;  // between rows 1 and 0
-        const QPoint start = pButton->rect().center();
-        const QPoint offset(3, nSign * s_pView->GetGeometry().m_nCellHeight * 3 / 4);
+        const int y = vr0.m_nY;
+        const int sign = y == 1 ? -1 : 1;  // between rows 1 and 0
+        const QPoint start = button->rect().center();
+        const QPoint offset(3, sign * boardView->GetGeometry().m_nCellHeight * 3 / 4);
         if (way == DragWay::mouse) {
-            QTest::mousePress(pButton, Qt::LeftButton, {}, start);
-            QTest::mouseMove(pButton, start + offset / 2);
-            QTest::mouseMove(pButton, start + offset);
+            QTest::mousePress(button, Qt::LeftButton, {}, start);
+            QTest::mouseMove(button, start + offset / 2);
+            QTest::mouseMove(button, start + offset);
             QCoreApplication::processEvents();
         }
-        CEventWatch painted(pButton, QEvent::Paint);
+        CEventWatch painted(button, QEvent::Paint);
         const auto t0 = Clock::now();
         if (way == DragWay::mouse)
-            QTest::mouseRelease(pButton, Qt::LeftButton, {}, start + offset);
+            QTest::mouseRelease(button, Qt::LeftButton, {}, start + offset);
         else
-            s_pView->SendMessage(WM_PIECEDRAGGED, IDC_VR0, PackDragVector(offset.x(), offset.y()));
+            boardView->SendMessage(WM_PIECEDRAGGED, IDC_VR0, PackDragVector(offset.x(), offset.y()));
         if (!PumpUntil(painted)) {
             state.SkipWithError("the moved button was not repainted");
             return;
         }
-        const double ns = std::chrono::duration<double, std::nano>(painted.m_at - t0).count();
+        const double ns = std::chrono::duration<double, std::nano>(painted.at - t0).count();
         state.SetIterationTime(ns * 1e-9);
         samples.push_back(ns);
-        if (vr0.m_nY != nY + nSign) {
+        if (vr0.m_nY != y + sign) {
             state.SkipWithError("the drag did not move the piece");
             return;
         }
@@ -150,30 +150,30 @@ void BM_DragRelease(benchmark::State& state, DragWay way) {
 // size change; from the main window's resize to the board re-laid and to the
 // buttons repainted are reported beside it.
 void BM_SizeChange(benchmark::State& state) {
-    QWidget* pFrame = WidgetOf(s_pFrame);
-    QWidget* pView = WidgetOf(s_pView);
-    QWidget* pBS = WidgetOf(s_pView->GetDlgItem(IDC_BS));
-    const QSize small = pFrame->size();
+    QWidget* frameWidget = WidgetOf(mainFrame);
+    QWidget* viewWidget = WidgetOf(boardView);
+    QWidget* bigSquareWidget = WidgetOf(boardView->GetDlgItem(IDC_BS));
+    const QSize small = frameWidget->size();
     const QSize large = small + QSize(120, 90);
     std::vector<double> relaid, fromFrame, repainted;
-    bool bLarge = false;
+    bool isLarge = false;
     for (auto _ : state) {
-        bLarge = !bLarge;
-        const int nCellBefore = s_pView->GetGeometry().m_nCellWidth;
-        CEventWatch resized(pView, QEvent::Resize);
-        CEventWatch painted(pBS, QEvent::Paint);
+        isLarge = !isLarge;
+        const int cellBefore = boardView->GetGeometry().m_nCellWidth;
+        CEventWatch resized(viewWidget, QEvent::Resize);
+        CEventWatch painted(bigSquareWidget, QEvent::Paint);
         const auto t0 = Clock::now();
-        pFrame->resize(bLarge ? large : small);
+        frameWidget->resize(isLarge ? large : small);
         if (!PumpUntil(resized) || !PumpUntil(painted)) {
             state.SkipWithError("the board was not re-laid and repainted");
             return;
         }
-        const double ns = std::chrono::duration<double, std::nano>(resized.m_at - resized.m_start).count();
+        const double ns = std::chrono::duration<double, std::nano>(resized.at - resized.start).count();
         state.SetIterationTime(ns * 1e-9);
         relaid.push_back(ns);
-        fromFrame.push_back(std::chrono::duration<double, std::nano>(resized.m_at - t0).count());
-        repainted.push_back(std::chrono::duration<double, std::nano>(painted.m_at - t0).count());
-        if (s_pView->GetGeometry().m_nCellWidth == nCellBefore) {
+        fromFrame.push_back(std::chrono::duration<double, std::nano>(resized.at - t0).count());
+        repainted.push_back(std::chrono::duration<double, std::nano>(painted.at - t0).count());
+        if (boardView->GetGeometry().m_nCellWidth == cellBefore) {
             state.SkipWithError("the cells kept their size");
             return;
         }
@@ -181,7 +181,7 @@ void BM_SizeChange(benchmark::State& state) {
     Report(state, relaid, "median_ns", "p90_ns");
     Report(state, fromFrame, "from_frame_resize_median_ns", "from_frame_resize_p90_ns");
     Report(state, repainted, "repainted_median_ns", "repainted_p90_ns");
-    pFrame->resize(small);
+    frameWidget->resize(small);
     QCoreApplication::processEvents();
     tolvex::bench::SetTimeTarget(state, 0.5e6, "<= 0.5 ms median (the view's size change re-laid)");
 }
@@ -189,9 +189,9 @@ void BM_SizeChange(benchmark::State& state) {
 // The program's resident memory, in bytes.
 std::size_t ResidentBytes() {
     std::ifstream statm("/proc/self/statm");
-    std::size_t nPages = 0, nResident = 0;
-    statm >> nPages >> nResident;
-    return nResident * std::size_t(sysconf(_SC_PAGESIZE));
+    std::size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * std::size_t(sysconf(_SC_PAGESIZE));
 }
 
 // 10^5 moves (TOLVEX_HISTORY_MOVES) of a random walk, each a drag release of
@@ -201,38 +201,38 @@ std::size_t ResidentBytes() {
 // win would end the game). The figure is the growth of the resident memory per
 // accepted move; the heap's growth is beside it.
 void BM_HistoryGrowth(benchmark::State& state) {
-    long nMoves = 100000;
+    long moves = 100000;
     if (const char* psz = std::getenv("TOLVEX_HISTORY_MOVES"))
-        nMoves = std::max(1L, std::atol(psz));
-    CTolvexDoc* pDoc = s_pView->GetDocument();
+        moves = std::max(1L, std::atol(psz));
+    CTolvexDoc* doc = boardView->GetDocument();
     std::uint32_t seed = 12345;
     for (auto _ : state) {
         QCoreApplication::processEvents();
-        const std::size_t nResidentBefore = ResidentBytes();
-        const std::size_t nHeapBefore = tolvex::bench::HeapBytesInUse();
-        long nAccepted = 0, nTried = 0;
-        while (nAccepted < nMoves) {
+        const std::size_t residentBefore = ResidentBytes();
+        const std::size_t heapBefore = tolvex::bench::HeapBytesInUse();
+        long accepted = 0, tried = 0;
+        while (accepted < moves) {
             seed = seed * 1664525u + 1013904223u;
-            const int nID = PIECE_ID_FIRST + int((seed >> 8) % 10);
-            const int nDir = DIR_LEFT + int((seed >> 20) % 4);
-            const CPiece& piece = Piece(nID);
-            if (nID == PIECE_ID_BIGSQURE && nDir == DIR_UP && piece.m_nX == 1 && piece.m_nY == 0)
+            const int id = PIECE_ID_FIRST + int((seed >> 8) % 10);
+            const int dir = DIR_LEFT + int((seed >> 20) % 4);
+            const CPiece& piece = Piece(id);
+            if (id == PIECE_ID_BIGSQURE && dir == DIR_UP && piece.m_nX == 1 && piece.m_nY == 0)
                 continue;
-            const int dx = nDir == DIR_LEFT ? -1 : nDir == DIR_RIGHT ? 1 : 0;
-            const int dy = nDir == DIR_UP ? -1 : nDir == DIR_DOWN ? 1 : 0;
-            const int nStepsBefore = pDoc->m_nSteps;
-            s_pView->SendMessage(WM_PIECEDRAGGED, WPARAM(nID),
-                                 PackDragVector(dx * s_pView->GetGeometry().m_nCellWidth, dy * s_pView->GetGeometry().m_nCellHeight));
-            if (pDoc->m_nSteps != nStepsBefore)
-                ++nAccepted;
-            if (++nTried % 16 == 0)
+            const int dx = dir == DIR_LEFT ? -1 : dir == DIR_RIGHT ? 1 : 0;
+            const int dy = dir == DIR_UP ? -1 : dir == DIR_DOWN ? 1 : 0;
+            const int stepsBefore = doc->m_nSteps;
+            boardView->SendMessage(WM_PIECEDRAGGED, WPARAM(id),
+                                 PackDragVector(dx * boardView->GetGeometry().m_nCellWidth, dy * boardView->GetGeometry().m_nCellHeight));
+            if (doc->m_nSteps != stepsBefore)
+                ++accepted;
+            if (++tried % 16 == 0)
                 QCoreApplication::processEvents();
         }
         QCoreApplication::processEvents();
-        state.counters["bytes_per_record"] = double(ResidentBytes() - nResidentBefore) / double(nMoves);
+        state.counters["bytes_per_record"] = double(ResidentBytes() - residentBefore) / double(moves);
         state.counters["heap_bytes_per_move"] =
-            (double(tolvex::bench::HeapBytesInUse()) - double(nHeapBefore)) / double(nMoves);
-        state.counters["moves"] = double(nMoves);
+            (double(tolvex::bench::HeapBytesInUse()) - double(heapBefore)) / double(moves);
+        state.counters["moves"] = double(moves);
     }
     state.counters["target_bytes_per_record"] = 12;
     state.SetLabel("target <= 12 B resident per move (VmRSS growth over the moves)");
@@ -245,16 +245,16 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     TolvexRegisterResources();
     CTolvexApp tolvex;
-    s_pApp = &tolvex;
-    if (!AfxWinInit(s_pApp, ""))
+    gameApp = &tolvex;
+    if (!AfxWinInit(gameApp, ""))
         return 1;
-    s_pFrame = static_cast<CMainFrame*>(AfxGetMainWnd());
+    mainFrame = static_cast<CMainFrame*>(AfxGetMainWnd());
     // New Game reads default.int beside this program.
-    if (s_pFrame == nullptr || !s_pFrame->ExecuteCommand(ID_FILE_NEWGAME))
+    if (mainFrame == nullptr || !mainFrame->ExecuteCommand(ID_FILE_NEWGAME))
         return 1;
     AfxPumpMessages();
-    s_pView = dynamic_cast<CTolvexView*>(s_pFrame->GetActiveView());
-    if (s_pView == nullptr)
+    boardView = dynamic_cast<CTolvexView*>(mainFrame->GetActiveView());
+    if (boardView == nullptr)
         return 1;
 
     benchmark::RegisterBenchmark("Board/drag_release_to_repaint/mouse", BM_DragRelease, DragWay::mouse)
@@ -268,6 +268,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    AfxWinTerm(s_pApp);
+    AfxWinTerm(gameApp);
     return 0;
 }

@@ -25,13 +25,13 @@ constexpr double kReadTargetNs = 20'000;  // reading and checking a game file
 
 struct CTrailer {
     WORD wHours = 1, wMinutes = 2, wSeconds = 3;
-    int nSteps = 45;
+    int steps = 45;
 };
 
 void Store(CFile& file, CLayout& layout, CTrailer& t) {
     CArchive ar(&file, CArchive::store);
     layout.Serialize(ar);
-    ar << t.wHours << t.wMinutes << t.wSeconds << t.nSteps;
+    ar << t.wHours << t.wMinutes << t.wSeconds << t.steps;
     ar.Close();
 }
 
@@ -39,7 +39,7 @@ void Load(CFile& file, CLayout& layout, CTrailer& t) {
     CArchive ar(&file, CArchive::load);
     ar.RequireAvailable(GAME_FILE_SIZE);
     layout.Serialize(ar);  // takes the image only when it is a sound position
-    ar >> t.wHours >> t.wMinutes >> t.wSeconds >> t.nSteps;
+    ar >> t.wHours >> t.wMinutes >> t.wSeconds >> t.steps;
 }
 
 std::vector<BYTE> StartImage() {
@@ -53,8 +53,8 @@ std::vector<BYTE> StartImage() {
 // A folder of the benchmark's own below TMPDIR.
 const std::filesystem::path& ScratchDir() {
     static const std::filesystem::path dir = [] {
-        const char* pszTmp = std::getenv("TMPDIR");
-        std::string templ = std::string(pszTmp != nullptr && *pszTmp != '\0' ? pszTmp : "/tmp") +
+        const char* tmp = std::getenv("TMPDIR");
+        std::string templ = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") +
                             "/tolvex-bench-XXXXXX";
         if (::mkdtemp(templ.data()) == nullptr)
             std::abort();
@@ -82,7 +82,7 @@ void BM_ReadMemory(benchmark::State& state) {
     for (auto _ : state) {
         CMemFile file(image.data(), UINT(image.size()));
         Load(file, layout, t);
-        benchmark::DoNotOptimize(t.nSteps);
+        benchmark::DoNotOptimize(t.steps);
     }
     SetTimeTarget(state, kReadTargetNs, "<= 20 us (read and check)");
 }
@@ -94,16 +94,16 @@ void BM_ReadMemoryRefused(benchmark::State& state) {
     image[120 + 4 * CellIndex(0, 0)] = 0;  // the free cell (0, 0) marked taken
     CLayout layout;
     CTrailer t;
-    std::int64_t nRefused = 0;
+    std::int64_t refused = 0;
     for (auto _ : state) {
         CMemFile file(image.data(), UINT(image.size()));
         try {
             Load(file, layout, t);
         } catch (const CArchiveException&) {
-            ++nRefused;
+            ++refused;
         }
     }
-    if (nRefused != std::int64_t(state.iterations()))
+    if (refused != std::int64_t(state.iterations()))
         state.SkipWithError("the damaged file was taken");
     SetTimeTarget(state, kReadTargetNs, "<= 20 us (read and check)");
 }
@@ -152,7 +152,7 @@ void BM_ReadFile(benchmark::State& state) {
         CFile file(path.c_str(), CFile::modeRead);
         Load(file, layout, t);
         file.Close();
-        benchmark::DoNotOptimize(t.nSteps);
+        benchmark::DoNotOptimize(t.steps);
     }
     SetTimeTarget(state, kReadTargetNs, "<= 20 us (open, read and check)");
 }

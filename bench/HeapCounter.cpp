@@ -8,11 +8,11 @@
 namespace {
 // Plain, not atomic: the benchmarks run on one thread, and a locked add would
 // show in the figures of everything that allocates.
-std::uint64_t s_nAllocations = 0;
+std::uint64_t allocations = 0;
 
-void* Allocate(std::size_t nSize) {
-    ++s_nAllocations;
-    if (void* p = std::malloc(nSize == 0 ? 1 : nSize))
+void* Allocate(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size))
         return p;
     throw std::bad_alloc();
 }
@@ -20,8 +20,8 @@ void* Allocate(std::size_t nSize) {
 
 // Counting replacements of the global allocation functions; the aligned and
 // sized forms of the library forward to these.
-void* operator new(std::size_t nSize) { return Allocate(nSize); }
-void* operator new[](std::size_t nSize) { return Allocate(nSize); }
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
@@ -34,6 +34,6 @@ std::size_t HeapBytesInUse() {
     return mi.uordblks + mi.hblkhd;
 }
 
-std::uint64_t HeapAllocations() { return s_nAllocations; }
+std::uint64_t HeapAllocations() { return allocations; }
 
 }  // namespace tolvex::bench

@@ -23,16 +23,16 @@ constexpr double kOpTargetNs = 50;
 constexpr double kBytesPerRecordTarget = 32;
 
 struct CRecordedMove {
-    int nPieceID;
-    int nDirection;
+    int pieceId;
+    int direction;
 };
 
 // n moves of a random walk from the starting position, every one accepted
 // (the big square never leaves: that would end the game). Made once per n.
 const std::vector<CRecordedMove>& Walk(std::size_t n) {
-    static std::map<std::size_t, std::vector<CRecordedMove>> s_walks;
-    auto [it, bNew] = s_walks.try_emplace(n);
-    if (!bNew)
+    static std::map<std::size_t, std::vector<CRecordedMove>> walks;
+    auto [it, inserted] = walks.try_emplace(n);
+    if (!inserted)
         return it->second;
     std::vector<CRecordedMove>& moves = it->second;
     moves.reserve(n);
@@ -40,13 +40,13 @@ const std::vector<CRecordedMove>& Walk(std::size_t n) {
     std::uint32_t seed = 12345;
     while (moves.size() < n) {
         seed = seed * 1664525u + 1013904223u;
-        const int nID = PIECE_ID_FIRST + int((seed >> 8) % 10);
-        const int nDir = DIR_LEFT + int((seed >> 20) % 4);
-        if (nID == PIECE_ID_BIGSQURE && nDir == DIR_UP && layout.m_bigSqure.m_nX == 1 &&
+        const int id = PIECE_ID_FIRST + int((seed >> 8) % 10);
+        const int dir = DIR_LEFT + int((seed >> 20) % 4);
+        if (id == PIECE_ID_BIGSQURE && dir == DIR_UP && layout.m_bigSqure.m_nX == 1 &&
             layout.m_bigSqure.m_nY == 0)
             continue;
-        if (layout.Move(nID, nDir) != 0)
-            moves.push_back({nID, nDir});
+        if (layout.Move(id, dir) != 0)
+            moves.push_back({id, dir});
     }
     return moves;
 }
@@ -59,8 +59,8 @@ struct CPlayedHistory {
     explicit CPlayedHistory(const std::vector<CRecordedMove>& moves) {
         history.m_pLayout = &layout;
         for (const CRecordedMove& m : moves) {
-            layout.Move(m.nPieceID, m.nDirection);
-            history.Add(new CUndoRedoItem(m.nPieceID, m.nDirection));
+            layout.Move(m.pieceId, m.direction);
+            history.Add(new CUndoRedoItem(m.pieceId, m.direction));
         }
     }
 };
@@ -69,13 +69,13 @@ void ReportBytesPerRecord(benchmark::State& state, const std::vector<CRecordedMo
     CLayout layout;
     CUndoRedoArray history;
     history.m_pLayout = &layout;
-    const std::size_t nBefore = HeapBytesInUse();
-    const std::uint64_t nAllocsBefore = HeapAllocations();
+    const std::size_t before = HeapBytesInUse();
+    const std::uint64_t allocsBefore = HeapAllocations();
     for (const CRecordedMove& m : moves)
-        history.Add(new CUndoRedoItem(m.nPieceID, m.nDirection));
+        history.Add(new CUndoRedoItem(m.pieceId, m.direction));
     const double n = double(moves.size());
-    state.counters["bytes_per_record"] = double(HeapBytesInUse() - nBefore) / n;
-    state.counters["allocs_per_record"] = double(HeapAllocations() - nAllocsBefore) / n;
+    state.counters["bytes_per_record"] = double(HeapBytesInUse() - before) / n;
+    state.counters["allocs_per_record"] = double(HeapAllocations() - allocsBefore) / n;
     state.counters["target_bytes_per_record"] = kBytesPerRecordTarget;
 }
 
@@ -89,7 +89,7 @@ void BM_Add(benchmark::State& state) {
     history.m_pLayout = &layout;
     while (state.KeepRunningBatch(n)) {
         for (const CRecordedMove& m : moves)
-            history.Add(new CUndoRedoItem(m.nPieceID, m.nDirection));
+            history.Add(new CUndoRedoItem(m.pieceId, m.direction));
         state.PauseTiming();
         history.Clear();
         state.ResumeTiming();
@@ -101,14 +101,14 @@ void BM_Undo(benchmark::State& state) {
     const auto& moves = Walk(std::size_t(state.range(0)));
     const auto n = benchmark::IterationCount(moves.size());
     CPlayedHistory played(moves);
-    int nID = 0, nDir = 0;
+    int id = 0, dir = 0;
     while (state.KeepRunningBatch(n)) {
         for (benchmark::IterationCount i = 0; i < n; ++i)
-            played.history.Undo(nID, nDir);
-        benchmark::DoNotOptimize(nID);
+            played.history.Undo(id, dir);
+        benchmark::DoNotOptimize(id);
         state.PauseTiming();
         while (played.history.CanRedo())
-            played.history.Redo(nID, nDir);
+            played.history.Redo(id, dir);
         state.ResumeTiming();
     }
     SetTimeTarget(state, kOpTargetNs, "<= 50 ns/op");
@@ -118,16 +118,16 @@ void BM_Redo(benchmark::State& state) {
     const auto& moves = Walk(std::size_t(state.range(0)));
     const auto n = benchmark::IterationCount(moves.size());
     CPlayedHistory played(moves);
-    int nID = 0, nDir = 0;
+    int id = 0, dir = 0;
     while (played.history.CanUndo())
-        played.history.Undo(nID, nDir);
+        played.history.Undo(id, dir);
     while (state.KeepRunningBatch(n)) {
         for (benchmark::IterationCount i = 0; i < n; ++i)
-            played.history.Redo(nID, nDir);
-        benchmark::DoNotOptimize(nID);
+            played.history.Redo(id, dir);
+        benchmark::DoNotOptimize(id);
         state.PauseTiming();
         while (played.history.CanUndo())
-            played.history.Undo(nID, nDir);
+            played.history.Undo(id, dir);
         state.ResumeTiming();
     }
     SetTimeTarget(state, kOpTargetNs, "<= 50 ns/op");
@@ -138,12 +138,12 @@ void BM_Redo(benchmark::State& state) {
 void BM_UndoThenAdd(benchmark::State& state) {
     const auto& moves = Walk(std::size_t(state.range(0)));
     CPlayedHistory played(moves);
-    int nID = 0, nDir = 0;
+    int id = 0, dir = 0;
     for (auto _ : state) {
-        played.history.Undo(nID, nDir);
-        const int nAgain = nDir == DIR_LEFT ? DIR_RIGHT : nDir == DIR_RIGHT ? DIR_LEFT : nDir == DIR_UP ? DIR_DOWN : DIR_UP;
-        played.layout.Move(nID, nAgain);
-        played.history.Add(new CUndoRedoItem(nID, nAgain));
+        played.history.Undo(id, dir);
+        const int again = dir == DIR_LEFT ? DIR_RIGHT : dir == DIR_RIGHT ? DIR_LEFT : dir == DIR_UP ? DIR_DOWN : DIR_UP;
+        played.layout.Move(id, again);
+        played.history.Add(new CUndoRedoItem(id, again));
     }
     tolvex::bench::SetNoTarget(state);
 }

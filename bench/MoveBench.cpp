@@ -12,10 +12,10 @@ namespace {
 
 using tolvex::bench::SetNoTarget;
 
-CPiece* PieceByID(CLayout& layout, int nID) {
+CPiece* PieceByID(CLayout& layout, int id) {
     for (POSITION pos = layout.m_pieceList.GetHeadPosition(); pos != nullptr;) {
         auto* p = static_cast<CPiece*>(layout.m_pieceList.GetNext(pos));
-        if (p->m_nID == nID)
+        if (p->m_nID == id)
             return p;
     }
     return nullptr;
@@ -72,11 +72,11 @@ void Start(CLayout&) {}
 // An accepted case moves forth then back, one move per iteration; a refused
 // one asks the same move every time.
 struct CMoveCase {
-    const char* pszName;
+    const char* name;
     std::function<void(CLayout&)> setUp;
-    int nID;
-    int nDir;
-    int nBackDir;  // 0: the move is refused
+    int id;
+    int dir;
+    int backDir;  // 0: the move is refused
 };
 
 const CMoveCase kCases[] = {
@@ -98,44 +98,44 @@ const CMoveCase kCases[] = {
 // Checks the case once outside the timing, so that a wrong set-up cannot pass
 // for a fast move.
 bool CheckCase(const CMoveCase& c, CLayout& layout) {
-    CPiece* p = PieceByID(layout, c.nID);
+    CPiece* p = PieceByID(layout, c.id);
     if (p == nullptr)
         return false;
-    const bool bExit = c.nID == PIECE_ID_BIGSQURE && p->m_nX == 1 && p->m_nY == 0 && c.nDir == DIR_UP;
-    const int nResult = p->Move(c.nDir);
-    if (c.nBackDir != 0)
-        return nResult == 1 && p->Move(c.nBackDir) == 1;
-    return nResult == (bExit ? 1 : 0);
+    const bool atExit = c.id == PIECE_ID_BIGSQURE && p->m_nX == 1 && p->m_nY == 0 && c.dir == DIR_UP;
+    const int result = p->Move(c.dir);
+    if (c.backDir != 0)
+        return result == 1 && p->Move(c.backDir) == 1;
+    return result == (atExit ? 1 : 0);
 }
 
-void BM_PieceMove(benchmark::State& state, const CMoveCase* pCase) {
+void BM_PieceMove(benchmark::State& state, const CMoveCase* moveCase) {
     CLayout layout;
-    pCase->setUp(layout);
-    if (!CheckCase(*pCase, layout)) {
+    moveCase->setUp(layout);
+    if (!CheckCase(*moveCase, layout)) {
         state.SkipWithError("the position does not give this case");
         return;
     }
-    CPiece* p = PieceByID(layout, pCase->nID);
-    int nDirs[2] = {pCase->nDir, pCase->nBackDir != 0 ? pCase->nBackDir : pCase->nDir};
+    CPiece* p = PieceByID(layout, moveCase->id);
+    int dirs[2] = {moveCase->dir, moveCase->backDir != 0 ? moveCase->backDir : moveCase->dir};
     unsigned i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(p->Move(nDirs[i++ & 1]));
+        benchmark::DoNotOptimize(p->Move(dirs[i++ & 1]));
         benchmark::ClobberMemory();
     }
     SetNoTarget(state);
 }
 
-void BM_LayoutMove(benchmark::State& state, const CMoveCase* pCase) {
+void BM_LayoutMove(benchmark::State& state, const CMoveCase* moveCase) {
     CLayout layout;
-    pCase->setUp(layout);
-    if (!CheckCase(*pCase, layout)) {
+    moveCase->setUp(layout);
+    if (!CheckCase(*moveCase, layout)) {
         state.SkipWithError("the position does not give this case");
         return;
     }
-    int nDirs[2] = {pCase->nDir, pCase->nBackDir != 0 ? pCase->nBackDir : pCase->nDir};
+    int dirs[2] = {moveCase->dir, moveCase->backDir != 0 ? moveCase->backDir : moveCase->dir};
     unsigned i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(layout.Move(pCase->nID, nDirs[i++ & 1]));
+        benchmark::DoNotOptimize(layout.Move(moveCase->id, dirs[i++ & 1]));
         benchmark::ClobberMemory();
     }
     SetNoTarget(state);
@@ -150,11 +150,11 @@ void BM_LayoutMoveUnknownID(benchmark::State& state) {
     SetNoTarget(state);
 }
 
-[[maybe_unused]] const bool s_bRegistered = [] {
+[[maybe_unused]] const bool registered = [] {
     for (const CMoveCase& c : kCases)
-        benchmark::RegisterBenchmark((std::string("Move/") + c.pszName).c_str(), BM_PieceMove, &c);
+        benchmark::RegisterBenchmark((std::string("Move/") + c.name).c_str(), BM_PieceMove, &c);
     for (const CMoveCase& c : kCases)
-        benchmark::RegisterBenchmark((std::string("Layout.Move/") + c.pszName).c_str(), BM_LayoutMove, &c);
+        benchmark::RegisterBenchmark((std::string("Layout.Move/") + c.name).c_str(), BM_LayoutMove, &c);
     benchmark::RegisterBenchmark("Layout.Move/unknown_id", BM_LayoutMoveUnknownID);
     return true;
 }();

@@ -20,8 +20,8 @@ constexpr double kQuestionTargetNs = 2'000'000;    // a distance, at most 2 ms
 constexpr double kMemoryTargetBytes = 4 * 1048576;  // the solver holds at most 4 MB
 
 struct CCase {
-    const char* pszRows;
-    int nDistance;
+    const char* rows;
+    int distance;
 };
 const CCase kCases[] = {
     {".HH. VSSV vSSv VBBV vBBv", 83},     // the start
@@ -31,27 +31,27 @@ const CCase kCases[] = {
 
 CPosition CaseAt(benchmark::State& state) {
     CPosition pos;
-    if (!CPosition::FromRows(kCases[state.range(0)].pszRows, pos))
+    if (!CPosition::FromRows(kCases[state.range(0)].rows, pos))
         state.SkipWithError("unreadable position");
     return pos;
 }
 
-void CheckDistance(benchmark::State& state, int nDistance) {
-    if (nDistance != kCases[state.range(0)].nDistance)
+void CheckDistance(benchmark::State& state, int distance) {
+    if (distance != kCases[state.range(0)].distance)
         state.SkipWithError("wrong distance");
 }
 
 // One table built from nothing: enumeration, the search backwards from the
 // exit and the connected sets; also the bytes it holds, counted by the heap.
 void BM_SolverBuild(benchmark::State& state) {
-    std::size_t nHeld = 0;
+    std::size_t held = 0;
     for (auto _ : state) {
-        const std::size_t nBefore = HeapBytesInUse();
+        const std::size_t before = HeapBytesInUse();
         auto solver = std::make_unique<CSolver>();
-        nHeld = HeapBytesInUse() - nBefore;
+        held = HeapBytesInUse() - before;
         benchmark::DoNotOptimize(solver->GetCount());
     }
-    state.counters["bytes"] = double(nHeld);
+    state.counters["bytes"] = double(held);
     state.counters["target_bytes"] = kMemoryTargetBytes;
     state.SetLabel("no time target (once a run); memory target 4 MB");
 }
@@ -60,12 +60,12 @@ BENCHMARK(BM_SolverBuild)->Unit(benchmark::kMillisecond);
 void BM_SolverDistance(benchmark::State& state) {
     const CSolver& solver = CSolver::Get();
     const CPosition pos = CaseAt(state);
-    int nDistance = 0;
+    int distance = 0;
     for (auto _ : state) {
-        nDistance = solver.GetDistance(pos);
-        benchmark::DoNotOptimize(nDistance);
+        distance = solver.GetDistance(pos);
+        benchmark::DoNotOptimize(distance);
     }
-    CheckDistance(state, nDistance);
+    CheckDistance(state, distance);
     SetTimeTarget(state, kQuestionTargetNs, "<= 2 ms");
 }
 BENCHMARK(BM_SolverDistance)->DenseRange(0, 2)->ArgName("start_hardest_noway");
@@ -85,12 +85,12 @@ BENCHMARK(BM_SolverNextStep)->DenseRange(0, 2)->ArgName("start_hardest_noway");
 void BM_SolverShortestWay(benchmark::State& state) {
     const CSolver& solver = CSolver::Get();
     const CPosition pos = CaseAt(state);
-    std::size_t nSteps = 0;
+    std::size_t steps = 0;
     for (auto _ : state) {
-        nSteps = solver.GetShortestWay(pos).size();
-        benchmark::DoNotOptimize(nSteps);
+        steps = solver.GetShortestWay(pos).size();
+        benchmark::DoNotOptimize(steps);
     }
-    CheckDistance(state, nSteps == 0 ? NO_WAY_OUT : int(nSteps));
+    CheckDistance(state, steps == 0 ? NO_WAY_OUT : int(steps));
     SetNoTarget(state);
 }
 BENCHMARK(BM_SolverShortestWay)->DenseRange(0, 2)->ArgName("start_hardest_noway")->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks that every include in the source tree points down a layer, and that
-the framework's private Qt layer and the tests name their own variables
-plainly.
+the framework's private Qt layer, the tests and the benchmarks name their own
+variables plainly.
 
 The game's folders are layers, lowest first:
 
@@ -13,11 +13,12 @@ window layer), in the tests and in bench/; framework/qt's own headers are
 private to the framework (the tests and bench/ may use them). tests/, bench/
 and fuzz/ sit on top and may include any layer.
 
-framework/qt and tests/ declare their fields, locals and their own functions'
-parameters in lowerCamelCase without a type or scope prefix (`wnd`,
+framework/qt, tests/ and bench/ declare their fields, locals and their own
+functions' parameters in lowerCamelCase without a type or scope prefix (`wnd`,
 `retained`, `scale`): a declaration named like `pWnd`, `bRetained`, `strText`
-or `m_area` there is a fault. Parameters on a line of their own are not read (a public signature of
-framework/*.h may keep its names where framework/qt implements it).
+or `m_area` there is a fault. Parameters on a line of their own are not read
+(a public signature of framework/*.h may keep its names where framework/qt
+implements it).
 
 Usage: check_layers.py [SOURCE_ROOT]    (default: the folder above tools/)
 Prints one line per fault ("file:line: what") and exits 1 if there is any.
@@ -38,7 +39,7 @@ QT_ALLOWED = ["framework/qt", "tests", "bench"]
 QT_LAYER = "framework/qt"
 # Where variables are named plainly (the game's layers and the public
 # framework keep their Hungarian names).
-PLAIN_NAMES = [QT_LAYER, "tests"]
+PLAIN_NAMES = [QT_LAYER, "tests", "bench"]
 # Folders with no sources of the game (build trees are skipped by their name).
 SKIP = {".git", ".ci", "build", "cmake", "data", "desktop", "docs", "help", "tools"}
 
@@ -180,7 +181,8 @@ def main(argv):
     if faults:
         print(f"check_layers: {len(faults)} fault(s) against the layers or the plain names")
         return 1
-    print("check_layers: every include points down a layer; the Qt layer's and the tests' names are plain")
+    print("check_layers: every include points down a layer; the Qt layer's, the tests' and the benchmarks'"
+          " names are plain")
     return 0
 
 

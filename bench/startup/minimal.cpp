@@ -31,22 +31,22 @@
 
 namespace {
 
-constexpr int s_nCellWidth = 90;   // 360 / 4
-constexpr int s_nCellHeight = 91;  // 455 / 5
-constexpr int s_nBoardWidth = 362; // client plus a one-pixel border
-constexpr int s_nBoardHeight = 457;
+constexpr int cellWidth = 90;   // 360 / 4
+constexpr int cellHeight = 91;  // 455 / 5
+constexpr int boardWidth = 362; // client plus a one-pixel border
+constexpr int boardHeight = 457;
 
 // A toolbar picture of 16 x 15 pixels, drawn here rather than loaded so the
 // yardstick reads no resource files.
-QIcon MakeToolIcon(int nIndex)
+QIcon MakeToolIcon(int index)
 {
     QPixmap pm(16, 15);
     pm.fill(Qt::transparent);
     QPainter dc(&pm);
-    const QColor clr = QColor::fromHsv((nIndex * 40) % 360, 200, 180);
+    const QColor clr = QColor::fromHsv((index * 40) % 360, 200, 180);
     dc.setPen(Qt::black);
     dc.setBrush(clr);
-    switch (nIndex % 3) {
+    switch (index % 3) {
     case 0: dc.drawRect(2, 2, 11, 10); break;
     case 1: dc.drawEllipse(2, 2, 11, 10); break;
     default: {
@@ -59,13 +59,13 @@ QIcon MakeToolIcon(int nIndex)
 }
 
 struct SPiece {
-    const char* pszText;
-    int nCol, nRow, nCols, nRows;
+    const char* text;
+    int col, row, cols, rows;
 };
 
 // The starting position: one 2 x 2 piece, four upright 1 x 2, one lying 2 x 1 and
 // four 1 x 1, leaving two cells free.
-constexpr std::array<SPiece, 10> s_pieces{{
+constexpr std::array<SPiece, 10> pieces{{
     {"A", 1, 0, 2, 2},
     {"B", 0, 0, 1, 2},
     {"C", 3, 0, 1, 2},
@@ -79,91 +79,91 @@ constexpr std::array<SPiece, 10> s_pieces{{
 }};
 
 #ifdef TOLVEX_BARE_WINDOW
-QPushButton* s_pProbe = nullptr;
+QPushButton* probe = nullptr;
 
 // The ten buttons in a grid of 4 x 5 equal cells that follows the window's size.
-QWidget* MakeBoard(QWidget* pParent)
+QWidget* MakeBoard(QWidget* parent)
 {
-    auto* pBoard = new QWidget(pParent);
-    auto* pGrid = new QGridLayout(pBoard);
-    pGrid->setContentsMargins(1, 1, 1, 1);
-    pGrid->setSpacing(0);
-    for (const SPiece& piece : s_pieces) {
-        auto* pBtn = new QPushButton(QString::fromLatin1(piece.pszText), pBoard);
-        pBtn->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-        pGrid->addWidget(pBtn, piece.nRow, piece.nCol, piece.nRows, piece.nCols);
-        if (std::strcmp(piece.pszText, "G") == 0)
-            s_pProbe = pBtn;
+    auto* board = new QWidget(parent);
+    auto* grid = new QGridLayout(board);
+    grid->setContentsMargins(1, 1, 1, 1);
+    grid->setSpacing(0);
+    for (const SPiece& piece : pieces) {
+        auto* btn = new QPushButton(QString::fromLatin1(piece.text), board);
+        btn->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        grid->addWidget(btn, piece.row, piece.col, piece.rows, piece.cols);
+        if (std::strcmp(piece.text, "G") == 0)
+            probe = btn;
     }
     for (int n = 0; n < 4; ++n)
-        pGrid->setColumnStretch(n, 1);
+        grid->setColumnStretch(n, 1);
     for (int n = 0; n < 5; ++n)
-        pGrid->setRowStretch(n, 1);
-    pBoard->setMinimumSize(4 * 20, 5 * 20);
-    return pBoard;
+        grid->setRowStretch(n, 1);
+    board->setMinimumSize(4 * 20, 5 * 20);
+    return board;
 }
 #else
-QWidget* MakeBoard(QWidget* pParent)
+QWidget* MakeBoard(QWidget* parent)
 {
-    auto* pBoard = new QWidget(pParent);
-    pBoard->setFixedSize(s_nBoardWidth, s_nBoardHeight);
-    for (const SPiece& piece : s_pieces) {
-        auto* pBtn = new QPushButton(QString::fromLatin1(piece.pszText), pBoard);
-        pBtn->setGeometry(1 + piece.nCol * s_nCellWidth, 1 + piece.nRow * s_nCellHeight,
-                          piece.nCols * s_nCellWidth, piece.nRows * s_nCellHeight);
+    auto* board = new QWidget(parent);
+    board->setFixedSize(boardWidth, boardHeight);
+    for (const SPiece& piece : pieces) {
+        auto* btn = new QPushButton(QString::fromLatin1(piece.text), board);
+        btn->setGeometry(1 + piece.col * cellWidth, 1 + piece.row * cellHeight,
+                          piece.cols * cellWidth, piece.rows * cellHeight);
     }
-    return pBoard;
+    return board;
 }
 #endif
 
 void AddMenus(QMainWindow& wnd)
 {
-    QMenuBar* pBar = wnd.menuBar();
-    QMenu* pFile = pBar->addMenu(QStringLiteral("&File"));
-    pFile->addAction(QStringLiteral("&New Game"));
-    pFile->addAction(QStringLiteral("&Open..."));
-    pFile->addAction(QStringLiteral("&Save"));
-    pFile->addAction(QStringLiteral("Save &As..."));
-    pFile->addSeparator();
-    QObject::connect(pFile->addAction(QStringLiteral("E&xit")), &QAction::triggered, &wnd,
+    QMenuBar* bar = wnd.menuBar();
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&New Game"));
+    file->addAction(QStringLiteral("&Open..."));
+    file->addAction(QStringLiteral("&Save"));
+    file->addAction(QStringLiteral("Save &As..."));
+    file->addSeparator();
+    QObject::connect(file->addAction(QStringLiteral("E&xit")), &QAction::triggered, &wnd,
                      &QWidget::close);
-    QMenu* pPlay = pBar->addMenu(QStringLiteral("&Play"));
-    pPlay->addAction(QStringLiteral("&Undo"));
-    pPlay->addAction(QStringLiteral("&Redo"));
-    pPlay->addAction(QStringLiteral("&Hint"));
-    QMenu* pView = pBar->addMenu(QStringLiteral("&View"));
+    QMenu* play = bar->addMenu(QStringLiteral("&Play"));
+    play->addAction(QStringLiteral("&Undo"));
+    play->addAction(QStringLiteral("&Redo"));
+    play->addAction(QStringLiteral("&Hint"));
+    QMenu* view = bar->addMenu(QStringLiteral("&View"));
     for (const char* psz : {"&Toolbar", "&Status Bar"}) {
-        QAction* pAct = pView->addAction(QString::fromLatin1(psz));
-        pAct->setCheckable(true);
-        pAct->setChecked(true);
+        QAction* act = view->addAction(QString::fromLatin1(psz));
+        act->setCheckable(true);
+        act->setChecked(true);
     }
-    QMenu* pHelp = pBar->addMenu(QStringLiteral("&Help"));
-    pHelp->addAction(QStringLiteral("&Index"));
-    pHelp->addSeparator();
-    pHelp->addAction(QStringLiteral("&About..."));
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->addAction(QStringLiteral("&Index"));
+    help->addSeparator();
+    help->addAction(QStringLiteral("&About..."));
 }
 
 void AddToolBar(QMainWindow& wnd)
 {
-    QToolBar* pTools = wnd.addToolBar(QStringLiteral("Toolbar"));
-    pTools->setIconSize(QSize(16, 15));
-    pTools->setMovable(false);
+    QToolBar* tools = wnd.addToolBar(QStringLiteral("Toolbar"));
+    tools->setIconSize(QSize(16, 15));
+    tools->setMovable(false);
     for (int n = 0; n < 9; ++n) {
         if (n == 3 || n == 6)
-            pTools->addSeparator();
-        pTools->addAction(MakeToolIcon(n), QStringLiteral("Command %1").arg(n + 1));
+            tools->addSeparator();
+        tools->addAction(MakeToolIcon(n), QStringLiteral("Command %1").arg(n + 1));
     }
 }
 
 void AddStatusBar(QMainWindow& wnd)
 {
-    QStatusBar* pStatus = wnd.statusBar();
-    pStatus->showMessage(QStringLiteral("Ready"));
+    QStatusBar* status = wnd.statusBar();
+    status->showMessage(QStringLiteral("Ready"));
     for (const char* psz : {"Steps: 0", "00:00:00"}) {
-        auto* pPane = new QLabel(QString::fromLatin1(psz), pStatus);
-        pPane->setFixedWidth(100);
-        pPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        pStatus->addPermanentWidget(pPane);
+        auto* pane = new QLabel(QString::fromLatin1(psz), status);
+        pane->setFixedWidth(100);
+        pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        status->addPermanentWidget(pane);
     }
 }
 
@@ -180,13 +180,13 @@ int main(int argc, char* argv[])
     wnd.setCentralWidget(MakeBoard(&wnd));
 #ifdef TOLVEX_BARE_WINDOW
     // It starts with the client area of the game's board, then may be made smaller.
-    wnd.centralWidget()->setMinimumSize(s_nBoardWidth, s_nBoardHeight);
+    wnd.centralWidget()->setMinimumSize(boardWidth, boardHeight);
     wnd.show();
     wnd.centralWidget()->setMinimumSize(4 * 20, 5 * 20);
     if (argc > 1 && std::strcmp(argv[1], "--print-geometry") == 0) {
         QApplication::processEvents();
-        const QPoint at = s_pProbe->mapTo(&wnd, QPoint(0, 0));
-        std::printf("button %d %d %d %d\n", at.x(), at.y(), s_pProbe->width(), s_pProbe->height());
+        const QPoint at = probe->mapTo(&wnd, QPoint(0, 0));
+        std::printf("button %d %d %d %d\n", at.x(), at.y(), probe->width(), probe->height());
         std::fflush(stdout);
     }
 #else

@@ -49,10 +49,10 @@
 
 namespace {
 
-Display* s_pDisplay = nullptr;
-Window s_wnd = None;
-int s_nDamageEvent = 0;
-double s_dQuietMs = 40.0;
+Display* display = nullptr;
+Window wnd = None;
+int damageEvent = 0;
+double quietTimeMs = 40.0;
 
 double NowMs()
 {
@@ -75,95 +75,95 @@ struct SRect {
 std::vector<unsigned char> Read(const SRect& rc)
 {
     std::vector<unsigned char> buf;
-    XImage* pImage = XGetImage(s_pDisplay, s_wnd, rc.x, rc.y, static_cast<unsigned>(rc.w),
+    XImage* image = XGetImage(display, wnd, rc.x, rc.y, static_cast<unsigned>(rc.w),
                                static_cast<unsigned>(rc.h), AllPlanes, ZPixmap);
-    if (pImage == nullptr)
+    if (image == nullptr)
         return buf;
-    const int nBytes = pImage->bits_per_pixel / 8 * rc.w;
+    const int bytes = image->bits_per_pixel / 8 * rc.w;
     for (int y = 0; y < rc.h; ++y) {
-        const auto* p = reinterpret_cast<const unsigned char*>(pImage->data + y * pImage->bytes_per_line);
-        buf.insert(buf.end(), p, p + nBytes);
+        const auto* p = reinterpret_cast<const unsigned char*>(image->data + y * image->bytes_per_line);
+        buf.insert(buf.end(), p, p + bytes);
     }
-    XDestroyImage(pImage);
+    XDestroyImage(image);
     return buf;
 }
 
-// The next damage notice, waiting until dUntilMs at most.
-std::optional<SRect> NextDamage(double dUntilMs)
+// The next damage notice, waiting until untilMs at most.
+std::optional<SRect> NextDamage(double untilMs)
 {
     for (;;) {
-        while (XPending(s_pDisplay) > 0) {
+        while (XPending(display) > 0) {
             XEvent ev;
-            XNextEvent(s_pDisplay, &ev);
-            if (ev.type == s_nDamageEvent + XDamageNotify) {
+            XNextEvent(display, &ev);
+            if (ev.type == damageEvent + XDamageNotify) {
                 const auto& d = reinterpret_cast<const XDamageNotifyEvent&>(ev);
                 return SRect{d.area.x, d.area.y, d.area.width, d.area.height};
             }
         }
-        const double dLeft = dUntilMs - NowMs();
-        if (dLeft <= 0)
+        const double left = untilMs - NowMs();
+        if (left <= 0)
             return std::nullopt;
-        pollfd pfd{ConnectionNumber(s_pDisplay), POLLIN, 0};
-        poll(&pfd, 1, static_cast<int>(dLeft) + 1);
+        pollfd pfd{ConnectionNumber(display), POLLIN, 0};
+        poll(&pfd, 1, static_cast<int>(left) + 1);
     }
 }
 
 // Waits until nothing has been drawn for the quiet time (at most 3 s); returns
 // the time of the last damage seen, or 0 when there was none.
-double WaitQuiet(double dQuietMs)
+double WaitQuiet(double quietMs)
 {
-    double dLast = 0;
-    const double dGiveUp = NowMs() + 3000;
-    while (NowMs() < dGiveUp) {
-        if (!NextDamage(NowMs() + dQuietMs))
+    double last = 0;
+    const double giveUp = NowMs() + 3000;
+    while (NowMs() < giveUp) {
+        if (!NextDamage(NowMs() + quietMs))
             break;
-        dLast = NowMs();
+        last = NowMs();
     }
-    return dLast;
+    return last;
 }
 
-Window FindWindow(long nPid)
+Window FindWindow(long pid)
 {
-    const Atom atomPid = XInternAtom(s_pDisplay, "_NET_WM_PID", False);
-    Window root = 0, parent = 0, *pChildren = nullptr;
-    unsigned nChildren = 0;
+    const Atom atomPid = XInternAtom(display, "_NET_WM_PID", False);
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned childCount = 0;
     Window best = None;
-    long nBestArea = 0;
-    if (!XQueryTree(s_pDisplay, DefaultRootWindow(s_pDisplay), &root, &parent, &pChildren, &nChildren))
+    long bestArea = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &childCount))
         return None;
-    for (unsigned i = 0; i < nChildren; ++i) {
+    for (unsigned i = 0; i < childCount; ++i) {
         XWindowAttributes attr;
-        if (!XGetWindowAttributes(s_pDisplay, pChildren[i], &attr) || attr.map_state != IsViewable ||
+        if (!XGetWindowAttributes(display, children[i], &attr) || attr.map_state != IsViewable ||
             attr.override_redirect)
             continue;
         Atom type = None;
-        int nFormat = 0;
-        unsigned long nItems = 0, nAfter = 0;
-        unsigned char* pData = nullptr;
-        long nWndPid = 0;
-        if (XGetWindowProperty(s_pDisplay, pChildren[i], atomPid, 0, 1, False, XA_CARDINAL, &type, &nFormat,
-                               &nItems, &nAfter, &pData) == Success && pData != nullptr) {
-            if (nItems == 1)
-                nWndPid = *reinterpret_cast<long*>(pData);
-            XFree(pData);
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        long wndPid = 0;
+        if (XGetWindowProperty(display, children[i], atomPid, 0, 1, False, XA_CARDINAL, &type, &format,
+                               &items, &after, &data) == Success && data != nullptr) {
+            if (items == 1)
+                wndPid = *reinterpret_cast<long*>(data);
+            XFree(data);
         }
-        const long nArea = static_cast<long>(attr.width) * attr.height;
-        if (nWndPid == nPid && nArea > nBestArea) {
-            best = pChildren[i];
-            nBestArea = nArea;
+        const long area = static_cast<long>(attr.width) * attr.height;
+        if (wndPid == pid && area > bestArea) {
+            best = children[i];
+            bestArea = area;
         }
     }
-    if (pChildren != nullptr)
-        XFree(pChildren);
+    if (children != nullptr)
+        XFree(children);
     return best;
 }
 
 void WindowGeometry(int& x, int& y, int& w, int& h)
 {
     XWindowAttributes attr;
-    XGetWindowAttributes(s_pDisplay, s_wnd, &attr);
+    XGetWindowAttributes(display, wnd, &attr);
     Window child = None;
-    XTranslateCoordinates(s_pDisplay, s_wnd, DefaultRootWindow(s_pDisplay), 0, 0, &x, &y, &child);
+    XTranslateCoordinates(display, wnd, DefaultRootWindow(display), 0, 0, &x, &y, &child);
     w = attr.width;
     h = attr.height;
 }
@@ -172,86 +172,86 @@ void MovePointer(int x, int y)
 {
     int wx, wy, ww, wh;
     WindowGeometry(wx, wy, ww, wh);
-    XTestFakeMotionEvent(s_pDisplay, -1, wx + x, wy + y, CurrentTime);
-    XSync(s_pDisplay, False);
+    XTestFakeMotionEvent(display, -1, wx + x, wy + y, CurrentTime);
+    XSync(display, False);
 }
 
-void Button(bool bDown)
+void Button(bool down)
 {
-    XTestFakeButtonEvent(s_pDisplay, 1, bDown ? True : False, CurrentTime);
-    XFlush(s_pDisplay);
+    XTestFakeButtonEvent(display, 1, down ? True : False, CurrentTime);
+    XFlush(display);
 }
 
-// Releases the button and times until the pixels of rcWatch differ from before.
+// Releases the button and times until the pixels of watchRect differ from before.
 // Negative when they did not change within a second.
-double TimeRelease(const SRect& rcWatch)
+double TimeRelease(const SRect& watchRect)
 {
-    const std::vector<unsigned char> before = Read(rcWatch);
+    const std::vector<unsigned char> before = Read(watchRect);
     const double t0 = NowMs();
     Button(false);
-    const double dGiveUp = t0 + 1000;
+    const double giveUp = t0 + 1000;
     for (;;) {
-        const std::optional<SRect> rc = NextDamage(dGiveUp);
+        const std::optional<SRect> rc = NextDamage(giveUp);
         if (!rc)
             return -1;
-        if (!rc->Intersects(rcWatch))
+        if (!rc->Intersects(watchRect))
             continue;
         const double t = NowMs();
-        if (Read(rcWatch) != before)
+        if (Read(watchRect) != before)
             return t - t0;
     }
 }
 
 struct SResult {
     std::vector<double> ms, firstMs;
-    int nFailed = 0, nMismatched = 0;
+    int failed = 0, mismatched = 0;
 };
 
-void Print(const SResult& r, bool bMismatches)
+void Print(const SResult& r, bool mismatches)
 {
     std::vector<double> v = r.ms;
     std::sort(v.begin(), v.end());
     if (v.empty()) {
-        std::printf("median_ms NA min_ms NA max_ms NA rounds 0 failed %d\n", r.nFailed);
+        std::printf("median_ms NA min_ms NA max_ms NA rounds 0 failed %d\n", r.failed);
         return;
     }
     const size_t n = v.size();
-    const double dMedian = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    std::printf("median_ms %.3f min_ms %.3f max_ms %.3f rounds %zu failed %d", dMedian, v.front(), v.back(), n,
-                r.nFailed);
+    const double median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    std::printf("median_ms %.3f min_ms %.3f max_ms %.3f rounds %zu failed %d", median, v.front(), v.back(), n,
+                r.failed);
     if (!r.firstMs.empty()) {
         std::vector<double> f = r.firstMs;
         std::sort(f.begin(), f.end());
         std::printf(" first_median_ms %.3f", f.size() % 2 ? f[f.size() / 2]
                                                            : (f[f.size() / 2 - 1] + f[f.size() / 2]) / 2);
     }
-    if (bMismatches)
-        std::printf(" mismatched %d", r.nMismatched);
+    if (mismatches)
+        std::printf(" mismatched %d", r.mismatched);
     std::printf("\n");
 }
 
-void Record(SResult& r, int nRound, double dMs)
+void Record(SResult& r, int round, double ms)
 {
-    if (dMs < 0) {
-        ++r.nFailed;
-        std::printf("round %d NA\n", nRound);
+    if (ms < 0) {
+        ++r.failed;
+        std::printf("round %d NA\n", round);
     } else {
-        r.ms.push_back(dMs);
-        std::printf("round %d ms %.3f\n", nRound, dMs);
+        r.ms.push_back(ms);
+        std::printf("round %d ms %.3f\n", round, ms);
     }
     std::fflush(stdout);
 }
 
-SResult RunPress(int nRounds, const SRect& rcButton)
+SResult RunPress(int rounds, const SRect& buttonRect)
 {
     SResult r;
-    const SRect rcWatch{rcButton.x + 3, rcButton.y + 3, rcButton.w - 6, rcButton.h - 6};
-    for (int i = 1; i <= nRounds; ++i) {
-        MovePointer(rcButton.x + rcButton.w / 2, rcButton.y + rcButton.h / 2);
+    const SRect watchRect{buttonRect.x + 3, buttonRect.y + 3, buttonRect.w - 6, buttonRect.h - 6};
+    for (int i = 1; i <= rounds; ++i) {
+        MovePointer(buttonRect.x + buttonRect.w / 2, buttonRect.y + buttonRect.h / 2);
         Button(true);
-        WaitQuiet(s_dQuietMs);  // the pressed look is on the screen
-        Record(r, i, TimeRelease(rcWatch));
-        WaitQuiet(s_dQuietMs);
+        WaitQuiet(quietTimeMs);  // the pressed look is on the screen
+        Record(r, i, TimeRelease(watchRect));
+        WaitQuiet(quietTimeMs);
     }
     return r;
 }
@@ -260,37 +260,37 @@ SResult RunPress(int nRounds, const SRect& rcButton)
 // the only black columns longer than 200 pixels (the view's own one-pixel border,
 // when black, stands outside them).
 struct SBoard {
-    int nOriginX = 0, nOriginY = 0, nCellW = 0, nCellH = 0;
-    SRect Cell(int cx, int cy, int nMargin) const
+    int originX = 0, originY = 0, cellW = 0, cellH = 0;
+    SRect Cell(int cx, int cy, int margin) const
     {
-        return {nOriginX + nCellW * cx + nMargin, nOriginY + nCellH * cy + nMargin, nCellW - 2 * nMargin,
-                nCellH - 2 * nMargin};
+        return {originX + cellW * cx + margin, originY + cellH * cy + margin, cellW - 2 * margin,
+                cellH - 2 * margin};
     }
 };
 
-std::optional<SBoard> FindBoard(const std::vector<unsigned char>& px, int nWidth, int nHeight)
+std::optional<SBoard> FindBoard(const std::vector<unsigned char>& px, int width, int height)
 {
     auto IsBlack = [&](int x, int y) {
-        const unsigned char* p = &px[(static_cast<size_t>(y) * nWidth + x) * 4];
+        const unsigned char* p = &px[(static_cast<size_t>(y) * width + x) * 4];
         return p[0] == 0 && p[1] == 0 && p[2] == 0;
     };
-    struct SColumn { int x, nTop, nLen; };
+    struct SColumn { int x, top, len; };
     std::vector<std::vector<SColumn>> groups;
-    for (int x = 0; x < nWidth; ++x) {
-        int nRun = 0, nBest = 0, nBestTop = 0;
-        for (int y = 0; y < nHeight; ++y) {
-            nRun = IsBlack(x, y) ? nRun + 1 : 0;
-            if (nRun > nBest) {
-                nBest = nRun;
-                nBestTop = y - nRun + 1;
+    for (int x = 0; x < width; ++x) {
+        int run = 0, best = 0, bestTop = 0;
+        for (int y = 0; y < height; ++y) {
+            run = IsBlack(x, y) ? run + 1 : 0;
+            if (run > best) {
+                best = run;
+                bestTop = y - run + 1;
             }
         }
-        if (nBest < 200)
+        if (best < 200)
             continue;
         if (!groups.empty() && x - groups.back().back().x == 1)
-            groups.back().push_back({x, nBestTop, nBest});
+            groups.back().push_back({x, bestTop, best});
         else
-            groups.push_back({{x, nBestTop, nBest}});
+            groups.push_back({{x, bestTop, best}});
     }
     if (groups.size() >= 4)
         groups = std::vector<std::vector<SColumn>>(groups.begin() + 1, groups.end() - 1);
@@ -299,21 +299,21 @@ std::optional<SBoard> FindBoard(const std::vector<unsigned char>& px, int nWidth
     SBoard b;
     const auto& left = groups.front();
     const auto& right = groups.back();
-    b.nOriginX = left.back().x + 1;
-    b.nOriginY = left.front().nTop + 2;
-    b.nCellH = (left.front().nLen - 4) / 5;
-    b.nCellW = (right.front().x - b.nOriginX) / 4;
+    b.originX = left.back().x + 1;
+    b.originY = left.front().top + 2;
+    b.cellH = (left.front().len - 4) / 5;
+    b.cellW = (right.front().x - b.originX) / 4;
     return b;
 }
 
-SResult RunDragBoard(int nRounds, bool& bFound)
+SResult RunDragBoard(int rounds, bool& found)
 {
     SResult r;
     int wx, wy, ww, wh;
     WindowGeometry(wx, wy, ww, wh);
     const std::vector<unsigned char> px = Read({0, 0, ww, wh});
     const std::optional<SBoard> board = FindBoard(px, ww, wh);
-    bFound = false;
+    found = false;
     if (!board || px.empty())
         return r;
     auto IsFree = [&](int cx, int cy) {
@@ -330,23 +330,23 @@ SResult RunDragBoard(int nRounds, bool& bFound)
     int fx = -1, fy = -1, ny = 0;
     for (int cy = 0; cy < 5 && fx < 0; ++cy)
         for (int cx = 0; cx < 4 && fx < 0; ++cx)
-            for (const int nBeside : {cy - 1, cy + 1})
-                if (fx < 0 && nBeside >= 0 && nBeside < 5 && IsFree(cx, cy) && !IsFree(cx, nBeside)) {
+            for (const int beside : {cy - 1, cy + 1})
+                if (fx < 0 && beside >= 0 && beside < 5 && IsFree(cx, cy) && !IsFree(cx, beside)) {
                     fx = cx;
                     fy = cy;
-                    ny = nBeside;
+                    ny = beside;
                 }
     if (fx < 0)
         return r;
-    bFound = true;
-    std::printf("board origin %d %d cell %d x %d; free cell %d %d, piece on %d %d\n", board->nOriginX,
-                board->nOriginY, board->nCellW, board->nCellH, fx, fy, fx, ny);
-    const SRect rcWatch = board->Cell(fx, fy, 4);
-    const SRect rcPiece = board->Cell(fx, ny, 0);
-    const SRect rcFree = board->Cell(fx, fy, 0);
-    for (int i = 1; i <= nRounds; ++i) {
-        const SRect& from = i % 2 ? rcPiece : rcFree;
-        const SRect& to = i % 2 ? rcFree : rcPiece;
+    found = true;
+    std::printf("board origin %d %d cell %d x %d; free cell %d %d, piece on %d %d\n", board->originX,
+                board->originY, board->cellW, board->cellH, fx, fy, fx, ny);
+    const SRect watchRect = board->Cell(fx, fy, 4);
+    const SRect pieceRect = board->Cell(fx, ny, 0);
+    const SRect freeRect = board->Cell(fx, fy, 0);
+    for (int i = 1; i <= rounds; ++i) {
+        const SRect& from = i % 2 ? pieceRect : freeRect;
+        const SRect& to = i % 2 ? freeRect : pieceRect;
         const int x0 = from.x + from.w / 2, y0 = from.y + from.h / 2;
         const int dy = (to.y + to.h / 2) - y0;
         MovePointer(x0, y0);
@@ -357,46 +357,46 @@ SResult RunDragBoard(int nRounds, bool& bFound)
             MovePointer(x0, y0 + dy * n / kSteps);
             usleep(2000);
         }
-        WaitQuiet(s_dQuietMs);  // the drag frame is on the screen
-        Record(r, i, TimeRelease(rcWatch));
-        WaitQuiet(s_dQuietMs);
+        WaitQuiet(quietTimeMs);  // the drag frame is on the screen
+        Record(r, i, TimeRelease(watchRect));
+        WaitQuiet(quietTimeMs);
     }
     return r;
 }
 
-SResult RunResize(int nRounds, int dw, int dh)
+SResult RunResize(int rounds, int dw, int dh)
 {
     SResult r;
     int wx, wy, w0, h0;
     WindowGeometry(wx, wy, w0, h0);
     std::vector<unsigned char> refs[2];
-    for (int i = 1; i <= nRounds; ++i) {
-        const int nSide = i % 2;  // 1: larger, 0: back to the first size
-        const int w = nSide ? w0 + dw : w0, h = nSide ? h0 + dh : h0;
+    for (int i = 1; i <= rounds; ++i) {
+        const int side = i % 2;  // 1: larger, 0: back to the first size
+        const int w = side ? w0 + dw : w0, h = side ? h0 + dh : h0;
         const double t0 = NowMs();
-        XResizeWindow(s_pDisplay, s_wnd, static_cast<unsigned>(w), static_cast<unsigned>(h));
-        XFlush(s_pDisplay);
-        double dFirst = -1, dLast = -1;
-        const double dGiveUp = t0 + 3000;
-        while (NowMs() < dGiveUp) {
-            if (!NextDamage(NowMs() + s_dQuietMs))
+        XResizeWindow(display, wnd, static_cast<unsigned>(w), static_cast<unsigned>(h));
+        XFlush(display);
+        double first = -1, last = -1;
+        const double giveUp = t0 + 3000;
+        while (NowMs() < giveUp) {
+            if (!NextDamage(NowMs() + quietTimeMs))
                 break;
-            dLast = NowMs() - t0;
-            if (dFirst < 0)
-                dFirst = dLast;
+            last = NowMs() - t0;
+            if (first < 0)
+                first = last;
         }
-        Record(r, i, dLast);
-        if (dFirst >= 0)
-            r.firstMs.push_back(dFirst);
+        Record(r, i, last);
+        if (first >= 0)
+            r.firstMs.push_back(first);
         int x, y, ww, hh;
         WindowGeometry(x, y, ww, hh);
         std::vector<unsigned char> now = Read({0, 0, ww, hh});
         if (ww != w || hh != h)
-            ++r.nMismatched;
-        else if (refs[nSide].empty())
-            refs[nSide] = std::move(now);
-        else if (now != refs[nSide])
-            ++r.nMismatched;
+            ++r.mismatched;
+        else if (refs[side].empty())
+            refs[side] = std::move(now);
+        else if (now != refs[side])
+            ++r.mismatched;
     }
     return r;
 }
@@ -411,68 +411,68 @@ void Usage()
 
 int main(int argc, char* argv[])
 {
-    long nPid = 0;
-    int nRounds = 21;
-    int nArg = 1;
-    for (; nArg < argc && argv[nArg][0] == '-'; ++nArg) {
-        const std::string strArg = argv[nArg];
-        if (nArg + 1 >= argc)
+    long pid = 0;
+    int rounds = 21;
+    int argIndex = 1;
+    for (; argIndex < argc && argv[argIndex][0] == '-'; ++argIndex) {
+        const std::string arg = argv[argIndex];
+        if (argIndex + 1 >= argc)
             Usage();
-        if (strArg == "-p")
-            nPid = std::atol(argv[++nArg]);
-        else if (strArg == "-n")
-            nRounds = std::atoi(argv[++nArg]);
-        else if (strArg == "-q")
-            s_dQuietMs = std::atof(argv[++nArg]);
+        if (arg == "-p")
+            pid = std::atol(argv[++argIndex]);
+        else if (arg == "-n")
+            rounds = std::atoi(argv[++argIndex]);
+        else if (arg == "-q")
+            quietTimeMs = std::atof(argv[++argIndex]);
         else
             Usage();
     }
-    if (nArg >= argc || nPid <= 0)
+    if (argIndex >= argc || pid <= 0)
         Usage();
-    const std::string strMode = argv[nArg++];
+    const std::string mode = argv[argIndex++];
 
-    s_pDisplay = XOpenDisplay(nullptr);
-    if (s_pDisplay == nullptr) {
+    display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
         std::fprintf(stderr, "xinput: cannot open display\n");
         return 1;
     }
     XSetErrorHandler(OnXError);
-    int nDummy = 0, nMajor = 0, nMinor = 0, nDamageError = 0;
-    if (!XTestQueryExtension(s_pDisplay, &nDummy, &nDummy, &nMajor, &nMinor) ||
-        !XDamageQueryExtension(s_pDisplay, &s_nDamageEvent, &nDamageError)) {
+    int dummy = 0, major = 0, minor = 0, damageError = 0;
+    if (!XTestQueryExtension(display, &dummy, &dummy, &major, &minor) ||
+        !XDamageQueryExtension(display, &damageEvent, &damageError)) {
         std::fprintf(stderr, "xinput: the X server lacks XTest or DAMAGE\n");
         return 1;
     }
     // The program may still be starting: its window is waited for up to 20 s.
-    for (int n = 0; n < 400 && (s_wnd = FindWindow(nPid)) == None; ++n)
+    for (int n = 0; n < 400 && (wnd = FindWindow(pid)) == None; ++n)
         usleep(50000);
-    if (s_wnd == None) {
-        std::fprintf(stderr, "xinput: no window of process %ld\n", nPid);
+    if (wnd == None) {
+        std::fprintf(stderr, "xinput: no window of process %ld\n", pid);
         return 1;
     }
-    XDamageCreate(s_pDisplay, s_wnd, XDamageReportRawRectangles);
-    XSync(s_pDisplay, False);
+    XDamageCreate(display, wnd, XDamageReportRawRectangles);
+    XSync(display, False);
     WaitQuiet(100);
 
     SResult r;
-    bool bMismatches = false;
-    if (strMode == "press" && nArg + 4 == argc) {
-        r = RunPress(nRounds, {std::atoi(argv[nArg]), std::atoi(argv[nArg + 1]), std::atoi(argv[nArg + 2]),
-                               std::atoi(argv[nArg + 3])});
-    } else if (strMode == "drag-board" && nArg == argc) {
-        bool bFound = false;
-        r = RunDragBoard(nRounds, bFound);
-        if (!bFound) {
+    bool mismatches = false;
+    if (mode == "press" && argIndex + 4 == argc) {
+        r = RunPress(rounds, {std::atoi(argv[argIndex]), std::atoi(argv[argIndex + 1]), std::atoi(argv[argIndex + 2]),
+                               std::atoi(argv[argIndex + 3])});
+    } else if (mode == "drag-board" && argIndex == argc) {
+        bool found = false;
+        r = RunDragBoard(rounds, found);
+        if (!found) {
             std::fprintf(stderr, "xinput: no board with a movable piece on the screen\n");
             return 1;
         }
-    } else if (strMode == "resize" && nArg + 2 == argc) {
-        r = RunResize(nRounds, std::atoi(argv[nArg]), std::atoi(argv[nArg + 1]));
-        bMismatches = true;
+    } else if (mode == "resize" && argIndex + 2 == argc) {
+        r = RunResize(rounds, std::atoi(argv[argIndex]), std::atoi(argv[argIndex + 1]));
+        mismatches = true;
     } else {
         Usage();
     }
-    Print(r, bMismatches);
-    XCloseDisplay(s_pDisplay);
+    Print(r, mismatches);
+    XCloseDisplay(display);
     return 0;
 }

@@ -48,17 +48,17 @@
 
 namespace {
 
-volatile sig_atomic_t s_bStop = 0;
-volatile sig_atomic_t s_bChildDone = 0;
-int s_nXErrors = 0;
+volatile sig_atomic_t stop = 0;
+volatile sig_atomic_t childDone = 0;
+int xErrors = 0;
 
-void OnStopSignal(int) { s_bStop = 1; }
-void OnChildSignal(int) { s_bChildDone = 1; }
+void OnStopSignal(int) { stop = 1; }
+void OnChildSignal(int) { childDone = 1; }
 
 int OnXError(Display*, XErrorEvent*)
 {
     // The window may vanish between its map and our read of it.
-    ++s_nXErrors;
+    ++xErrors;
     return 0;
 }
 
@@ -70,25 +70,25 @@ double NowMs()
 }
 
 // Appends the pixels of one rectangle of a window; false when it could not be read.
-bool ReadRect(Display* pDisplay, Window w, int x, int y, int nWidth, int nHeight,
+bool ReadRect(Display* display, Window w, int x, int y, int width, int height,
               std::vector<unsigned char>& buf)
 {
-    const int nErrors = s_nXErrors;
-    XImage* pImage = XGetImage(pDisplay, w, x, y, static_cast<unsigned>(nWidth),
-                               static_cast<unsigned>(nHeight), AllPlanes, ZPixmap);
-    if (pImage == nullptr || s_nXErrors != nErrors) {
-        if (pImage != nullptr)
-            XDestroyImage(pImage);
+    const int errors = xErrors;
+    XImage* image = XGetImage(display, w, x, y, static_cast<unsigned>(width),
+                               static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (image == nullptr || xErrors != errors) {
+        if (image != nullptr)
+            XDestroyImage(image);
         return false;
     }
     // Keep only the pixel bytes of each row: padding at a row's end is undefined.
-    const int nBytes = (pImage->bits_per_pixel * nWidth + 7) / 8;
-    for (int nRow = 0; nRow < nHeight; ++nRow) {
-        const auto* p = reinterpret_cast<const unsigned char*>(pImage->data +
-                                                                nRow * pImage->bytes_per_line);
-        buf.insert(buf.end(), p, p + nBytes);
+    const int bytes = (image->bits_per_pixel * width + 7) / 8;
+    for (int row = 0; row < height; ++row) {
+        const auto* p = reinterpret_cast<const unsigned char*>(image->data +
+                                                                row * image->bytes_per_line);
+        buf.insert(buf.end(), p, p + bytes);
     }
-    XDestroyImage(pImage);
+    XDestroyImage(image);
     return true;
 }
 
@@ -99,42 +99,42 @@ bool ReadRect(Display* pDisplay, Window w, int x, int y, int nWidth, int nHeight
 // status bar. It is one request, so a frame that arrives while we read is either
 // wholly in the sample or not at all (several reads in a row would catch a frame
 // half-way, in the lines read after it arrived and not in those before).
-std::vector<unsigned char> Capture(Display* pDisplay, Window w, int nWidth, int nHeight,
-                                   bool bWhole)
+std::vector<unsigned char> Capture(Display* display, Window w, int width, int height,
+                                   bool whole)
 {
     std::vector<unsigned char> buf;
-    const bool bOk = bWhole ? ReadRect(pDisplay, w, 0, 0, nWidth, nHeight, buf)
-                            : ReadRect(pDisplay, w, nWidth / 2, 0, 1, nHeight, buf);
-    if (!bOk)
+    const bool ok = whole ? ReadRect(display, w, 0, 0, width, height, buf)
+                            : ReadRect(display, w, width / 2, 0, 1, height, buf);
+    if (!ok)
         buf.clear();
     return buf;
 }
 
-bool IsFlat(const std::vector<unsigned char>& buf, int nBytesPerPixel)
+bool IsFlat(const std::vector<unsigned char>& buf, int bytesPerPixel)
 {
-    for (size_t i = static_cast<size_t>(nBytesPerPixel); i < buf.size(); ++i)
-        if (buf[i] != buf[i % static_cast<size_t>(nBytesPerPixel)])
+    for (size_t i = static_cast<size_t>(bytesPerPixel); i < buf.size(); ++i)
+        if (buf[i] != buf[i % static_cast<size_t>(bytesPerPixel)])
             return false;
     return true;
 }
 
 // The window's _NET_WM_PID, or 0 when it has none.
-long WindowPid(Display* pDisplay, Window w)
+long WindowPid(Display* display, Window w)
 {
-    const Atom atomPid = XInternAtom(pDisplay, "_NET_WM_PID", False);
+    const Atom atomPid = XInternAtom(display, "_NET_WM_PID", False);
     Atom atomType = None;
-    int nFormat = 0;
-    unsigned long nItems = 0, nAfter = 0;
-    unsigned char* pData = nullptr;
-    long nPid = 0;
-    if (XGetWindowProperty(pDisplay, w, atomPid, 0, 1, False, XA_CARDINAL, &atomType, &nFormat,
-                           &nItems, &nAfter, &pData) == Success &&
-        pData != nullptr) {
-        if (atomType == XA_CARDINAL && nFormat == 32 && nItems == 1)
-            nPid = *reinterpret_cast<long*>(pData);
-        XFree(pData);
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    long pid = 0;
+    if (XGetWindowProperty(display, w, atomPid, 0, 1, False, XA_CARDINAL, &atomType, &format,
+                           &items, &after, &data) == Success &&
+        data != nullptr) {
+        if (atomType == XA_CARDINAL && format == 32 && items == 1)
+            pid = *reinterpret_cast<long*>(data);
+        XFree(data);
     }
-    return nPid;
+    return pid;
 }
 
 void Usage()
@@ -159,40 +159,40 @@ void EndChild(pid_t pid)
 
 int main(int argc, char* argv[])
 {
-    double dTimeoutMs = 20000.0;
-    long nPollUs = 1000;
-    double dSettleMs = 0.0;
-    bool bWhole = false;
-    int nArg = 1;
-    for (; nArg < argc; ++nArg) {
-        const std::string strArg = argv[nArg];
-        if (strArg == "--") {
-            ++nArg;
+    double timeoutMs = 20000.0;
+    long pollUs = 1000;
+    double settleMs = 0.0;
+    bool whole = false;
+    int argIndex = 1;
+    for (; argIndex < argc; ++argIndex) {
+        const std::string arg = argv[argIndex];
+        if (arg == "--") {
+            ++argIndex;
             break;
         }
-        if (strArg == "-t" && nArg + 1 < argc)
-            dTimeoutMs = std::atof(argv[++nArg]) * 1000.0;
-        else if (strArg == "-w")
-            bWhole = true;
-        else if (strArg == "-s" && nArg + 1 < argc)
-            dSettleMs = std::atof(argv[++nArg]);
-        else if (strArg == "-i" && nArg + 1 < argc)
-            nPollUs = std::atol(argv[++nArg]);
+        if (arg == "-t" && argIndex + 1 < argc)
+            timeoutMs = std::atof(argv[++argIndex]) * 1000.0;
+        else if (arg == "-w")
+            whole = true;
+        else if (arg == "-s" && argIndex + 1 < argc)
+            settleMs = std::atof(argv[++argIndex]);
+        else if (arg == "-i" && argIndex + 1 < argc)
+            pollUs = std::atol(argv[++argIndex]);
         else
             Usage();
     }
-    if (nArg >= argc || nPollUs <= 0)
+    if (argIndex >= argc || pollUs <= 0)
         Usage();
 
-    Display* pDisplay = XOpenDisplay(nullptr);
-    if (pDisplay == nullptr) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
         std::fprintf(stderr, "xwatch: cannot open display\n");
         return 1;
     }
     XSetErrorHandler(OnXError);
-    const Window wndRoot = DefaultRootWindow(pDisplay);
-    XSelectInput(pDisplay, wndRoot, SubstructureNotifyMask);
-    XSync(pDisplay, False); // listening before the command starts: no map is missed
+    const Window wndRoot = DefaultRootWindow(display);
+    XSelectInput(display, wndRoot, SubstructureNotifyMask);
+    XSync(display, False); // listening before the command starts: no map is missed
 
     struct sigaction sa{};
     sa.sa_handler = OnStopSignal;
@@ -216,26 +216,26 @@ int main(int argc, char* argv[])
     }
     if (pid == 0) {
         close(fdsExec[0]);
-        close(ConnectionNumber(pDisplay));
+        close(ConnectionNumber(display));
         signal(SIGTERM, SIG_DFL);
         signal(SIGINT, SIG_DFL);
         signal(SIGHUP, SIG_DFL);
         signal(SIGCHLD, SIG_DFL);
-        execvp(argv[nArg], argv + nArg);
-        const int nErr = errno;
-        (void)!write(fdsExec[1], &nErr, sizeof nErr);
+        execvp(argv[argIndex], argv + argIndex);
+        const int err = errno;
+        (void)!write(fdsExec[1], &err, sizeof err);
         _exit(127);
     }
     close(fdsExec[1]);
-    int nExecErr = 0;
-    ssize_t nRead;
+    int execErr = 0;
+    ssize_t bytesRead;
     do
-        nRead = read(fdsExec[0], &nExecErr, sizeof nExecErr);
-    while (nRead < 0 && errno == EINTR);
-    const double dStartMs = NowMs();
+        bytesRead = read(fdsExec[0], &execErr, sizeof execErr);
+    while (bytesRead < 0 && errno == EINTR);
+    const double startMs = NowMs();
     close(fdsExec[0]);
-    if (nRead > 0) {
-        std::fprintf(stderr, "xwatch: cannot run %s: %s\n", argv[nArg], std::strerror(nExecErr));
+    if (bytesRead > 0) {
+        std::fprintf(stderr, "xwatch: cannot run %s: %s\n", argv[argIndex], std::strerror(execErr));
         waitpid(pid, nullptr, 0);
         return 127;
     }
@@ -245,75 +245,75 @@ int main(int argc, char* argv[])
     enum class EPhase { waitMap, waitPaint, settle, done };
     EPhase ePhase = EPhase::waitMap;
     Window wndTop = None;
-    int nWidth = 0, nHeight = 0, nBytesPerPixel = 4;
+    int width = 0, height = 0, bytesPerPixel = 4;
     std::vector<unsigned char> first, last;
-    double dNextPollMs = 0.0, dPaintMs = 0.0, dLastChangeMs = 0.0, dCaptureMs = 0.0;
-    int nCaptures = 0, nChanges = 0;
-    const double dPollMs = static_cast<double>(nPollUs) / 1e3;
-    const int fdX = ConnectionNumber(pDisplay);
+    double nextPollMs = 0.0, paintMs = 0.0, lastChangeMs = 0.0, captureMs = 0.0;
+    int captures = 0, changes = 0;
+    const double pollMs = static_cast<double>(pollUs) / 1e3;
+    const int fdX = ConnectionNumber(display);
 
-    auto OnPainted = [&](double dAtMs, const char* pszNote) {
-        dPaintMs = dLastChangeMs = dAtMs;
-        std::printf("paint_ms %.3f%s\n", dAtMs, pszNote);
+    auto OnPainted = [&](double atMs, const char* note) {
+        paintMs = lastChangeMs = atMs;
+        std::printf("paint_ms %.3f%s\n", atMs, note);
         std::fflush(stdout);
-        ePhase = dSettleMs > 0 ? EPhase::settle : EPhase::done;
+        ePhase = settleMs > 0 ? EPhase::settle : EPhase::done;
     };
     // Reads the window once; returns the time the read was asked for.
     auto Poll = [&](std::vector<unsigned char>& buf) {
-        const double dAskMs = NowMs();
-        buf = Capture(pDisplay, wndTop, nWidth, nHeight, bWhole);
-        dCaptureMs += NowMs() - dAskMs;
-        ++nCaptures;
-        dNextPollMs += dPollMs;
-        if (dNextPollMs < NowMs())
-            dNextPollMs = NowMs() + dPollMs;
-        return dAskMs - dStartMs;
+        const double askMs = NowMs();
+        buf = Capture(display, wndTop, width, height, whole);
+        captureMs += NowMs() - askMs;
+        ++captures;
+        nextPollMs += pollMs;
+        if (nextPollMs < NowMs())
+            nextPollMs = NowMs() + pollMs;
+        return askMs - startMs;
     };
 
-    while (!s_bStop && !s_bChildDone && ePhase != EPhase::done) {
-        while (XPending(pDisplay) > 0) {
+    while (!stop && !childDone && ePhase != EPhase::done) {
+        while (XPending(display) > 0) {
             XEvent ev;
-            XNextEvent(pDisplay, &ev);
+            XNextEvent(display, &ev);
             if (ePhase != EPhase::waitMap || ev.type != MapNotify || ev.xmap.event != wndRoot ||
                 ev.xmap.override_redirect)
                 continue;
-            const double dMapMs = NowMs() - dStartMs;
-            const long nPid = WindowPid(pDisplay, ev.xmap.window);
-            if (nPid != 0 && nPid != pid)
+            const double mapMs = NowMs() - startMs;
+            const long mappedPid = WindowPid(display, ev.xmap.window);
+            if (mappedPid != 0 && mappedPid != pid)
                 continue;
             XWindowAttributes attr;
-            if (!XGetWindowAttributes(pDisplay, ev.xmap.window, &attr))
+            if (!XGetWindowAttributes(display, ev.xmap.window, &attr))
                 continue;
             wndTop = ev.xmap.window;
-            nWidth = attr.width;
-            nHeight = attr.height;
-            nBytesPerPixel = attr.depth > 16 ? 4 : (attr.depth > 8 ? 2 : 1);
-            std::printf("map_ms %.3f window 0x%lx %dx%d pid=%s\n", dMapMs,
-                        static_cast<unsigned long>(wndTop), nWidth, nHeight,
-                        nPid != 0 ? "match" : "unknown");
+            width = attr.width;
+            height = attr.height;
+            bytesPerPixel = attr.depth > 16 ? 4 : (attr.depth > 8 ? 2 : 1);
+            std::printf("map_ms %.3f window 0x%lx %dx%d pid=%s\n", mapMs,
+                        static_cast<unsigned long>(wndTop), width, height,
+                        mappedPid != 0 ? "match" : "unknown");
             std::fflush(stdout);
             ePhase = EPhase::waitPaint;
-            dNextPollMs = NowMs();
-            const double dAtMs = Poll(first);
-            if (!first.empty() && !IsFlat(first, nBytesPerPixel)) {
+            nextPollMs = NowMs();
+            const double atMs = Poll(first);
+            if (!first.empty() && !IsFlat(first, bytesPerPixel)) {
                 last = first;
-                OnPainted(dAtMs, " first-look");
+                OnPainted(atMs, " first-look");
             }
         }
-        const double dNow = NowMs();
-        if (ePhase == EPhase::settle && dNow - dStartMs >= dPaintMs + dSettleMs) {
-            std::printf("settled_ms %.3f changes %d\n", dLastChangeMs, nChanges);
+        const double nowMs = NowMs();
+        if (ePhase == EPhase::settle && nowMs - startMs >= paintMs + settleMs) {
+            std::printf("settled_ms %.3f changes %d\n", lastChangeMs, changes);
             ePhase = EPhase::done;
             break;
         }
-        if (ePhase != EPhase::settle && dNow - dStartMs > dTimeoutMs) {
+        if (ePhase != EPhase::settle && nowMs - startMs > timeoutMs) {
             std::printf(ePhase == EPhase::waitMap ? "map_ms NA\npaint_ms NA\n" : "paint_ms NA\n");
             ePhase = EPhase::done;
             break;
         }
-        if (ePhase != EPhase::waitMap && dNow >= dNextPollMs) {
+        if (ePhase != EPhase::waitMap && nowMs >= nextPollMs) {
             std::vector<unsigned char> now;
-            const double dAtMs = Poll(now);
+            const double atMs = Poll(now);
             if (now.empty())
                 continue;
             if (ePhase == EPhase::waitPaint) {
@@ -321,25 +321,25 @@ int main(int argc, char* argv[])
                     first = now;
                 else if (now != first) {
                     last = std::move(now);
-                    OnPainted(dAtMs, "");
+                    OnPainted(atMs, "");
                 }
             } else if (now != last) {
-                dLastChangeMs = dAtMs;
-                ++nChanges;
+                lastChangeMs = atMs;
+                ++changes;
                 last = std::move(now);
             }
             continue;
         }
-        int nWaitMs = 50;
+        int waitMs = 50;
         if (ePhase != EPhase::waitMap) {
-            const double dLeft = dNextPollMs - NowMs();
-            nWaitMs = dLeft <= 0 ? 0 : static_cast<int>(dLeft) + 1;
+            const double left = nextPollMs - NowMs();
+            waitMs = left <= 0 ? 0 : static_cast<int>(left) + 1;
         }
         pollfd pfd{fdX, POLLIN, 0};
-        poll(&pfd, 1, nWaitMs);
+        poll(&pfd, 1, waitMs);
     }
-    if (nCaptures > 0)
-        std::printf("capture_us %.1f captures %d\n", dCaptureMs * 1e3 / nCaptures, nCaptures);
+    if (captures > 0)
+        std::printf("capture_us %.1f captures %d\n", captureMs * 1e3 / captures, captures);
     std::printf("ready\n");
     std::fflush(stdout);
 
@@ -351,21 +351,21 @@ int main(int argc, char* argv[])
     sigaddset(&setAll, SIGHUP);
     sigaddset(&setAll, SIGCHLD);
     sigprocmask(SIG_BLOCK, &setAll, &setOld);
-    while (!s_bStop && !s_bChildDone)
+    while (!stop && !childDone)
         sigsuspend(&setOld);
     sigprocmask(SIG_SETMASK, &setOld, nullptr);
 
-    if (s_bChildDone) {
-        int nStatus = 0;
-        if (waitpid(pid, &nStatus, WNOHANG) == pid) {
-            std::printf("exited %d\n", WIFEXITED(nStatus) ? WEXITSTATUS(nStatus)
-                                                          : 128 + WTERMSIG(nStatus));
+    if (childDone) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            std::printf("exited %d\n", WIFEXITED(status) ? WEXITSTATUS(status)
+                                                          : 128 + WTERMSIG(status));
             std::fflush(stdout);
-            XCloseDisplay(pDisplay);
+            XCloseDisplay(display);
             return 0;
         }
     }
     EndChild(pid);
-    XCloseDisplay(pDisplay);
+    XCloseDisplay(display);
     return 0;
 }

@@ -57,6 +57,8 @@ CASES = [
      "declares `nSteps`"),
     ("tests/support/GameSession.h", "class CGameSession {\n    CTolvexDoc* m_pDoc = nullptr;\n};\n",
      "declares `m_pDoc`"),
+    ("bench/BoardBench.cpp", "CMainFrame* mainFrame = nullptr;\nCMainFrame* s_pFrame = nullptr;\n",
+     "declares `s_pFrame`"),
     ("framework/qt/AfxWindow.h", "struct AfxWindow {\n    bool bRetained = false;\n};\n", "declares `bRetained`"),
     ("framework/qt/AfxDC.h", "struct AfxDCState {\n    CPen* pPen = nullptr;\n};\n", "declares `pPen`"),
     ("framework/qt/AfxWidgets.h", "class A {\n    QRect m_area;\n};\n", "declares `m_area`"),
