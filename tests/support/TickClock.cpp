@@ -5,17 +5,17 @@
 namespace tolvex::test {
 
 namespace {
-DWORD now = 0;
-DWORD ReadTick() { return now; }
+DWORD currentTick = 0;
+DWORD ReadTick() { return currentTick; }
 }  // namespace
 
 TickClock::TickClock(DWORD start) {
-    now = start;
+    currentTick = start;
     AfxSetTickSource(&ReadTick);
 }
 TickClock::~TickClock() { AfxSetTickSource(nullptr); }
-void TickClock::Set(DWORD now) { now = now; }
-void TickClock::Advance(DWORD milliseconds) { now += milliseconds; }
-DWORD TickClock::Now() const { return now; }
+void TickClock::Set(DWORD now) { currentTick = now; }
+void TickClock::Advance(DWORD milliseconds) { currentTick += milliseconds; }
+DWORD TickClock::Now() const { return currentTick; }
 
 }  // namespace tolvex::test
