@@ -12,6 +12,7 @@
 #include "framework/Translation.h"
 #include "framework/View.h"
 #include "framework/WinApp.h"
+#include "framework/qt/AfxFirstFrame.h"
 #include "framework/qt/AfxIcon.h"
 #include "framework/qt/AfxString.h"
 #include "framework/qt/AfxWidgets.h"
@@ -356,9 +357,15 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     BuildMenu(this, f, nIDResource);
     BuildAccelerators(f, nIDResource);
     if (const QIcon icon = AfxLoadIcon(nIDResource); !icon.isNull()) {
-        f->setWindowIcon(icon);
-        // The application's other windows (help, dialogs, messages) show it too.
-        if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(icon);
+        // The window system gets the icon once the first frame is out: given
+        // before the window is made, Qt sends the whole icon (every drawn size,
+        // 350 KiB) to the X server twice on the way to that frame, once as it
+        // makes the window and once more as the widget's own icon.
+        AfxAfterFirstFrame(f, [frame = QPointer<QWidget>(f), icon] {
+            if (frame != nullptr) frame->setWindowIcon(icon);
+            // The application's other windows (help, dialogs, messages) show it too.
+            if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(icon);
+        });
     }
     AfxSyncFrameLayout(f);
     RecalcLayout(TRUE);

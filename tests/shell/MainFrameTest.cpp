@@ -145,11 +145,15 @@ TEST(MainFrameSwitchView, ReplacesTheViewAndKeepsTheDocument) {
     EXPECT_EQ(next->initialUpdates, 1);
 }
 
-// The window icon: each drawn size as it was drawn, any other size from the
-// scalable picture, and the same icon on the application's other windows.
+// The window icon, given to the window once its first frame is out: each drawn
+// size as it was drawn, any other size from the scalable picture, and the same
+// icon on the application's other windows.
 TEST(MainFrameCreate, CarriesTheIconAtEveryDrawnSizeAndAScalableOne) {
     FrameHolder frame;
     ASSERT_TRUE(frame.IsValid());
+    EXPECT_TRUE(AfxWidgetOf(frame->GetSafeHwnd())->windowIcon().isNull()) << "before the first frame";
+    frame->ShowWindow(SW_SHOW);
+    AfxPumpMessages();
     const QIcon icon = AfxWidgetOf(frame->GetSafeHwnd())->windowIcon();
     QList<QSize> expected;
     for (int n : {16, 32, 48, 64, 128, 256}) expected << QSize(n, n);
