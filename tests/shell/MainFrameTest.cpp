@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -145,6 +146,15 @@ TEST(MainFrameSwitchView, ReplacesTheViewAndKeepsTheDocument) {
     EXPECT_EQ(next->initialUpdates, 1);
 }
 
+// Shows the frame and waits for the icon its window gets once its first frame
+// is out (Wayland's compositor may take a few turns of the loop to show it).
+QIcon IconOnceShown(FrameHolder& frame) {
+    QWidget* widget = AfxWidgetOf(frame->GetSafeHwnd());
+    frame->ShowWindow(SW_SHOW);
+    QTest::qWaitFor([&] { return !widget->windowIcon().isNull(); }, 5000);
+    return widget->windowIcon();
+}
+
 // The window icon, given to the window once its first frame is out: each drawn
 // size as it was drawn, any other size from the scalable picture, and the same
 // icon on the application's other windows.
@@ -152,9 +162,7 @@ TEST(MainFrameCreate, CarriesTheIconAtEveryDrawnSizeAndAScalableOne) {
     FrameHolder frame;
     ASSERT_TRUE(frame.IsValid());
     EXPECT_TRUE(AfxWidgetOf(frame->GetSafeHwnd())->windowIcon().isNull()) << "before the first frame";
-    frame->ShowWindow(SW_SHOW);
-    AfxPumpMessages();
-    const QIcon icon = AfxWidgetOf(frame->GetSafeHwnd())->windowIcon();
+    const QIcon icon = IconOnceShown(frame);
     QList<QSize> expected;
     for (int n : {16, 32, 48, 64, 128, 256}) expected << QSize(n, n);
     EXPECT_EQ(icon.availableSizes(), expected);
@@ -197,9 +205,7 @@ bool SvgIconEngineLoaded() {
 TEST(MainFrameIcon, ReadsTheScalableIconOnlyForASizeNotDrawn) {
     FrameHolder frame;
     ASSERT_TRUE(frame.IsValid());
-    frame->ShowWindow(SW_SHOW);
-    AfxPumpMessages();
-    const QIcon icon = AfxWidgetOf(frame->GetSafeHwnd())->windowIcon();
+    const QIcon icon = IconOnceShown(frame);
     ASSERT_FALSE(icon.isNull());
     for (int n : {16, 32, 48, 64, 128, 256}) EXPECT_FALSE(icon.pixmap(QSize(n, n)).isNull()) << n;
     EXPECT_FALSE(SvgIconEngineLoaded());
@@ -212,9 +218,7 @@ TEST(MainFrameIcon, ReadsTheScalableIconOnlyForASizeNotDrawn) {
 TEST(MainFrameIcon, KeepsNoPicturesOfItsOwn) {
     FrameHolder frame;
     ASSERT_TRUE(frame.IsValid());
-    frame->ShowWindow(SW_SHOW);
-    AfxPumpMessages();
-    const QIcon icon = AfxWidgetOf(frame->GetSafeHwnd())->windowIcon();
+    const QIcon icon = IconOnceShown(frame);
     for (int n : {16, 256}) {
         SCOPED_TRACE(n);
         const QPixmap first = icon.pixmap(QSize(n, n));
