@@ -14,7 +14,6 @@ TickClock::TickClock(DWORD start) {
     AfxSetTickSource(&ReadTick);
 }
 TickClock::~TickClock() { AfxSetTickSource(nullptr); }
-void TickClock::Set(DWORD now) { currentTick = now; }
 void TickClock::Advance(DWORD milliseconds) { currentTick += milliseconds; }
 DWORD TickClock::Now() const { return currentTick; }
 

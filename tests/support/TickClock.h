@@ -13,7 +13,6 @@ public:
     TickClock(const TickClock&) = delete;
     TickClock& operator=(const TickClock&) = delete;
 
-    void Set(DWORD now);
     void Advance(DWORD milliseconds);
     DWORD Now() const;
 };
