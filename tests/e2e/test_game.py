@@ -117,13 +117,7 @@ class StartAndPlay(GameTestCase):
         board.drag_cells(1, 1, 0, -1)   # up into the top row
         self.x.settle()
         board.drag_cells(1, 0, 0, -1)   # and out through the gap
-        score = self.x.wait_window("^Tolvex$")
-        self.x.focus(score)
-        self.x.key("Return")            # closes the score
-        question = self.x.wait_window("^Tolvex$")
-        self.x.focus(question)
-        self.x.key("Escape")            # "Do you want to save current game?": No
-        self.x.wait_window("^New - Tolvex$")
+        self.x.close_score_and_start_anew()
 
 
 class ContextHelp(GameTestCase):

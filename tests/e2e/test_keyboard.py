@@ -115,13 +115,7 @@ class Keyboard(GameTestCase):
 
         # The big square is chosen: up leaves through the gap.
         self.x.key(*keys_to_choose(pieces, chosen, 1005), "Up")
-        score = self.x.wait_window("^Tolvex$")
-        self.x.focus(score)
-        self.x.key("Return")            # closes the score
-        question = self.x.wait_window("^Tolvex$")
-        self.x.focus(question)
-        self.x.key("Escape")            # "Do you want to save current game?": No
-        self.x.wait_window("^New - Tolvex$")
+        self.x.close_score_and_start_anew()
         self.x.settle(0.5)
         board.refresh()
         self.assertEqual(board.free_cells(), free_cells(START))

@@ -187,6 +187,17 @@ class XSession:
     def key(self, *keys):
         self.xdotool("key", "--delay", 60, *keys)
 
+    def close_score_and_start_anew(self):
+        """After a win: Return closes the score box, Escape answers "Do you want
+        to save current game?" with No, and New Game comes up."""
+        score = self.wait_window("^Tolvex$")
+        self.focus(score)
+        self.key("Return")
+        question = self.wait_window("^Tolvex$")
+        self.focus(question)
+        self.key("Escape")
+        self.wait_window("^New - Tolvex$")
+
     def type_text(self, text):
         self.xdotool("type", "--delay", 15, text)
 
