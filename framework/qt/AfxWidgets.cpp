@@ -93,10 +93,51 @@ bool AfxToolBarWidget::eventFilter(QObject* watched, QEvent* e) {
 
 AfxStatusBarWidget::AfxStatusBarWidget(QWidget* parent) : AfxWidget<QStatusBar>(parent) {}
 
+namespace {
+// Bars with a pane whose text waits for the end of a release.
+std::vector<QPointer<AfxStatusBarWidget>>& DeferredBars() {
+    static std::vector<QPointer<AfxStatusBarWidget>> bars;
+    return bars;
+}
+}  // namespace
+
+bool AfxShowDeferredPanes() {
+    std::vector<QPointer<AfxStatusBarWidget>> bars;
+    bars.swap(DeferredBars());
+    bool shown = false;
+    for (const QPointer<AfxStatusBarWidget>& bar : bars) {
+        if (bar == nullptr) continue;
+        bar->ShowDeferredPanes();
+        shown = true;
+    }
+    return shown;
+}
+
+void AfxStatusBarWidget::ShowDeferredPanes() {
+    for (Pane& pane : panes) {
+        if (!pane.deferred) continue;
+        pane.deferred = false;
+        ApplyPane(pane);
+    }
+}
+
 void AfxStatusBarWidget::ShowPane(Pane& pane) {
+    if (pane.label == nullptr || pane.label->text() == pane.Shown()) return;
+    // A release's new step count waits until the moved piece is painted.
+    if (AfxInRelease()) {
+        if (!pane.deferred) {
+            pane.deferred = true;
+            DeferredBars().emplace_back(this);
+        }
+        return;
+    }
+    pane.deferred = false;
+    ApplyPane(pane);
+}
+
+void AfxStatusBarWidget::ApplyPane(Pane& pane) {
     if (pane.label == nullptr) return;
-    // A disabled pane shows no text.
-    const QString shown = (pane.style & SBPS_DISABLED) != 0 ? QString() : pane.text;
+    const QString shown = pane.Shown();
     if (pane.label->text() == shown) return;
     // A pane of fixed width keeps the height the bar gave it once shown: a
     // new text (the step count on every move) then repaints the pane alone

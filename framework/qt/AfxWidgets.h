@@ -65,7 +65,12 @@ void AfxKeepCaptureAfterRelease();
 // shown at its end, or when the event loop waits, whichever comes first.
 void AfxBeginRelease();
 void AfxEndRelease();
+bool AfxInRelease();
 void AfxShowPendingCursor();
+// Status-bar texts a release set are shown after the release's first paint
+// (the moved piece reaches the screen first), or when the event loop waits.
+// Returns whether any text was shown.
+bool AfxShowDeferredPanes();
 
 template <class Base>
 class AfxWidget : public Base, public AfxWindow {
@@ -170,10 +175,13 @@ protected:
         AfxBeginRelease();
         AfxDispatch(this, WM_LBUTTONUP, MouseFlags(e), ClientLParam(e->position().toPoint()), e);
         AfxKeepCaptureAfterRelease();
-        // What the release changed (a moved piece, a new step count) is painted
-        // and flushed now, in one pass, before the event loop turns to idle
-        // work or timers; then the cursor the release set is shown.
+        // What the release changed (a moved piece) is painted and flushed now,
+        // before the event loop turns to idle work or timers; the status-bar
+        // texts it set (a new step count) follow in a second flush, then the
+        // cursor the release set is shown.
         if (topLevel != nullptr) QCoreApplication::sendPostedEvents(topLevel, QEvent::UpdateRequest);
+        if (AfxShowDeferredPanes() && topLevel != nullptr)
+            QCoreApplication::sendPostedEvents(topLevel, QEvent::UpdateRequest);
         AfxEndRelease();
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
@@ -303,9 +311,15 @@ public:
         int width = 0;
         QString text;
         QLabel* label = nullptr;
+        bool deferred = false;  // its text waits for the release's paint
+        // The text the pane shows: none while disabled.
+        QString Shown() const { return (style & SBPS_DISABLED) != 0 ? QString() : text; }
     };
     std::vector<Pane> panes;
+    // Shows the pane's text; during a release, once the release has painted
+    // (ShowDeferredPanes).
     void ShowPane(Pane& pane);
+    void ShowDeferredPanes();
     // Sizes the panes so the whole message can be read: each indicator pane
     // has the width it was given (never less than its text), yields down to
     // its text's width while the message needs the room, and steps aside
@@ -319,6 +333,8 @@ protected:
 
 private:
     enum class Fit { given, least, covered };
+    // Puts the pane's text on its label, sizing the panes anew if it needs.
+    void ApplyPane(Pane& pane);
     void ApplyFit(Fit fit);
     // The width a pane needs to show its whole text.
     static int TextRoom(const Pane& pane);

@@ -120,7 +120,7 @@ BOOL CStatusBar::SetPaneText(int nIndex, const char* lpszNewText, BOOL) {
 
 CString CStatusBar::GetPaneText(int nIndex) const {
     const auto* pane = PaneAt(this, nIndex);
-    return pane != nullptr && pane->label != nullptr ? AfxC(pane->label->text()) : CString();
+    return pane != nullptr && pane->label != nullptr ? AfxC(pane->Shown()) : CString();
 }
 
 int CStatusBar::GetCount() const {

@@ -63,7 +63,10 @@ void AfxMainWindowGone() {
 }
 
 void AfxRunIdle() {
-    AfxShowPendingCursor();  // the loop is about to wait: a message box shown by a release, say
+    // The loop is about to wait (a message box shown by a release, say): what
+    // the release left for after its paint is shown now.
+    AfxShowDeferredPanes();
+    AfxShowPendingCursor();
     AfxFreeEndedMasks();
     static bool inIdle = false;
     if (inIdle || currentApp == nullptr) return;

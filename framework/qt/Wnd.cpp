@@ -436,6 +436,8 @@ void ShowCursor(HCURSOR cursorHandle) {
 
 void AfxBeginRelease() { ++releasesInProgress; }
 
+bool AfxInRelease() { return releasesInProgress > 0; }
+
 void AfxEndRelease() {
     if (releasesInProgress > 0 && --releasesInProgress == 0) {
         AfxShowPendingCursor();

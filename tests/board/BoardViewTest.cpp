@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace {
@@ -166,10 +167,14 @@ TEST_F(BoardViewTest, DragFrameInvertsAcrossOtherButtonsAndLeavesNoTrace) {
     EXPECT_FALSE(gameDoc->CanUndo());
 }
 
-// Counts the paint events that reach a widget and each of its children.
+// Counts the paint events that reach a widget and each of its children;
+// onFirstPaint runs as the first of them arrives.
 class PaintCounter : public QObject {
 public:
-    explicit PaintCounter(QWidget* root) : rootWidget(root) { qApp->installEventFilter(this); }
+    explicit PaintCounter(QWidget* root, std::function<void()> firstPaint = {})
+        : rootWidget(root), onFirstPaint(std::move(firstPaint)) {
+        qApp->installEventFilter(this);
+    }
     ~PaintCounter() override { qApp->removeEventFilter(this); }
     std::map<QWidget*, int> counts;
     int Total() const {
@@ -186,12 +191,16 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         auto* w = qobject_cast<QWidget*>(o);
-        if (e->type() == QEvent::Paint && w != nullptr && (w == rootWidget || rootWidget->isAncestorOf(w))) ++counts[w];
+        if (e->type() == QEvent::Paint && w != nullptr && (w == rootWidget || rootWidget->isAncestorOf(w))) {
+            if (counts.empty() && onFirstPaint) onFirstPaint();
+            ++counts[w];
+        }
         return false;
     }
 
 private:
     QWidget* rootWidget;
+    std::function<void()> onFirstPaint;
 };
 
 // What the window's backing store holds of a widget: the pixels that go to the screen.
@@ -201,10 +210,13 @@ QImage InBackingStore(QWidget* w) {
     return store->copy(QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size())).convertToFormat(QImage::Format_RGB32);
 }
 
-TEST_F(BoardViewTest, ADragReleasePaintsTheMoveOnceBeforeItReturnsAndLeavesNothingToPaintAfter) {
+TEST_F(BoardViewTest, ADragReleasePaintsTheMoveThenTheStepCountBeforeItReturnsAndLeavesNothingToPaintAfter) {
     NewGame();
     AfxPumpMessages();
     QWidget* viewWidget = AfxWidgetOf(boardView->GetSafeHwnd());
+    QLabel* stepLabel = StepsLabel();
+    ASSERT_NE(stepLabel, nullptr);
+    ASSERT_EQ(stepLabel->text().toStdString(), "Steps: 0");
     QWidget* w = ButtonWidget(IDC_VR0);  // 60 x 130, below the free cell at the start
     // Up into the free cell and back down, released where the button now is,
     // with the pointer inside and outside the place it was pressed at (the
@@ -226,16 +238,24 @@ TEST_F(BoardViewTest, ADragReleasePaintsTheMoveOnceBeforeItReturnsAndLeavesNothi
         for (int i = 1; i <= 4; ++i) QTest::mouseMove(window, start + QPoint(2, c.dy * i / 4));
         AfxPumpMessages();  // the drag frame is drawn
 
-        PaintCounter paints(viewWidget);
+        QString stepsAtBoardPaint;
+        PaintCounter paints(viewWidget, [&] { stepsAtBoardPaint = stepLabel->text(); });
+        PaintCounter panePaints(stepLabel);
         QTest::mouseRelease(window, Qt::LeftButton, {}, start + QPoint(2, c.dy));
         ASSERT_EQ(gameDoc->m_nSteps, steps + 1);
         // The release itself painted the moved piece and the cell it left
         // into what goes to the screen, each window once...
         EXPECT_GT(paints.Total(), 0);
         EXPECT_EQ(paints.Most(), 1);
+        // ...the board before the new step count, which it then painted too...
+        EXPECT_EQ(stepsAtBoardPaint.toStdString(), "Steps: " + std::to_string(steps));
+        EXPECT_EQ(panePaints.Total(), 1);
+        EXPECT_EQ(stepLabel->text().toStdString(), "Steps: " + std::to_string(steps + 1));
+        EXPECT_EQ(std::string(StepsPane().GetString()), "Steps: " + std::to_string(steps + 1));
         EXPECT_EQ(InBackingStore(viewWidget), viewWidget->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(InBackingStore(stepLabel), stepLabel->grab().toImage().convertToFormat(QImage::Format_RGB32));
         const int duringRelease = paints.Total();
-        // ...and left nothing for a later turn of the event loop.
+        // ...and left nothing of the board for a later turn of the event loop.
         AfxPumpMessages();
         EXPECT_EQ(paints.Total(), duringRelease);
     }

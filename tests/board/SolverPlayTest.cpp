@@ -256,9 +256,11 @@ TEST_F(SolverPlayTest, TheWinningDragShowsTheScoreUnderTheArrowAndTheArrowStays)
     ModalAnswerer answers;
     QString score;
     bool arrowAtScore = false;
+    std::string stepsAtScore;
     answers.Expect([&](QWidget* box) {
         score = BoxText(box);
         arrowAtScore = QGuiApplication::overrideCursor() == nullptr;
+        stepsAtScore = StepsLabel()->text().toStdString();
         ClickBoxButton(box, QMessageBox::Ok);
     });
     answers.Expect([](QWidget* box) { ClickBoxButton(box, QMessageBox::No); });  // save the game? no
@@ -273,6 +275,7 @@ TEST_F(SolverPlayTest, TheWinningDragShowsTheScoreUnderTheArrowAndTheArrowStays)
     ASSERT_TRUE(answers.AllAnswered());
     EXPECT_TRUE(score.contains("Congratulation!")) << score.toStdString();
     EXPECT_TRUE(arrowAtScore);
+    EXPECT_EQ(stepsAtScore, "Steps: 21");  // the winning step is on the screen with the score
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(Now(), CPosition());  // the next game is in
 }

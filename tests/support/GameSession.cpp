@@ -5,6 +5,7 @@
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
 
+#include <QLabel>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -29,6 +30,15 @@ void CGameSession::NewGame() {
 }
 
 QWidget* CGameSession::ButtonWidget(int id) const { return AfxWidgetOf(boardView->GetDlgItem(id)->GetSafeHwnd()); }
+
+QLabel* CGameSession::StepsLabel() const {
+    // The bar's labels are its panes, in order.
+    CStatusBar& bar = mainFrame->m_wndStatusBar;
+    const QList<QLabel*> labels =
+        AfxWidgetOf(bar.GetSafeHwnd())->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    const int index = bar.CommandToIndex(ID_INDICATOR_STEPS);
+    return index >= 0 && index < labels.size() ? labels[index] : nullptr;
+}
 
 void CGameSession::Drag(int id, QPoint offset, int steps) {
     QWidget* w = ButtonWidget(id);

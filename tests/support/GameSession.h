@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QPoint>
 
+class QLabel;
 class QWidget;
 
 namespace tolvex::test {
@@ -29,6 +30,8 @@ protected:
     void NewGame();
 
     QWidget* ButtonWidget(int id) const;
+    // The label that shows the step count on the screen.
+    QLabel* StepsLabel() const;
     // A drag with the left button: press at the button's centre, nSteps moves
     // to the offset, release there.
     void Drag(int id, QPoint offset, int steps = 4);
