@@ -173,9 +173,12 @@ void AfxStatusBarWidget::FitPanes() {
     // Only a bar laid out at its real width can tell what fits.
     const bool measured = message != nullptr && isVisible() && width() > 0 && layout() != nullptr;
     QLabel* label = message != nullptr ? message->label : nullptr;
+    // Only what changes is set: a label given its word wrap again asks the bar
+    // for a new layout, and the bar answers that by painting itself once more
+    // (a second flush after every resize).
     if (label != nullptr) {
-        label->setWordWrap(false);
-        label->setMinimumHeight(0);
+        if (label->wordWrap()) label->setWordWrap(false);
+        if (label->minimumHeight() != 0) label->setMinimumHeight(0);
     }
     for (Fit fit : {Fit::given, Fit::least, Fit::covered}) {
         ApplyFit(fit);

@@ -327,8 +327,16 @@ TEST_F(BoardViewTest, ResizeLaysTheBoardOutAgain) {
     boardView->GetClientRect(&rectView);
 
     // 180 pixels wider, 90 higher: the view's client area grows by as much.
-    mainFrame->MoveWindow(rectFrame.left, rectFrame.top, rectFrame.Width() + 180, rectFrame.Height() + 90);
     AfxPumpMessages();
+    QWidget* frameWidget = AfxWidgetOf(mainFrame->GetSafeHwnd());
+    PaintCounter paints(frameWidget);
+    mainFrame->MoveWindow(rectFrame.left, rectFrame.top, rectFrame.Width() + 180, rectFrame.Height() + 90);
+    // The window at its new size is painted at once, as on the X server's
+    // expose; each window once, and nothing more after: the status bar fits
+    // its panes without asking for a second layout and paint.
+    frameWidget->repaint();
+    AfxPumpMessages();
+    EXPECT_EQ(paints.Most(), 1);
     CRect rectNew;
     boardView->GetClientRect(&rectNew);
     ASSERT_EQ(rectNew.Width(), rectView.Width() + 180);
