@@ -11,6 +11,7 @@ RUN_PACKAGES=(
   qt6-base-dev libgl1-mesa-dev                  # the window layer
   qt6-wayland                                   # running natively on a Wayland desktop
   libqt6svg6                                    # the scalable window icon
+  libxcb1-dev                                   # the window icon written to X one size at a time
   qt6-l10n-tools qt6-translations-l10n          # translations: lrelease, Qt's own texts
   fonts-dejavu-core
 )

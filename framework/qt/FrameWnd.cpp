@@ -362,7 +362,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
         // 350 KiB) to the X server twice on the way to that frame, once as it
         // makes the window and once more as the widget's own icon.
         AfxAfterFirstFrame(f, [frame = QPointer<QWidget>(f), icon] {
-            if (frame != nullptr) frame->setWindowIcon(icon);
+            if (frame != nullptr) AfxSetWindowIcon(frame, icon);
             // The application's other windows (help, dialogs, messages) show it too.
             if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(icon);
         });

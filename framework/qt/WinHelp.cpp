@@ -3,6 +3,7 @@
 #include "framework/RegularFile.h"
 #include "framework/WinApp.h"
 #include "framework/Translation.h"
+#include "framework/qt/AfxIcon.h"
 #include "framework/qt/AfxString.h"
 #include "framework/qt/AfxPlacement.h"
 #include "framework/qt/AfxTranslator.h"
@@ -79,6 +80,10 @@ void CWinApp::WinHelp(UINT_PTR dwData, UINT nCmd) {
         }
         if (nCmd == HELP_CONTEXT) help->scrollToAnchor(QString("context-%1").arg(qulonglong(dwData)));
     }
+    // The icon given again once the window is placed, so that its X property
+    // is written a size at a time as the window is made (made before it was
+    // placed, it came up off centre under a window manager).
+    if (!help->testAttribute(Qt::WA_WState_Created)) AfxSetWindowIcon(help, help->windowIcon());
     help->show();
     help->raise();
     help->activateWindow();

@@ -9,10 +9,12 @@ import configparser
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import unittest
+import zlib
 
 sys.path.insert(0, os.path.dirname(__file__))
 
@@ -24,10 +26,58 @@ BUILD_DIR = os.environ.get("TOLVEX_BUILD_DIR", "build")
 CMAKE = os.environ.get("TOLVEX_CMAKE", "cmake")
 APP_ID = "org.tolvex.Tolvex"
 SCREEN = (1024, 768)
+IMAGES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "res", "images")
 
 
 def icon_sizes(xprop_text):
     return re.findall(r"Icon \((\d+ x \d+)\)", xprop_text)
+
+
+def icon_pictures(cardinals):
+    """_NET_WM_ICON's numbers as {(width, height): ARGB values row by row}."""
+    pictures, at = {}, 0
+    while at + 2 <= len(cardinals):
+        width, height = cardinals[at], cardinals[at + 1]
+        pictures[(width, height)] = cardinals[at + 2:at + 2 + width * height]
+        at += 2 + width * height
+    return pictures
+
+
+def png_argb(path):
+    """The pixels of an 8-bit RGBA PNG file (not interlaced) as ARGB values, row by row."""
+    with open(path, "rb") as f:
+        data = f.read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", path
+    at, packed = 8, b""
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            assert (depth, colour, interlace) == (8, 6, 0), path
+        elif kind == b"IDAT":
+            packed += body
+        at += 12 + length
+    raw, stride = zlib.decompress(packed), width * 4
+    pixels, above = [], bytearray(stride)
+    for y in range(height):
+        kind, row = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = row[i - 4] if i >= 4 else 0
+            up, corner = above[i], above[i - 4] if i >= 4 else 0
+            if kind == 1:
+                row[i] = (row[i] + left) & 255
+            elif kind == 2:
+                row[i] = (row[i] + up) & 255
+            elif kind == 3:
+                row[i] = (row[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                near = min((abs(p - left), 0, left), (abs(p - up), 1, up), (abs(p - corner), 2, corner))[2]
+                row[i] = (row[i] + near) & 255
+        pixels += [(row[i + 3] << 24) | (row[i] << 16) | (row[i + 1] << 8) | row[i + 2] for i in range(0, stride, 4)]
+        above = row
+    return pixels
 
 
 class DesktopTestCase(unittest.TestCase):
@@ -63,6 +113,17 @@ class DesktopTestCase(unittest.TestCase):
         self.assertLessEqual(abs((x + w / 2) - (ox + ow / 2)), slack, f"{rect} not centred over {over}")
         self.assertLessEqual(abs((y + h / 2) - (oy + oh / 2)), slack, f"{rect} not centred over {over}")
 
+    def assert_same_pixels(self, shown, drawn):
+        """The same alpha everywhere, and the same colour up to the rounding of
+        Qt's premultiplied pixmaps (compared premultiplied)."""
+        self.assertEqual(len(shown), len(drawn))
+        for i, (s, d) in enumerate(zip(shown, drawn)):
+            alpha = d >> 24
+            self.assertEqual(s >> 24, alpha, f"pixel {i}: {s:08x} shown, {d:08x} drawn")
+            for shift in (16, 8, 0):
+                pre_s, pre_d = ((s >> shift) & 255) * alpha // 255, ((d >> shift) & 255) * alpha // 255
+                self.assertLessEqual(abs(pre_s - pre_d), 1, f"pixel {i}: {s:08x} shown, {d:08x} drawn")
+
     def new_game(self, main):
         return start_new_game(self.x, main)
 
@@ -87,6 +148,11 @@ class InstalledGame(DesktopTestCase):
         # The icon at every drawn size, for docks, task bars and the title bar.
         self.assertEqual(icon_sizes(x.property(main, "_NET_WM_ICON")),
                          ["16 x 16", "32 x 32", "48 x 48", "64 x 64", "128 x 128", "256 x 256"])
+        # Each size's pixels as drawn, not premultiplied (the drawn RGBA pictures).
+        pictures = icon_pictures(x.cardinals(main, "_NET_WM_ICON"))
+        for n in (48, 64, 128, 256):
+            with self.subTest(size=n):
+                self.assert_same_pixels(pictures[(n, n)], png_argb(os.path.join(IMAGES, f"icon-{n}.png")))
         # Centred on the screen with the window manager's frame.
         self.assert_centred(x.outer_rect(main), (0, 0) + SCREEN)
         # The help window: the game's icon, centred over the game.
@@ -94,7 +160,7 @@ class InstalledGame(DesktopTestCase):
         x.key("F1")
         help_window = x.wait_window("^Tolvex Help$")
         x.settle(0.5)
-        self.assertEqual(len(icon_sizes(x.property(help_window, "_NET_WM_ICON"))), 6)
+        self.assertEqual(icon_pictures(x.cardinals(help_window, "_NET_WM_ICON")), pictures)
         self.assert_centred(x.outer_rect(help_window), x.outer_rect(main))
         # Installed, the game adds no file type or desktop entry of its own.
         for sub in ("applications", "mime"):

@@ -173,6 +173,12 @@ class XSession:
         return subprocess.run(["xprop", "-len", "100000000", "-id", str(window), name], env=self.env,
                               capture_output=True, text=True, check=True, timeout=20).stdout
 
+    def cardinals(self, window, name):
+        """The numbers of a 32-bit property of a window, in order (empty when it is not set)."""
+        text = subprocess.run(["xprop", "-len", "100000000", "-notype", "-id", str(window), "-f", name, "32c", name],
+                              env=self.env, capture_output=True, text=True, check=True, timeout=20).stdout
+        return [int(v) for v in text.split("=", 1)[1].split(",")] if "=" in text else []
+
     def outer_rect(self, window):
         """The window with the frame the window manager drew around it."""
         x, y, w, h = self.geometry(window)
