@@ -9,12 +9,10 @@ import configparser
 import os
 import re
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
 import unittest
-import zlib
 
 sys.path.insert(0, os.path.dirname(__file__))
 
@@ -44,40 +42,9 @@ def icon_pictures(cardinals):
 
 
 def png_argb(path):
-    """The pixels of an 8-bit RGBA PNG file (not interlaced) as ARGB values, row by row."""
-    with open(path, "rb") as f:
-        data = f.read()
-    assert data[:8] == b"\x89PNG\r\n\x1a\n", path
-    at, packed = 8, b""
-    while at < len(data):
-        length, kind = struct.unpack(">I4s", data[at:at + 8])
-        body = data[at + 8:at + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            assert (depth, colour, interlace) == (8, 6, 0), path
-        elif kind == b"IDAT":
-            packed += body
-        at += 12 + length
-    raw, stride = zlib.decompress(packed), width * 4
-    pixels, above = [], bytearray(stride)
-    for y in range(height):
-        kind, row = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            left = row[i - 4] if i >= 4 else 0
-            up, corner = above[i], above[i - 4] if i >= 4 else 0
-            if kind == 1:
-                row[i] = (row[i] + left) & 255
-            elif kind == 2:
-                row[i] = (row[i] + up) & 255
-            elif kind == 3:
-                row[i] = (row[i] + (left + up) // 2) & 255
-            elif kind == 4:
-                p = left + up - corner
-                near = min((abs(p - left), 0, left), (abs(p - up), 1, up), (abs(p - corner), 2, corner))[2]
-                row[i] = (row[i] + near) & 255
-        pixels += [(row[i + 3] << 24) | (row[i] << 16) | (row[i + 1] << 8) | row[i + 2] for i in range(0, stride, 4)]
-        above = row
-    return pixels
+    """The pixels of a picture file as ARGB values, row by row (read by ImageMagick)."""
+    raw = subprocess.run(["convert", path, "-depth", "8", "RGBA:-"], check=True, capture_output=True).stdout
+    return [(raw[i + 3] << 24) | (raw[i] << 16) | (raw[i + 1] << 8) | raw[i + 2] for i in range(0, len(raw), 4)]
 
 
 class DesktopTestCase(unittest.TestCase):
@@ -148,9 +115,9 @@ class InstalledGame(DesktopTestCase):
         # The icon at every drawn size, for docks, task bars and the title bar.
         self.assertEqual(icon_sizes(x.property(main, "_NET_WM_ICON")),
                          ["16 x 16", "32 x 32", "48 x 48", "64 x 64", "128 x 128", "256 x 256"])
-        # Each size's pixels as drawn, not premultiplied (the drawn RGBA pictures).
+        # Each size's pixels as drawn, not premultiplied.
         pictures = icon_pictures(x.cardinals(main, "_NET_WM_ICON"))
-        for n in (48, 64, 128, 256):
+        for n in (16, 32, 48, 64, 128, 256):
             with self.subTest(size=n):
                 self.assert_same_pixels(pictures[(n, n)], png_argb(os.path.join(IMAGES, f"icon-{n}.png")))
         # Centred on the screen with the window manager's frame.
