@@ -63,8 +63,10 @@ class DesktopTestCase(unittest.TestCase):
             self.x.close()
         shutil.rmtree(self.prefix, ignore_errors=True)
 
-    def session(self, program, installed):
-        env = {"XDG_DATA_DIRS": self.share + ":/usr/share"} if installed else {}
+    def session(self, program, installed, env=None):
+        env = dict(env or {})
+        if installed:
+            env["XDG_DATA_DIRS"] = self.share + ":/usr/share"
         self.x = XSession(program, width=SCREEN[0], height=SCREEN[1], window_manager=True, env=env)
         return self.x
 
@@ -132,6 +134,20 @@ class InstalledGame(DesktopTestCase):
         # Installed, the game adds no file type or desktop entry of its own.
         for sub in ("applications", "mime"):
             self.assertFalse(os.path.exists(os.path.join(x.home, "data", sub)), sub)
+
+
+class ScaledWindowIcon(DesktopTestCase):
+    def test_at_scale_two_the_window_icon_holds_each_drawn_size_as_drawn(self):
+        # The property is in the screen's pixels: the drawn sizes themselves,
+        # not each asked for at twice its size.
+        x = self.session(PROGRAM, installed=False, env={"QT_SCALE_FACTOR": "2"})
+        main = x.start()
+        x.settle(0.5)
+        pictures = icon_pictures(x.cardinals(main, "_NET_WM_ICON"))
+        self.assertEqual(sorted(pictures), [(n, n) for n in (16, 32, 48, 64, 128, 256)])
+        for n in (16, 256):
+            with self.subTest(size=n):
+                self.assert_same_pixels(pictures[(n, n)], png_argb(os.path.join(IMAGES, f"icon-{n}.png")))
 
 
 class WindowManager(DesktopTestCase):
