@@ -61,6 +61,16 @@ public:
         return Read(it->second).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
 
+    // The icon is for the window system, which takes pictures in the screen's
+    // pixels: each size as drawn, whatever the application's scale. Qt's
+    // window code asks for every size at that scale, which under a scale of 2
+    // would make the icon of every dialog, menu and tool tip a list of 32 to
+    // 512-pixel pictures, most drawn from the scalable one (a peak 17 MiB
+    // higher at the first menu opened).
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return pixmap(scale > 0 ? size / scale : size, mode, state);
+    }
+
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
         if (holdingBack) {

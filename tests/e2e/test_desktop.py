@@ -148,6 +148,13 @@ class ScaledWindowIcon(DesktopTestCase):
         for n in (16, 256):
             with self.subTest(size=n):
                 self.assert_same_pixels(pictures[(n, n)], png_argb(os.path.join(IMAGES, f"icon-{n}.png")))
+        # So does a dialog's, which takes the application's icon.
+        x.focus(main)
+        x.key("alt+h")
+        x.key("a")
+        about = x.wait_window("^About")
+        x.settle(0.3)
+        self.assertEqual(sorted(icon_pictures(x.cardinals(about, "_NET_WM_ICON"))), sorted(pictures))
 
 
 class WindowManager(DesktopTestCase):
