@@ -335,6 +335,8 @@ TEST_F(BoardViewTest, ResizeLaysTheBoardOutAgain) {
     // expose; each window once, and nothing more after: the status bar fits
     // its panes without asking for a second layout and paint.
     frameWidget->repaint();
+    // (On Wayland the paint waits for the compositor's next frame.)
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints.Total() > 0; }, 5000));
     AfxPumpMessages();
     EXPECT_EQ(paints.Most(), 1);
     CRect rectNew;
