@@ -141,10 +141,8 @@ void WriteIconProperty(xcb_connection_t* connection, xcb_window_t window, const 
     for (const QSize& size : icon.availableSizes()) {
         QImage image;
         {
-            // The property is in the screen's pixels: each drawn size as it
-            // is, whatever the scale (asked at the application's scale, a
-            // size would come at twice itself under a scale of 2).
-            const QPixmap pixmap = icon.pixmap(size, 1.0);
+            // Each drawn size as drawn, at any scale (the engine's scaledPixmap).
+            const QPixmap pixmap = icon.pixmap(size);
             if (pixmap.isNull()) continue;
             image = pixmap.toImage();
         }
