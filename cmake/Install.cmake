@@ -9,13 +9,19 @@ set(TOLVEX_APP_DIR "lib/tolvex")
 set(TOLVEX_LINK_DIR "games" CACHE STRING "Folder below the prefix for the program's link")
 
 # The help file sits beside the program, named after it; a translated one
-# carries its language ("tolvex_de.HLP").
+# carries its language ("tolvex_de.HLP"). Every help/tolvex_<language>.html is one.
+file(GLOB TOLVEX_TRANSLATED_HELP CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/help/tolvex_*.html")
+set(_tolvex_help_copies "")
+foreach(_page IN LISTS TOLVEX_TRANSLATED_HELP)
+  get_filename_component(_name "${_page}" NAME_WE)
+  list(APPEND _tolvex_help_copies
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${_page}" "$<TARGET_FILE_DIR:tolvex>/${_name}.HLP")
+endforeach()
 add_custom_target(tolvex_help ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different
           "${PROJECT_SOURCE_DIR}/help/tolvex.html" "$<TARGET_FILE_DIR:tolvex>/tolvex.HLP"
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different
-          "${PROJECT_SOURCE_DIR}/help/tolvex_de.html" "$<TARGET_FILE_DIR:tolvex>/tolvex_de.HLP"
-  DEPENDS "${PROJECT_SOURCE_DIR}/help/tolvex.html" "${PROJECT_SOURCE_DIR}/help/tolvex_de.html"
+  ${_tolvex_help_copies}
+  DEPENDS "${PROJECT_SOURCE_DIR}/help/tolvex.html" ${TOLVEX_TRANSLATED_HELP}
   COMMENT "Copying the help files beside the program"
   VERBATIM)
 
@@ -39,8 +45,11 @@ install(FILES "${PROJECT_SOURCE_DIR}/data/default.int" DESTINATION "${TOLVEX_APP
         PERMISSIONS ${TOLVEX_DATA_PERMISSIONS})
 install(FILES "${PROJECT_SOURCE_DIR}/help/tolvex.html" DESTINATION "${TOLVEX_APP_DIR}"
         RENAME tolvex.HLP PERMISSIONS ${TOLVEX_DATA_PERMISSIONS})
-install(FILES "${PROJECT_SOURCE_DIR}/help/tolvex_de.html" DESTINATION "${TOLVEX_APP_DIR}"
-        RENAME tolvex_de.HLP PERMISSIONS ${TOLVEX_DATA_PERMISSIONS})
+foreach(_page IN LISTS TOLVEX_TRANSLATED_HELP)
+  get_filename_component(_name "${_page}" NAME_WE)
+  install(FILES "${_page}" DESTINATION "${TOLVEX_APP_DIR}"
+          RENAME "${_name}.HLP" PERMISSIONS ${TOLVEX_DATA_PERMISSIONS})
+endforeach()
 install(CODE "
   file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TOLVEX_LINK_DIR}\")
   file(CREATE_LINK \"../${TOLVEX_APP_DIR}/tolvex\"
