@@ -6,7 +6,7 @@ than four cells long, and the bottom edge the only long horizontal one. Everythi
 else follows from them: the origin, the cell size and the screen point of each cell.
 """
 
-import time
+from xsession import wait_until
 
 BACKGROUND = (192, 192, 192)
 BLACK = (0, 0, 0)
@@ -19,16 +19,22 @@ class Board:
         self.refresh()
 
     @staticmethod
-    def find(x, window, timeout=10):
-        """The board once it is on the screen: a busy machine may paint it late."""
-        deadline = time.monotonic() + timeout
-        while True:
-            try:
-                return Board(x, window)
-            except AssertionError:
-                if time.monotonic() > deadline:
-                    raise
-                time.sleep(0.2)
+    def find(x, window, free=None, timeout=10):
+        """The board once it is on the screen: a busy machine may paint it late.
+        With `free` (a set of cells), once those and no others show free."""
+        board = wait_until(lambda: Board(x, window), what="the board on the screen", timeout=timeout,
+                           interval=0.1)
+        if free is not None:
+            board.wait_free_cells(free, timeout)
+        return board
+
+    def wait_free_cells(self, expected, timeout=10, what=None):
+        """Reads the screen again until exactly the expected cells show free."""
+        def seen():
+            self.refresh()
+            return self.free_cells()
+        return wait_until(seen, lambda cells: cells == set(expected),
+                          what or f"free cells {sorted(expected)}", timeout)
 
     def refresh(self):
         self.screen = self.x.screen()
@@ -93,12 +99,12 @@ class Board:
         self.x.click(*self.centre(cx, cy), repeat=2)
 
 
+START_FREE = {(0, 0), (3, 0)}
+
+
 def new_game(x, main):
-    """File > New Game with the keyboard, and the board once it shows."""
-    x.focus(main)
-    x.key("alt+f")
-    x.settle(0.3)
-    x.key("n")
-    x.wait_window("^New - Tolvex$")
-    x.settle(0.5)
-    return Board.find(x, main)
+    """File > New Game with the keyboard, and the board once it shows the
+    starting position."""
+    x.menu_command(main, "alt+f", "n")
+    x.wait_title(main, "^New - Tolvex$")
+    return Board.find(x, main, free=START_FREE)

@@ -23,6 +23,12 @@ def grid_of(pieces):
     return grid
 
 
+def free_cells(pieces):
+    """The cells (x, y) no piece covers."""
+    grid = grid_of(pieces)
+    return {(x, y) for x in range(4) for y in range(5) if grid[x][y] == 1}
+
+
 def build(pieces=START, hours=0, minutes=0, seconds=0, steps=0):
     data = b"".join(struct.pack("<iii", *p) for p in pieces)
     grid = grid_of(pieces)

@@ -9,14 +9,13 @@ import os
 import re
 import shutil
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 
 import gamefile  # noqa: E402
 from board import Board, new_game as start_new_game  # noqa: E402
-from xsession import XSession  # noqa: E402
+from xsession import XSession, wait_until  # noqa: E402
 
 PROGRAM = os.environ.get("TOLVEX_PROGRAM", "build/shell/tolvex")
 SHOTS = os.environ.get("TOLVEX_E2E_SHOTS")  # folder to keep screenshots in, if set
@@ -49,27 +48,20 @@ class GameTestCase(unittest.TestCase):
         return start_new_game(self.x, main)
 
     def save_game_as(self, main, path):
-        self.x.focus(main)
-        self.x.key("alt+f")
-        self.x.settle(0.3)
-        self.x.key("s")
+        """File > Save Game into a new file: the file's bytes once it is written."""
+        self.x.menu_command(main, "alt+f", "s")
         dialog = self.x.wait_window("Save")
         self.x.focus(dialog)
-        self.x.settle(0.3)
         self.x.key("ctrl+a")
         self.x.type_text(path)
         self.x.key("Return")
         self.x.wait_window("Save", gone=True)
-        self.x.settle(0.3)
+        return self.x.wait_file(path, lambda data: len(data) == 210, f"a game file of 210 bytes at {path}")
 
     def open_game(self, main, path):
-        self.x.focus(main)
-        self.x.key("alt+f")
-        self.x.settle(0.3)
-        self.x.key("o")
+        self.x.menu_command(main, "alt+f", "o")
         dialog = self.x.wait_window("Open")
         self.x.focus(dialog)
-        self.x.settle(0.3)
         self.x.key("ctrl+a")
         self.x.type_text(path)
         self.x.key("Return")
@@ -79,9 +71,10 @@ class StartAndPlay(GameTestCase):
     def test_start_shows_the_logo_then_new_game_shows_the_board(self):
         main = self.x.start()
         self.assertEqual(self.x.window_name(main), "Logo - Tolvex")
+        # The ten pieces stand in the starting position: exactly two cells free
+        # (new_game waits for them).
         board = self.new_game(main)
         self.assertEqual(self.x.window_name(main), "New - Tolvex")
-        # The ten pieces stand in the starting position: exactly two cells free.
         self.assertEqual(board.free_cells(), {(0, 0), (3, 0)})
 
     def test_drag_and_double_click_move_pieces_and_the_save_holds_them(self):
@@ -89,21 +82,17 @@ class StartAndPlay(GameTestCase):
         board = self.new_game(main)
         before = board.cell_picture(0, 1)
         board.drag_cells(0, 1, 0, -1)          # VR0 up by one cell
-        self.x.settle()
-        board.refresh()
-        self.assertEqual(board.free_cells(), {(0, 2), (3, 0)})
+        board.wait_free_cells({(0, 2), (3, 0)})
         self.assertEqual(board.cell_picture(0, 0), before)
         board.double_click(3, 1)               # VR1: the only free way is up
-        self.x.settle()
-        board.refresh()
-        self.assertEqual(board.free_cells(), {(0, 2), (3, 2)})
+        board.wait_free_cells({(0, 2), (3, 2)})
         target = os.path.join(self.x.home, "played.tvx")
-        self.save_game_as(main, target)
+        data = self.save_game_as(main, target)
         pieces = gamefile.moved(gamefile.moved(gamefile.START, "VR0", 0, -1), "VR1", 0, -1)
-        saved = gamefile.parse(self.read(target))
+        saved = gamefile.parse(data)
         self.assertEqual(saved["pieces"], pieces)
         self.assertEqual(saved["steps"], 2)
-        self.assertEqual(self.read(target)[:200], gamefile.build(pieces)[:200])
+        self.assertEqual(data[:200], gamefile.build(pieces)[:200])
 
     def test_a_won_game_shows_the_score_and_goes_on_to_a_new_game(self):
         # The big square one step below the gap, the gap free, the rest below.
@@ -111,11 +100,10 @@ class StartAndPlay(GameTestCase):
                   (1008, 0, 1), (1007, 3, 1), (1009, 0, 3), (1006, 3, 3), (1004, 1, 3)]
         path = self.write_game("nearly.tvx", gamefile.build(pieces, steps=40))
         main = self.x.start(path)
-        self.x.wait_window("^nearly.tvx - Tolvex$")
-        self.x.settle(0.5)
-        board = Board.find(self.x, main)
+        self.x.wait_title(main, "^nearly.tvx - Tolvex$")
+        board = Board.find(self.x, main, free=gamefile.free_cells(pieces))
         board.drag_cells(1, 1, 0, -1)   # up into the top row
-        self.x.settle()
+        board.wait_free_cells({(1, 2), (2, 2)})
         board.drag_cells(1, 0, 0, -1)   # and out through the gap
         self.x.close_score_and_start_anew()
 
@@ -131,15 +119,14 @@ class ContextHelp(GameTestCase):
         # context-help picture (an arrow with a question mark, in black) is the
         # next thing to its right.
         wx, wy, ww, _ = self.x.geometry(main)
-        deadline = time.monotonic() + 10
-        while True:                            # the toolbar may not be painted yet
+        screen = None
+
+        def yellow_in_toolbar():               # the toolbar may not be painted yet
+            nonlocal screen
             screen = self.x.screen()
-            yellow = [(px, py) for py in range(wy, wy + 120) for px in range(wx, wx + ww)
-                      if screen.pixel(px, py) == self.YELLOW]
-            if yellow or time.monotonic() > deadline:
-                break
-            self.x.settle()
-        self.assertTrue(yellow, "no About button on the toolbar")
+            return [(px, py) for py in range(wy, wy + 120) for px in range(wx, wx + ww)
+                    if screen.pixel(px, py) == self.YELLOW]
+        yellow = wait_until(yellow_in_toolbar, what="the About button on the toolbar")
         top = min(py for _, py in yellow)
         bottom = max(py for _, py in yellow)
         right = max(px for px, _ in yellow)
@@ -151,24 +138,18 @@ class ContextHelp(GameTestCase):
         return (min(picture) + max(picture)) // 2, (top + bottom) // 2
 
     def enter_context_help(self, main):
+        # The mode begins as the button's click is handled; the game handles the
+        # clicks and keys that follow after it, in order.
         self.x.click(*self.context_help_button(main))
-        self.x.settle()
 
     def assert_the_board_plays(self, main, board):
-        self.assertEqual(board.free_cells(), {(0, 0), (3, 0)})
         board.drag_cells(0, 1, 0, -1)          # VR0 up by one cell
-        self.x.settle()
-        board.refresh()
-        self.assertEqual(board.free_cells(), {(0, 2), (3, 0)})
+        board.wait_free_cells({(0, 2), (3, 0)})
         board.double_click(3, 1)               # VR1: the only free way is up
-        self.x.settle()
-        board.refresh()
-        self.assertEqual(board.free_cells(), {(0, 2), (3, 2)})
+        board.wait_free_cells({(0, 2), (3, 2)})
         self.x.focus(main)
         self.x.key("ctrl+z")                   # and the keys still reach the game
-        self.x.settle()
-        board.refresh()
-        self.assertEqual(board.free_cells(), {(0, 2), (3, 0)})
+        board.wait_free_cells({(0, 2), (3, 0)})
 
     def test_the_click_that_asks_shows_the_topic_and_then_the_board_plays(self):
         main = self.x.start()
@@ -177,9 +158,9 @@ class ContextHelp(GameTestCase):
         self.x.click(*board.centre(1, 1))      # a click on SS0: help on the piece
         help_window = self.x.wait_window("^Tolvex Help$")
         self.x.xdotool("windowunmap", "--sync", help_window)     # out of the board's way
-        self.x.settle()
-        board.refresh()
-        self.assertEqual(board.free_cells(), {(0, 0), (3, 0)})  # nothing moved
+        # Nothing moved: the board shows the starting position again once it has
+        # repainted what the help window covered.
+        board.wait_free_cells({(0, 0), (3, 0)}, what="the starting position, nothing moved")
         self.assert_the_board_plays(main, board)
 
     def test_a_click_on_the_logo_shows_the_topic_and_then_the_menu_works(self):
@@ -198,11 +179,11 @@ class ContextHelp(GameTestCase):
         self.enter_context_help(main)
         self.x.focus(main)
         self.x.key("Escape")
-        self.x.settle()
         self.x.click(*board.centre(1, 1))      # an ordinary click now
-        self.x.settle(0.5)
-        self.assertEqual(self.x.windows("^Tolvex Help$"), [])
+        # The moves and keys that follow are handled after the click: once the
+        # board has shown them, a topic the click had asked for would be there.
         self.assert_the_board_plays(main, board)
+        self.assertEqual(self.x.windows("^Tolvex Help$"), [])
 
 
 class Files(GameTestCase):
@@ -210,34 +191,24 @@ class Files(GameTestCase):
         pieces = gamefile.moved(gamefile.START, "VR0", 0, -1)
         path = self.write_game("cmdline.tvx", gamefile.build(pieces, 0, 3, 7, 1))
         main = self.x.start(path)
-        self.x.wait_window("^cmdline.tvx - Tolvex$")
-        self.x.settle(0.5)
-        board = Board.find(self.x, main)
-        self.assertEqual(board.free_cells(), {(0, 2), (3, 0)})
+        self.x.wait_title(main, "^cmdline.tvx - Tolvex$")
+        Board.find(self.x, main, free={(0, 2), (3, 0)})
 
     def test_open_through_the_dialog_and_the_recent_list_after_a_restart(self):
         pieces = gamefile.moved(gamefile.START, "VR1", 0, -1)
         path = self.write_game("opened.tvx", gamefile.build(pieces, steps=1))
         main = self.x.start()
         self.open_game(main, path)
-        self.x.wait_window("^opened.tvx - Tolvex$")
-        self.x.focus(main)
-        self.x.key("alt+f")
-        self.x.settle(0.3)
-        self.x.key("x")                  # Exit: the save dialog comes up; cancel it
+        self.x.wait_title(main, "^opened.tvx - Tolvex$")
+        self.x.menu_command(main, "alt+f", "x")  # Exit: the save dialog comes up; cancel it
         dialog = self.x.wait_window("Save")
         self.x.focus(dialog)
         self.x.key("Escape")
         self.assertEqual(self.x.wait_exit(), 0)
         main = self.x.start()
-        self.x.focus(main)
-        self.x.key("alt+f")
-        self.x.settle(0.3)
-        self.x.key("1")                  # the first recent file
-        self.x.wait_window("^opened.tvx - Tolvex$")
-        self.x.settle(0.5)
-        board = Board.find(self.x, main)
-        self.assertEqual(board.free_cells(), {(0, 0), (3, 2)})
+        self.x.menu_command(main, "alt+f", "1")  # the first recent file
+        self.x.wait_title(main, "^opened.tvx - Tolvex$")
+        Board.find(self.x, main, free={(0, 0), (3, 2)})
 
 
 def puzzle_rows():
@@ -261,13 +232,9 @@ def free_cells_of(cells):
 class Puzzles(GameTestCase):
     def open_puzzles(self, main):
         """File > Puzzles... with the keyboard (Alt+F, P); the dialog has the focus."""
-        self.x.focus(main)
-        self.x.key("alt+f")
-        self.x.settle(0.3)
-        self.x.key("p")
+        self.x.menu_command(main, "alt+f", "p")
         dialog = self.x.wait_window("^Puzzles$")
         self.x.focus(dialog)
-        self.x.settle(0.3)
         return dialog
 
     def test_a_puzzle_chosen_with_the_keyboard_shows_its_name_and_position(self):
@@ -280,11 +247,9 @@ class Puzzles(GameTestCase):
         self.x.key("Return")
         self.x.wait_window("^Puzzles$", gone=True)
         name, cells, _ = puzzle_rows()[2]
-        self.x.wait_window("^%s - Tolvex$" % name)
-        self.x.settle(0.5)
-        board = Board.find(self.x, main)
+        self.x.wait_title(main, "^%s - Tolvex$" % name)
         free = free_cells_of(cells)
-        self.assertEqual(board.free_cells(), free)
+        board = Board.find(self.x, main, free=free)
         # The mouse still moves pieces: a small square next to a free cell.
         grid = cells.split(" ")
         for (fx, fy) in sorted(free):
@@ -296,9 +261,7 @@ class Puzzles(GameTestCase):
         else:
             self.fail("no small square beside a free cell in " + cells)
         board.drag_cells(sx, sy, dx, dy)
-        self.x.settle()
-        board.refresh()
-        self.assertEqual(board.free_cells(), (free - {(sx + dx, sy + dy)}) | {(sx, sy)})
+        board.wait_free_cells((free - {(sx + dx, sy + dy)}) | {(sx, sy)})
 
     def test_the_dialog_cancelled_with_escape_leaves_the_logo(self):
         main = self.x.start()

@@ -3,13 +3,38 @@
 Each test starts its own Xvfb (no window manager), points HOME and the XDG folders at
 a temporary folder, runs the built program there and talks to it with xdotool. Screens
 are read with ImageMagick's import as raw PPM.
+
+A test never waits by the clock: it waits for what it needs (a window, a title, an
+open menu, a file's bytes, the cells on the screen) with wait_until(), which fails
+after a timeout saying what it saw last. That nothing happened is shown by a later
+event the game answers (a marker): once its answer is seen, the game has handled
+everything sent before it.
 """
 
 import os
+import re
 import shutil
 import subprocess
 import tempfile
 import time
+
+
+def wait_until(probe, accept=bool, what="the condition", timeout=10, interval=0.05):
+    """Calls probe() until accept(value) holds for its value, and returns that value.
+
+    After `timeout` seconds it fails (AssertionError) naming `what` and the last
+    value seen; a probe that raises AssertionError counts as not there yet."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            seen = probe()
+            if accept(seen):
+                return seen
+        except AssertionError as e:
+            seen = e
+        if time.monotonic() > deadline:
+            raise AssertionError(f"{what}: not within {timeout} s; last seen: {seen!r}")
+        time.sleep(interval)
 
 
 class Screen:
@@ -156,6 +181,58 @@ class XSession:
     def window_name(self, window):
         return self.xdotool("getwindowname", window)
 
+    def wait_title(self, window, name_regex, timeout=10):
+        """The window's title once it matches name_regex (searched, as wait_window does)."""
+        pattern = re.compile(name_regex)
+        return wait_until(lambda: self.xdotool("getwindowname", window, check=False),
+                          lambda name: pattern.search(name) is not None,
+                          f"the title {name_regex!r} of window {window}", timeout)
+
+    def popups(self):
+        """The visible pop-up windows (menus, whose windows the window manager
+        does not frame: override-redirect) on the screen."""
+        found = []
+        for window in self.windows(""):
+            info = subprocess.run(["xwininfo", "-id", str(window)], env=self.env, capture_output=True,
+                                  text=True, timeout=20).stdout
+            if "Override Redirect State: yes" in info:
+                found.append(window)
+        return found
+
+    def open_menu(self, window, key):
+        """Opens a menu of the window's menu bar with its Alt key (e.g. "alt+f")
+        and waits until the menu is on the screen, so the next key reaches it."""
+        self.focus(window)
+        self.key(key)
+        return wait_until(self.popups, what=f"the menu of {key}")[-1]
+
+    def menu_command(self, window, menu_key, item_key):
+        """A menu command with the keyboard: Alt+letter, then the item's letter."""
+        self.open_menu(window, menu_key)
+        self.key(item_key)
+
+    def wait_gone(self, window, timeout=10):
+        """Waits until the window is no longer on the screen."""
+        wait_until(lambda: window in self.windows(""), lambda shown: not shown,
+                   f"window {window} still shown", timeout)
+
+    def wait_focus(self, window, timeout=10):
+        """Waits until the window (or a child of it) has the keyboard focus."""
+        def focused():
+            return int(self.xdotool("getwindowfocus", "-f", check=False) or 0)
+        return wait_until(focused, lambda w: w == window, f"the focus on window {window}", timeout)
+
+    def wait_file(self, path, accept=lambda data: len(data) > 0, what=None, timeout=10):
+        """The file's bytes once accept(bytes) holds (by default: once it has any)."""
+        def read():
+            try:
+                with open(path, "rb") as f:
+                    return f.read()
+            except FileNotFoundError:
+                return None
+        return wait_until(read, lambda data: data is not None and accept(data),
+                          what or f"the bytes of {path}", timeout)
+
     def geometry(self, window):
         """The window's own area on the screen (inside any window-manager frame)."""
         out = subprocess.run(["xwininfo", "-id", str(window)], env=self.env, capture_output=True,
@@ -199,6 +276,7 @@ class XSession:
         score = self.wait_window("^Tolvex$")
         self.focus(score)
         self.key("Return")
+        self.wait_gone(score)
         question = self.wait_window("^Tolvex$")
         self.focus(question)
         self.key("Escape")
