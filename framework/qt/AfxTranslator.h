@@ -10,5 +10,6 @@
 // English, the source, needs no catalogue.
 void AfxLoadTranslations();
 
-// The language in use: "de" and the like, or "en" when nothing was loaded.
+// The language in use, as its catalogue is named: "de", "pt_BR" and the like,
+// or "en" when nothing was loaded.
 QString AfxUiLanguage();

@@ -56,9 +56,10 @@ void EnsureLoaded() {
         return;  // English: Qt's own texts stay English too
     }
     gameTranslator = game;
-    // The language from the file that was found: "..._de.qm" or "..._de_AT.qm".
+    // The language from the file that was found, with its country where the
+    // catalogue has one: "..._de.qm" is "de", "..._pt_BR.qm" "pt_BR".
     const QString name = QFileInfo(game->filePath()).completeBaseName();
-    currentLanguage = name.mid(QFileInfo(stem).fileName().size() + 1).section('_', 0, 0);
+    currentLanguage = name.mid(QFileInfo(stem).fileName().size() + 1);
     auto* qt = new QTranslator;
     if (qt->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt);

@@ -32,12 +32,18 @@ const char* const kUsingHelp = AfxText(
     "command shows the topic that belongs to it.</p>");
 
 // The help file in the player's language: "tolvex_de.HLP" beside "tolvex.HLP"
-// when there is one.
+// when there is one; for a catalogue of a country ("pt_BR") its own page first,
+// then the language's ("tolvex_pt_BR.HLP", then "tolvex_pt.HLP").
 QString HelpFileFor(const QString& path) {
+    const QString language = AfxUiLanguage();
+    if (language == "en") return path;
     const QFileInfo info(path);
-    const QString translated =
-        info.absolutePath() + "/" + info.completeBaseName() + "_" + AfxUiLanguage() + "." + info.suffix();
-    return AfxUiLanguage() != "en" && QFileInfo::exists(translated) ? translated : path;
+    for (const QString& name : {language, language.section('_', 0, 0)}) {
+        const QString translated =
+            info.absolutePath() + "/" + info.completeBaseName() + "_" + name + "." + info.suffix();
+        if (QFileInfo::exists(translated)) return translated;
+    }
+    return path;
 }
 
 }  // namespace
