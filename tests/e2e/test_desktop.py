@@ -17,13 +17,14 @@ import unittest
 sys.path.insert(0, os.path.dirname(__file__))
 
 from board import Board, new_game as start_new_game  # noqa: E402
-from xsession import XSession  # noqa: E402
+from xsession import XSession, wait_until  # noqa: E402
 
 PROGRAM = os.path.abspath(os.environ.get("TOLVEX_PROGRAM", "build/shell/tolvex"))
 BUILD_DIR = os.environ.get("TOLVEX_BUILD_DIR", "build")
 CMAKE = os.environ.get("TOLVEX_CMAKE", "cmake")
 APP_ID = "org.tolvex.Tolvex"
 SCREEN = (1024, 768)
+DRAWN_SIZES = [(n, n) for n in (16, 32, 48, 64, 128, 256)]
 IMAGES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "res", "images")
 
 
@@ -76,11 +77,27 @@ class DesktopTestCase(unittest.TestCase):
         entry.read(os.path.join(self.share, "applications", APP_ID + ".desktop"))
         return entry["Desktop Entry"]
 
-    def assert_centred(self, rect, over, slack=1):
+    @staticmethod
+    def centred(rect, over, slack=1):
         x, y, w, h = rect
         ox, oy, ow, oh = over
-        self.assertLessEqual(abs((x + w / 2) - (ox + ow / 2)), slack, f"{rect} not centred over {over}")
-        self.assertLessEqual(abs((y + h / 2) - (oy + oh / 2)), slack, f"{rect} not centred over {over}")
+        return abs((x + w / 2) - (ox + ow / 2)) <= slack and abs((y + h / 2) - (oy + oh / 2)) <= slack
+
+    def wait_centred(self, window, over):
+        """The window with its frame, once the window manager has placed it centred
+        over the rectangle `over` (a function giving it, read again each time)."""
+        wait_until(lambda: (self.x.outer_rect(window), over()), lambda seen: self.centred(*seen),
+                   f"window {window} centred (its rectangle, the one it is to be centred over)")
+
+    def wait_icon(self, window):
+        """The pictures of the window's icon property once it holds every drawn size."""
+        return wait_until(lambda: icon_pictures(self.x.cardinals(window, "_NET_WM_ICON")),
+                          lambda pictures: sorted(pictures) == DRAWN_SIZES,
+                          f"the icon of window {window} at every drawn size")
+
+    def wait_size(self, window, size):
+        wait_until(lambda: self.x.geometry(window)[2:], lambda seen: seen == size,
+                   f"window {window} at the size {size}")
 
     def assert_same_pixels(self, shown, drawn):
         """The same alpha everywhere, and the same colour up to the rounding of
@@ -107,7 +124,8 @@ class InstalledGame(DesktopTestCase):
     def test_the_window_class_icon_and_place_agree_with_the_desktop(self):
         x = self.session(self.installed, installed=True)
         main = x.start()
-        x.settle(0.5)
+        # The icon comes with the first frame.
+        pictures = self.wait_icon(main)
         # Docks group the window under the installed entry by its class.
         wm_class = x.property(main, "WM_CLASS").split("=")[1].strip()
         self.assertEqual(wm_class, '"tolvex", "tolvex"')
@@ -118,19 +136,17 @@ class InstalledGame(DesktopTestCase):
         self.assertEqual(icon_sizes(x.property(main, "_NET_WM_ICON")),
                          ["16 x 16", "32 x 32", "48 x 48", "64 x 64", "128 x 128", "256 x 256"])
         # Each size's pixels as drawn, not premultiplied.
-        pictures = icon_pictures(x.cardinals(main, "_NET_WM_ICON"))
         for n in (16, 32, 48, 64, 128, 256):
             with self.subTest(size=n):
                 self.assert_same_pixels(pictures[(n, n)], png_argb(os.path.join(IMAGES, f"icon-{n}.png")))
         # Centred on the screen with the window manager's frame.
-        self.assert_centred(x.outer_rect(main), (0, 0) + SCREEN)
+        self.wait_centred(main, lambda: (0, 0) + SCREEN)
         # The help window: the game's icon, centred over the game.
         x.focus(main)
         x.key("F1")
         help_window = x.wait_window("^Tolvex Help$")
-        x.settle(0.5)
-        self.assertEqual(icon_pictures(x.cardinals(help_window, "_NET_WM_ICON")), pictures)
-        self.assert_centred(x.outer_rect(help_window), x.outer_rect(main))
+        self.assertEqual(self.wait_icon(help_window), pictures)
+        self.wait_centred(help_window, lambda: x.outer_rect(main))
         # Installed, the game adds no file type or desktop entry of its own.
         for sub in ("applications", "mime"):
             self.assertFalse(os.path.exists(os.path.join(x.home, "data", sub)), sub)
@@ -142,19 +158,14 @@ class ScaledWindowIcon(DesktopTestCase):
         # not each asked for at twice its size.
         x = self.session(PROGRAM, installed=False, env={"QT_SCALE_FACTOR": "2"})
         main = x.start()
-        x.settle(0.5)
-        pictures = icon_pictures(x.cardinals(main, "_NET_WM_ICON"))
-        self.assertEqual(sorted(pictures), [(n, n) for n in (16, 32, 48, 64, 128, 256)])
+        pictures = self.wait_icon(main)
         for n in (16, 256):
             with self.subTest(size=n):
                 self.assert_same_pixels(pictures[(n, n)], png_argb(os.path.join(IMAGES, f"icon-{n}.png")))
         # So does a dialog's, which takes the application's icon.
-        x.focus(main)
-        x.key("alt+h")
-        x.key("a")
+        x.menu_command(main, "alt+h", "a")
         about = x.wait_window("^About")
-        x.settle(0.3)
-        self.assertEqual(sorted(icon_pictures(x.cardinals(about, "_NET_WM_ICON"))), sorted(pictures))
+        self.assertEqual(sorted(self.wait_icon(about)), sorted(pictures))
 
 
 class WindowManager(DesktopTestCase):
@@ -162,30 +173,26 @@ class WindowManager(DesktopTestCase):
         x = self.session(PROGRAM, installed=False)
         main = x.start()
         board = self.new_game(main)
+        cell = (board.cell_w, board.cell_h)
         x.xdotool("windowsize", "--sync", main, 520, 660)
-        x.settle(0.8)
-        _, _, width, height = x.geometry(main)
-        self.assertEqual((width, height), (520, 660))
-        board = Board.find(x, main)
+        self.wait_size(main, (520, 660))
+        # The board laid out again for the new size: its cells have grown.
+        board = wait_until(lambda: Board(x, main), lambda b: (b.cell_w, b.cell_h) > cell
+                           and b.free_cells() == {(0, 0), (3, 0)}, "the board at the new size")
         board.drag_cells(0, 1, 0, -1)          # VR0 up: the board is played at the new size
-        x.settle()
-        board.refresh()
-        self.assertEqual(board.free_cells(), {(0, 2), (3, 0)})
+        board.wait_free_cells({(0, 2), (3, 0)})
         self.close(main)
         profile = configparser.ConfigParser(interpolation=None)
         profile.read(os.path.join(x.home, "config", "tolvex.INI"))
         self.assertIn("Main Window", profile)
 
         main = x.start()
-        x.settle(0.8)
-        self.assertEqual(x.geometry(main)[2:], (520, 660))
-        self.assert_centred(x.outer_rect(main), (0, 0) + SCREEN)
+        self.wait_size(main, (520, 660))
+        self.wait_centred(main, lambda: (0, 0) + SCREEN)
         board = self.new_game(main)
         self.assertEqual(x.geometry(main)[2:], (520, 660))
         board.drag_cells(3, 1, 0, -1)          # VR1 up: input still reaches the board
-        x.settle()
-        board.refresh()
-        self.assertEqual(board.free_cells(), {(3, 2), (0, 0)})
+        board.wait_free_cells({(3, 2), (0, 0)})
 
 
 class WrittenFiles(DesktopTestCase):
@@ -201,18 +208,14 @@ class WrittenFiles(DesktopTestCase):
         x.wait_window("^Open$", gone=True)
         self.new_game(main)
         target = os.path.join(x.home, "saved.tvx")
-        x.focus(main)
-        x.key("alt+f")
-        x.settle(0.3)
-        x.key("s")
+        x.menu_command(main, "alt+f", "s")
         dialog = x.wait_window("Save")
         x.focus(dialog)
-        x.settle(0.3)
         x.key("ctrl+a")
         x.type_text(target)
         x.key("Return")
         x.wait_window("Save", gone=True)
-        x.settle(0.3)
+        x.wait_file(target, lambda data: len(data) == 210, "the saved game")
         self.close(main)
         written = set()
         for folder, _, files in os.walk(x.home):

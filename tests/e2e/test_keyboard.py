@@ -99,33 +99,28 @@ class Keyboard(GameTestCase):
         way = shortest_way(START)
         self.assertEqual(len(way), 83)
         main = self.x.start()
-        board = self.new_game(main)  # File > New Game through Alt+F, N
+        board = self.new_game(main)  # File > New Game through Alt+F, N: the starting position
         self.assertEqual(board.free_cells(), free_cells(START))
 
         pieces, chosen = START, None
         for n, (i, key) in enumerate(way[:-1], 1):
             target = pieces[i][0]
-            self.x.key(*keys_to_choose(pieces, chosen, target), key)
+            # The game takes the keys in the order they come, however fast.
+            self.x.key(*keys_to_choose(pieces, chosen, target), key, delay=15)
             pieces, chosen = moved(pieces, i, key), target
             if n % 20 == 0 or n == len(way) - 1:
-                self.x.settle(0.5)
-                board.refresh()
-                self.assertEqual(board.free_cells(), free_cells(pieces), f"after {n} steps")
+                board.wait_free_cells(free_cells(pieces), what=f"the free cells after {n} steps")
         self.assertEqual(pieces[0][3:], (1, 0))
 
         # The big square is chosen: up leaves through the gap.
         self.x.key(*keys_to_choose(pieces, chosen, 1005), "Up")
         self.x.close_score_and_start_anew()
-        self.x.settle(0.5)
-        board.refresh()
-        self.assertEqual(board.free_cells(), free_cells(START))
+        board.wait_free_cells(free_cells(START), what="the starting position of the new game")
 
         # Keys still play the new game: choose VR1 (3, 1) and move it up.
         self.x.focus(main)
         self.x.key(*keys_to_choose(START, 1005, 1007), "Up")
-        self.x.settle(0.5)
-        board.refresh()
-        self.assertEqual(board.free_cells(), {(0, 0), (3, 2)})
+        board.wait_free_cells({(0, 0), (3, 2)})
 
 
 if __name__ == "__main__":

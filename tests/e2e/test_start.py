@@ -87,10 +87,7 @@ class StartTestCase(test_game.GameTestCase):
 
     def exit_game(self, main, game_loaded):
         """File, Exit; with a game loaded the save dialog comes up, and is cancelled."""
-        self.x.focus(main)
-        self.x.key("alt+f")
-        self.x.settle(0.3)
-        self.x.key("x")
+        self.x.menu_command(main, "alt+f", "x")
         if game_loaded:
             dialog = self.x.wait_window("Save")
             self.x.focus(dialog)
@@ -103,9 +100,8 @@ class CommandLine(StartTestCase):
         pieces = gamefile.moved(gamefile.START, "VR0", 0, -1)
         self.write_game("--help", gamefile.build(pieces, steps=1))
         main = self.x.start("./--help")
-        self.x.wait_window("^--help - Tolvex$")
-        self.x.settle(0.5)
-        self.assertEqual(Board.find(self.x, main).free_cells(), {(0, 2), (3, 0)})
+        self.x.wait_title(main, "^--help - Tolvex$")
+        Board.find(self.x, main, free={(0, 2), (3, 0)})
 
     def test_what_looks_like_a_toolkit_option_is_the_games_file_name(self):
         # "-style /path/game.tvx" is one relative name: a folder "-style " below the
@@ -114,15 +110,13 @@ class CommandLine(StartTestCase):
         pieces = gamefile.moved(gamefile.START, "VR1", 0, -1)
         self.write_game(os.path.join("-style ", "path", "game.tvx"), gamefile.build(pieces, steps=1))
         main = self.x.start("-style", "/path/game.tvx")
-        self.x.wait_window("^game.tvx - Tolvex$")
-        self.x.settle(0.5)
-        self.assertEqual(Board.find(self.x, main).free_cells(), {(0, 0), (3, 2)})
+        self.x.wait_title(main, "^game.tvx - Tolvex$")
+        Board.find(self.x, main, free={(0, 0), (3, 2)})
         self.x.close()
 
         self.x = XSession(PROGRAM)
         self.x.start("-platform", "xyz")
         box = self.x.wait_window("^Tolvex$")
-        self.x.settle(0.3)
         self.x.focus(box)
         self.x.key("Return")  # the message names the file "-platform xyz"
         main = self.x.wait_window("^Logo - Tolvex$")
@@ -140,19 +134,14 @@ class CommandLine(StartTestCase):
             with self.subTest(lang=lang):
                 self.x.env.update(LANG=lang, LC_ALL=lang)
                 main = self.x.start(os.fsdecode(name))
-                self.x.wait_window("^lat.+\\.tvx - Tolvex$")
-                self.x.settle(0.5)
-                self.assertEqual(Board.find(self.x, main).free_cells(), {(0, 2), (3, 0)})
+                self.x.wait_title(main, "^lat.+\\.tvx - Tolvex$")
+                Board.find(self.x, main, free={(0, 2), (3, 0)})
                 self.exit_game(main, game_loaded=True)
         # The recent-file list kept the name's bytes.
         main = self.x.start()
-        self.x.focus(main)
-        self.x.key("alt+f")
-        self.x.settle(0.3)
-        self.x.key("1")
-        self.x.wait_window("^lat.+\\.tvx - Tolvex$")
-        self.x.settle(0.5)
-        self.assertEqual(Board.find(self.x, main).free_cells(), {(0, 2), (3, 0)})
+        self.x.menu_command(main, "alt+f", "1")
+        self.x.wait_title(main, "^lat.+\\.tvx - Tolvex$")
+        Board.find(self.x, main, free={(0, 2), (3, 0)})
         with open(os.path.join(self.x.home, "config", "tolvex.INI"), "rb") as f:
             self.assertIn(b"File1=" + path + b"\n", f.read())
 
@@ -190,10 +179,7 @@ class ProgramFolder(StartTestCase):
             folder = os.path.join(folder, "a-rather-long-folder-name-" + "x" * 60)
         main = self.start_in(folder)
         self.assertEqual(self.new_game(main).free_cells(), {(0, 0), (3, 0)})
-        self.x.focus(main)
-        self.x.key("alt+h")
-        self.x.settle(0.3)
-        self.x.key("a")
+        self.x.menu_command(main, "alt+h", "a")
         about = self.x.wait_window("^About Tolvex Puzzle$")
         self.x.focus(about)
         self.x.key("Escape")

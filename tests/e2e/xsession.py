@@ -267,8 +267,9 @@ class XSession:
     def focus(self, window):
         self.xdotool("windowfocus", "--sync", window, check=False)
 
-    def key(self, *keys):
-        self.xdotool("key", "--delay", 60, *keys)
+    def key(self, *keys, delay=60):
+        """Presses and releases each key in turn, `delay` milliseconds apart."""
+        self.xdotool("key", "--delay", delay, *keys)
 
     def close_score_and_start_anew(self):
         """After a win: Return closes the score box, Escape answers "Do you want
@@ -285,15 +286,28 @@ class XSession:
     def type_text(self, text):
         self.xdotool("type", "--delay", 15, text)
 
+    def pointer(self):
+        """Where the mouse pointer is on the screen."""
+        out = self.xdotool("getmouselocation", "--shell")
+        values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+        return int(values["X"]), int(values["Y"])
+
+    def move_pointer(self, x, y):
+        """Moves the pointer and waits until the X server has it there. (xdotool's
+        --sync waits for a motion, so a move to where the pointer already is is
+        left out: it would wait for xdotool's own timeout.)"""
+        if self.pointer() != (x, y):
+            self.xdotool("mousemove", "--sync", x, y)
+
     def click(self, x, y, repeat=1):
-        self.xdotool("mousemove", "--sync", x, y)
+        self.move_pointer(x, y)
         self.xdotool("click", "--repeat", repeat, "--delay", 80, 1)
 
     def drag(self, x0, y0, x1, y1, steps=8):
-        self.xdotool("mousemove", "--sync", x0, y0)
+        self.move_pointer(x0, y0)
         self.xdotool("mousedown", 1)
         for i in range(1, steps + 1):
-            self.xdotool("mousemove", "--sync", x0 + (x1 - x0) * i // steps, y0 + (y1 - y0) * i // steps)
+            self.move_pointer(x0 + (x1 - x0) * i // steps, y0 + (y1 - y0) * i // steps)
             time.sleep(0.01)
         self.xdotool("mouseup", 1)
 
@@ -304,6 +318,3 @@ class XSession:
 
     def screenshot(self, path):
         subprocess.run(["import", "-window", "root", path], env=self.env, check=True, timeout=20)
-
-    def settle(self, seconds=0.3):
-        time.sleep(seconds)
