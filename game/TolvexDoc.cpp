@@ -135,6 +135,19 @@ void CTolvexDoc::StartPuzzle(const CPuzzle& puzzle) {
     CPosition pos;
     if (!CPosition::FromRows(puzzle.pszRows, pos))
         return;  // every entry of the collection is a position (its test reads them all)
+    if (StartGameAt(pos, AfxTr(puzzle.pszName), &puzzle))
+        WriteNextPuzzle(puzzle);
+}
+
+BOOL CTolvexDoc::StartFromPosition(const CPosition& pos, const char* lpszTitle) {
+    return StartGameAt(pos, lpszTitle, nullptr);
+}
+
+BOOL CTolvexDoc::StartGameAt(const CPosition& pos, const char* lpszTitle, const CPuzzle* pPuzzle) {
+    if (!pos.IsSound())
+        return FALSE;
+    // The title may point into a string that the save below replaces.
+    const CString strTitle(lpszTitle);
     StopTimer();
     AskToSaveCurrentGame();
 
@@ -145,11 +158,11 @@ void CTolvexDoc::StartPuzzle(const CPuzzle& puzzle) {
     m_bGameLoaded = TRUE;
     SetModifiedFlag(FALSE);  // a whole game is loaded, as after a successful open
     ClearPathName();
-    SetTitle(AfxTr(puzzle.pszName));
-    m_pPuzzle = &puzzle;
+    SetTitle(strTitle);
+    m_pPuzzle = pPuzzle;
     m_bSolverHelped = FALSE;
-    WriteNextPuzzle(puzzle);
     ShowLoadedGame();
+    return TRUE;
 }
 
 void CTolvexDoc::RecordPuzzleWin() {

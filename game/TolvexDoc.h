@@ -7,6 +7,7 @@
 
 class CCmdUI;
 class CTolvexStatusBar;
+class CPosition;
 class CUndoRedoArray;
 struct CPuzzle;
 
@@ -48,6 +49,14 @@ public:
     // step counter and the clock at zero and the history empty. The game has
     // no file of its own (Ctrl+S asks for one); its title is the puzzle's name.
     void StartPuzzle(const CPuzzle& puzzle);
+    // Starts a game from any position the same way: the save question first,
+    // then pos with the counter and the clock at zero and the history empty,
+    // no file of its own, and lpszTitle, which says where the position came
+    // from (pasted, edited, a random puzzle, a point of a review). Its win
+    // keeps no best. Paste Position and every other "play this position"
+    // comes here. FALSE, with nothing asked and the game as it was, when pos
+    // is not sound (CPosition::IsSound).
+    BOOL StartFromPosition(const CPosition& pos, const char* lpszTitle);
 
     // The least number of steps from the position in play to the win, or
     // NO_WAY_OUT (model/Solver.h).
@@ -76,6 +85,9 @@ public:
     BOOL m_bSolverHelped = FALSE;
 
 private:
+    // The one way a game starts from a position: StartPuzzle and
+    // StartFromPosition; pPuzzle is the puzzle whose win is kept, or nullptr.
+    BOOL StartGameAt(const CPosition& pos, const char* lpszTitle, const CPuzzle* pPuzzle);
     // Asks "Do you want to save current game?" while a game is loaded; Yes
     // runs Save Game. Whatever comes of it, the caller goes on.
     void AskToSaveCurrentGame();

@@ -27,6 +27,8 @@ constexpr int kPiecesOfKind[] = {0, 4, 1, 4, 0, 1};
 
 using Cells = std::array<int, BOARD_CELLS>;
 
+
+
 int CodeOfLetter(char c) {
     for (int code = FREE; code <= BIG; ++code) {
         if (kCellLetters[code] == c)
@@ -35,12 +37,17 @@ int CodeOfLetter(char c) {
     return -1;
 }
 
-// The pieces of a board of cell codes, or FALSE when the cells are not the
-// ten pieces whole with two free cells.
-BOOL PositionOfCells(const Cells& cells, CPosition& pos) {
+// The pieces of a board of cell codes, or FALSE (and the fault, when asked
+// for) when the cells are not the ten pieces whole with two free cells.
+BOOL PositionOfCells(const Cells& cells, CPosition& pos, CCellFault* pFault = nullptr) {
     bool bTaken[BOARD_CELLS] = {};
     int nFound[BIG + 1] = {};
     CPosition found;
+    auto fail = [pFault](const CCellFault& fault) {
+        if (pFault != nullptr)
+            *pFault = fault;
+        return FALSE;
+    };
     auto take = [&](int x, int y, int nCode) {
         if (x >= BOARD_WIDTH || y >= BOARD_HEIGHT)
             return false;
@@ -71,21 +78,24 @@ BOOL PositionOfCells(const Cells& cells, CPosition& pos) {
                 bWhole = take(x + 1, y, BIG) && take(x, y + 1, BIG) && take(x + 1, y + 1, BIG);
                 break;
             default:  // the bottom of a vertical rectangle without its top
-                return FALSE;
+                bWhole = false;
+                break;
             }
             if (!bWhole)
-                return FALSE;
-            if (nCode == FREE) {
-                if (++nFound[FREE] > BOARD_CELLS - 18)
-                    return FALSE;
-                continue;
+                return fail({nCode, CellIndex(x, y), 0});
+            // Pieces beyond their kind's number are counted, not placed.
+            if (nCode != FREE && nFound[nCode] < kPiecesOfKind[nCode]) {
+                const int nPlace = kFirstPlaceOfKind[nCode] + nFound[nCode];
+                found.m_pieces[nPlace] = {kStartPlaces[nPlace].nID, x, y, kPlaces[nPlace].nWidth,
+                                          kPlaces[nPlace].nHeight};
             }
-            if (nFound[nCode] == kPiecesOfKind[nCode])
-                return FALSE;
-            const int nPlace = kFirstPlaceOfKind[nCode] + nFound[nCode]++;
-            found.m_pieces[nPlace] = {kStartPlaces[nPlace].nID, x, y, kPlaces[nPlace].nWidth,
-                                      kPlaces[nPlace].nHeight};
+            ++nFound[nCode];
         }
+    }
+    // With every kind right the free cells are right too.
+    for (int nCode : {BIG, HORIZONTAL, VERTICAL_TOP, SMALL}) {
+        if (nFound[nCode] != kPiecesOfKind[nCode])
+            return fail({nCode, -1, nFound[nCode]});
     }
     pos = found;
     return TRUE;
@@ -127,7 +137,7 @@ CPosition CPosition::FromLayout(CLayout& layout) {
     return pos;
 }
 
-BOOL CPosition::FromRows(std::string_view text, CPosition& pos) {
+BOOL CPosition::FromRows(std::string_view text, CPosition& pos, CCellFault* pFault) {
     Cells cells{};
     int nCells = 0;
     for (char c : text) {
@@ -141,7 +151,7 @@ BOOL CPosition::FromRows(std::string_view text, CPosition& pos) {
     }
     if (nCells != BOARD_CELLS)
         return FALSE;
-    return PositionOfCells(cells, pos);
+    return PositionOfCells(cells, pos, pFault);
 }
 
 std::string CPosition::Rows() const {

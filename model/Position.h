@@ -36,6 +36,15 @@ struct CPiecePlace {
     bool operator==(const CPiecePlace&) const = default;
 };
 
+// Why a board of cells holds no position: the first piece in board order that
+// is not whole, or else the first kind (big square, horizontal rectangle,
+// vertical rectangles, small squares) of the wrong number.
+struct CCellFault {
+    int nCode = 0;   // the cell code (model/PositionKey.h) of the piece or the kind
+    int nCell = -1;  // CellIndex of the piece's first cell; -1 for a wrong number
+    int nCount = 0;  // for a wrong number: how many the cells hold
+};
+
 class CPosition {
 public:
     // The starting position, with the starting ids.
@@ -47,8 +56,9 @@ public:
     // exactly 20 cells holding the ten pieces whole. Each piece takes the id
     // that its list place has at the start, the places of one kind going to
     // its pieces in board order (left to right, top to bottom), so the
-    // starting position's text gives the starting ids.
-    static BOOL FromRows(std::string_view text, CPosition& pos);
+    // starting position's text gives the starting ids. When the text names 20
+    // cells of known letters that are no position, *pFault says why.
+    static BOOL FromRows(std::string_view text, CPosition& pos, CCellFault* pFault = nullptr);
 
     // The text form, rows separated by one space.
     std::string Rows() const;

@@ -1,0 +1,87 @@
+// A game started from a given position, as a puzzle starts: the save question
+// first, then the position with the counter and the clock at zero, no history,
+// no file and the caller's title; a position that is no position changes nothing.
+#include "frame/MainFrame.h"
+#include "model/PositionCode.h"
+#include "model/Solver.h"
+#include "res/ResourceIds.h"
+#include "tests/game/GameFixture.h"
+#include "tests/support/GameState.h"
+
+namespace {
+
+using tolvex::test::BoxText;
+using tolvex::test::StateOf;
+
+constexpr const char* kHardest = "SSVS/V.vV/vHHv/VBBS/vBB.";
+
+CPosition Code(const char* code) {
+    CPosition pos;
+    EXPECT_TRUE(ReadPositionCode(code, pos)) << code;
+    return pos;
+}
+
+TEST_F(GameTest, AGameFromAPositionStartsAsAPuzzleDoes) {
+    WriteBytes(testDir / "played.tvx", WithTrailer(StartImage(), 0, 1, 2, 7));
+    OpenGame(testDir / "played.tvx");
+    Doc().StartTimer();
+    TickClock(3000);
+    ASSERT_TRUE(Doc().MovePiece(1004, DIR_LEFT));  // the horizontal rectangle into the free corner
+    ASSERT_TRUE(Doc().CanUndo());
+    TakeHints();
+
+    QString question;
+    answers->Expect([&](QWidget* box) {
+        question = BoxText(box);
+        AnswerNo(box);
+    });
+    ASSERT_TRUE(Doc().StartFromPosition(Code(kHardest), "Pasted SSVS/V.vV/vHHv/VBBS/vBB."));
+    EXPECT_TRUE(answers->AllAnswered());
+    EXPECT_EQ(question.toStdString(), "Do you want to save current game?");
+
+    EXPECT_EQ(CPosition::FromLayout(Doc().m_layout), Code(kHardest));
+    EXPECT_EQ(CSolver::Get().GetDistance(CPosition::FromLayout(Doc().m_layout)), 127);
+    for (int y = 0; y < BOARD_HEIGHT; ++y)
+        for (int x = 0; x < BOARD_WIDTH; ++x)
+            EXPECT_EQ(CLayout::m_grid[CellIndex(x, y)] != 0, kHardest[5 * y + x] == '.') << x << "," << y;
+    EXPECT_EQ(TakeHints(), std::vector<CHintRecord>{WholeHint()});
+    EXPECT_EQ(Doc().m_nSteps, 0);
+    EXPECT_STREQ(StepsPane(), "Steps: 0");
+    EXPECT_STREQ(TimePane(), "00:00:00");
+    EXPECT_FALSE(Doc().m_bClockRunning);
+    EXPECT_FALSE(Doc().CanUndo());
+    EXPECT_FALSE(Doc().CanRedo());
+    EXPECT_TRUE(Doc().m_bGameLoaded);
+    EXPECT_TRUE(Doc().GetPathName().IsEmpty()) << "no file of its own";
+    EXPECT_STREQ(Doc().GetTitle(), "Pasted SSVS/V.vV/vHHv/VBBS/vBB.");
+    EXPECT_STREQ(Frame().GetWindowText(), "Pasted SSVS/V.vV/vHHv/VBBS/vBB. - Tolvex");
+    EXPECT_EQ(Doc().m_pPuzzle, nullptr) << "its win keeps no best";
+    EXPECT_FALSE(Doc().m_bSolverHelped);
+
+    // The clock starts from zero with the first move.
+    Doc().StartTimer();
+    TickClock(2000);
+    EXPECT_STREQ(TimePane(), "00:00:02");
+}
+
+TEST_F(GameTest, APositionThatIsNoPositionAsksNothingAndChangesNothing) {
+    WriteBytes(testDir / "kept.tvx", WithTrailer(StartImage(), 0, 0, 9, 3));
+    OpenGame(testDir / "kept.tvx");
+    TakeHints();
+    const auto before = StateOf(Doc());
+
+    CPosition overlapping = Code(kHardest);
+    overlapping.m_pieces[1] = overlapping.m_pieces[2];  // two small squares on one cell, one id twice
+    CPosition outside = Code(kHardest);
+    outside.m_pieces[0].nY = 4;  // the big square half below the board
+    CPosition wrongKind = Code(kHardest);
+    std::swap(wrongKind.m_pieces[0].nID, wrongKind.m_pieces[1].nID);  // the big square with a small one's id
+    for (const CPosition& bad : {overlapping, outside, wrongKind}) {
+        EXPECT_FALSE(Doc().StartFromPosition(bad, "Pasted"));
+        EXPECT_EQ(answers->Unexpected(), 0) << "no save question";
+        EXPECT_EQ(StateOf(Doc()), before);
+        EXPECT_TRUE(TakeHints().empty());
+    }
+}
+
+}  // namespace
