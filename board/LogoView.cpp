@@ -35,7 +35,7 @@ void CLogoView::OnInitialUpdate() {
     // Every paint draws the whole logo: no image of it is kept (it would be
     // the size of the window, 650 KiB at the default size).
     PaintStraightToScreen();
-    auto* pFrame = dynamic_cast<CMainFrame*>(GetParentFrame());
+    CMainFrame* pFrame = CMainFrame::FromChild(this);
     if (pFrame != nullptr) pFrame->KeepWindowSize();
     // Fitted twice on purpose, as the board view is (see there).
     ResizeParentToFit(FALSE);
@@ -53,7 +53,7 @@ void CLogoView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
     CFormView::OnUpdate(pSender, lHint, pHint);
     if (GetDocument()->m_bGameLoaded) {
         // Destroys this view: nothing of it may run after the call.
-        auto* pFrame = static_cast<CMainFrame*>(GetParentFrame());
+        CMainFrame* pFrame = CMainFrame::FromChild(this);
         ASSERT(pFrame != nullptr);
         if (pFrame != nullptr) pFrame->SwitchView(RUNTIME_CLASS(CTolvexView));
     }

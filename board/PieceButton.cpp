@@ -80,11 +80,9 @@ void CPieceButton::DrawDragFrame() {
     CClientDC dc(pParent);
     const int nSaved = dc.SaveDC();
 
-    // Screen to the board view's client area: its outer corner, then its border.
-    CRect rectParent;
-    pParent->GetWindowRect(&rectParent);
+    // Screen to the board view's client area, inside its one-pixel border.
     CRect rect = m_rectFrame;
-    rect.OffsetRect(-rectParent.left - 1, -rectParent.top - 1);
+    pParent->ScreenToClient(&rect);
 
     // A hollow outline that inverts what is under it, the other buttons included.
     dc.SetROP2(R2_NOT);

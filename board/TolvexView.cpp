@@ -10,8 +10,9 @@
 #include "framework/StatusBar.h"
 #include "framework/WinApp.h"
 #include "game/MoveHint.h"
+#include "game/PlayAssistant.h"
 #include "game/TolvexDoc.h"
-#include "model/Solver.h"
+#include "model/Position.h"
 #include "res/ResourceIds.h"
 #include "res/WindowIds.h"
 
@@ -47,11 +48,11 @@ END_MESSAGE_MAP()
 
 CTolvexView::CTolvexView()
     : CFormView(IDD_TOLVEX_FORM),
-      m_bInitialized(0), m_nLastDblClkPiece(0), m_nLastDblClkDir(0), m_nKeyPiece(0), m_bSolving(FALSE),
-      m_nSolveKey(0) {}
+      m_bInitialized(0), m_nLastDblClkPiece(0), m_nLastDblClkDir(0), m_nKeyPiece(0), m_nKeyGame(0) {}
 
 CTolvexView::~CTolvexView() {
-    if (m_bSolving && m_hWnd != nullptr) KillTimer(s_nSolveEvent);
+    // Solve's run ends with the view that runs its timer.
+    StopSolve();
 }
 
 CTolvexDoc* CTolvexView::GetDocument() const {
@@ -77,7 +78,7 @@ void CTolvexView::DoDataExchange(CDataExchange* pDX) {
 // same geometry as the buttons, and the data exchange binds only the buttons
 // not bound yet.
 void CTolvexView::OnInitialUpdate() {
-    auto* pFrame = dynamic_cast<CMainFrame*>(GetParentFrame());
+    CMainFrame* pFrame = CMainFrame::FromChild(this);
     if (pFrame != nullptr) pFrame->KeepWindowSize();
     // The frame is fitted so that the client area shows the whole form. Fitted
     // twice on purpose, as the game always has been: the second fit, with the
@@ -131,6 +132,7 @@ void CTolvexView::PlaceBorderLines(const CBoardGeometry& g) {
 void CTolvexView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
     const CBoardGeometry g = m_geometry;
     ForgetNoWayOut();
+    ForgetKeyPieceOfAnotherGame();
 
     if (pHint == nullptr) {
         CFormView::OnUpdate(pSender, lHint, pHint);
@@ -155,9 +157,7 @@ void CTolvexView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
     if (pButton == nullptr) return;
     CRect rect;
     pButton->GetWindowRect(&rect);
-    CRect rectView;
-    GetWindowRect(&rectView);
-    rect.OffsetRect(-rectView.left - 1, -rectView.top - 1);
+    ScreenToClient(&rect);  // the client area lies inside the view's one-pixel border
     rect.OffsetRect(OneCellShift(g, pMove->m_nDirection));
     pButton->MoveWindow(rect, TRUE);
     DescribePieces(pMove->m_nPieceID);
@@ -167,8 +167,11 @@ int CTolvexView::TryMove(int nPieceID, int nDir) {
     CTolvexDoc* pDoc = GetDocument();
     // Every attempt, refused or not, resumes a stopped clock.
     pDoc->StartTimer();
-    return TryBoardMove(nPieceID, nDir, m_nLastDblClkPiece, m_nLastDblClkDir,
-                        [pDoc, nPieceID](int d) { return pDoc->MovePiece(nPieceID, d); });
+    const int nResult = TryBoardMove(nPieceID, nDir, m_nLastDblClkPiece, m_nLastDblClkDir,
+                                     [pDoc, nPieceID](int d) { return pDoc->MovePiece(nPieceID, d); });
+    // A win whose next game could not be loaded changes no view.
+    ForgetKeyPieceOfAnotherGame();
+    return nResult;
 }
 
 LRESULT CTolvexView::OnPieceDragged(WPARAM wParam, LPARAM lParam) {
@@ -204,12 +207,9 @@ CPieceButton* CTolvexView::ButtonOf(int nPieceID) {
 void CTolvexView::DescribePieces(int nOnlyID) {
     CString strPlace, strColumnFormat, strRowFormat, strKind, strColumns, strRows, strName;
     strPlace.LoadString(IDS_PIECE_PLACE);
-    const CObList& pieces = GetDocument()->m_layout.m_pieceList;
-    for (POSITION pos = pieces.GetHeadPosition(); pos != nullptr;) {
-        const auto* pPiece = static_cast<const CPiece*>(pieces.GetNext(pos));
-        CPieceButton* pButton = ButtonOf(pPiece->m_nID);
-        if (pButton == nullptr || (nOnlyID != 0 && pPiece->m_nID != nOnlyID)) continue;
-        const CPiecePlace place{pPiece->m_nID, pPiece->m_nX, pPiece->m_nY, pPiece->m_nWidth, pPiece->m_nHeight};
+    for (const CPiecePlace& place : CPosition::FromLayout(GetDocument()->m_layout).m_pieces) {
+        CPieceButton* pButton = ButtonOf(place.nID);
+        if (pButton == nullptr || (nOnlyID != 0 && place.nID != nOnlyID)) continue;
         const CPieceCells cells = PieceCellsOf(place);
         UINT nKind = IDS_PIECE_SMALL_SQUARE;
         if (place.nWidth == 2 && place.nHeight == 2) nKind = IDS_PIECE_BIG_SQUARE;
@@ -233,7 +233,7 @@ BOOL CTolvexView::PreTranslateMessage(MSG* pMsg) {
     case WM_MBUTTONDOWN: {
         CWnd* pTarget = CWnd::FromHandle(pMsg->hwnd);
         if (pTarget != this && !IsChild(pTarget)) return FALSE;
-        if (m_bSolving) {
+        if (IsSolving()) {
             StopSolve();
             return TRUE;  // the click only stops Solve
         }
@@ -242,7 +242,7 @@ BOOL CTolvexView::PreTranslateMessage(MSG* pMsg) {
         return FALSE;
     }
     case WM_KEYDOWN:
-        if (m_bSolving) {
+        if (IsSolving()) {
             StopSolve();
             return TRUE;  // the key only stops Solve
         }
@@ -276,6 +276,7 @@ LRESULT CTolvexView::OnKeyMove(WPARAM wParam, LPARAM lParam) {
 }
 
 void CTolvexView::ChoosePieceByKey(int nPieceID) {
+    m_nKeyGame = GetDocument()->GetGameNumber();
     if (nPieceID == m_nKeyPiece) return;
     if (CPieceButton* pOld = ButtonOf(m_nKeyPiece)) {
         pOld->m_bKeyFocus = 0;
@@ -303,70 +304,64 @@ void CTolvexView::ForgetNoWayOut() {
     if (static_cast<CStatusBar*>(pBar)->GetPaneText(0) == strMessage) pFrame->SetMessageText(AFX_IDS_IDLEMESSAGE);
 }
 
+void CTolvexView::ForgetKeyPieceOfAnotherGame() {
+    if (m_nKeyPiece != 0 && m_nKeyGame != GetDocument()->GetGameNumber()) ChoosePieceByKey(0);
+}
+
 void CTolvexView::OnPlayHint() {
     if (CPieceButton::s_bDragging) return;  // the drag's own move comes first
-    CSolverMove move;
-    if (!CSolver::Get().GetNextStep(CPosition::FromLayout(GetDocument()->m_layout), move)) {
-        SayNoWayOut();
-        return;
-    }
-    // As a drag of that piece by one cell: counted, in the history, the clock
-    // runs; the game's win is no longer the player's own best.
-    GetDocument()->m_bSolverHelped = TRUE;
-    TryMove(move.nID, move.nDir);
+    ShowPlayStep(GetDocument()->GetPlayAssistant().Hint());
 }
 
 void CTolvexView::OnUpdatePlayHint(CCmdUI* pCmdUI) { pCmdUI->Enable(m_bInitialized != 0); }
 
 BOOL CTolvexView::OnCmdMsg(UINT nID, UINT nCode, CCmdUI* pCmdUI) {
     // Any other command stops Solve before it is carried out.
-    if (m_bSolving && nCode == CN_COMMAND && nID != ID_PLAY_SOLVE) StopSolve();
+    if (nCode == CN_COMMAND && nID != ID_PLAY_SOLVE) StopSolve();
     return CFormView::OnCmdMsg(nID, nCode, pCmdUI);
 }
 
 void CTolvexView::OnPlaySolve() {
-    if (m_bSolving) {
-        StopSolve();
+    CPlayAssistant& play = GetDocument()->GetPlayAssistant();
+    if (play.IsSolving()) {
+        play.StopSolve();
         return;
     }
-    if (CSolver::Get().GetDistance(CPosition::FromLayout(GetDocument()->m_layout)) == NO_WAY_OUT) {
+    const int nStart = play.StartSolve([this] {
+        if (m_hWnd != nullptr) KillTimer(s_nSolveEvent);
+    });
+    if (nStart == PLAY_NO_WAY_OUT) {
         SayNoWayOut();
         return;
     }
-    if (SetTimer(s_nSolveEvent, s_nSolvePeriod) == 0) return;
-    m_bSolving = TRUE;
-    m_nSolveKey = CPosition::FromLayout(GetDocument()->m_layout).Key();
-    SolveStep();
+    if (SetTimer(s_nSolveEvent, s_nSolvePeriod) == 0) {
+        play.StopSolve();
+        return;
+    }
+    ShowPlayStep(play.SolveStep());  // the first step at once
 }
 
 void CTolvexView::OnUpdatePlaySolve(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_bInitialized != 0);
-    pCmdUI->SetCheck(m_bSolving ? 1 : 0);
+    pCmdUI->SetCheck(IsSolving() ? 1 : 0);
+}
+
+BOOL CTolvexView::IsSolving() const {
+    const CTolvexDoc* pDoc = GetDocument();
+    return pDoc != nullptr && pDoc->GetPlayAssistant().IsSolving();
 }
 
 void CTolvexView::StopSolve() {
-    if (!m_bSolving) return;
-    m_bSolving = FALSE;
-    KillTimer(s_nSolveEvent);
+    if (CTolvexDoc* pDoc = GetDocument()) pDoc->GetPlayAssistant().StopSolve();
 }
 
 void CTolvexView::OnTimer(UINT_PTR nIDEvent) {
-    if (nIDEvent == s_nSolveEvent) SolveStep();
+    if (nIDEvent == s_nSolveEvent) ShowPlayStep(GetDocument()->GetPlayAssistant().SolveStep());
 }
 
-void CTolvexView::SolveStep() {
-    if (!m_bSolving) return;
-    const CPosition pos = CPosition::FromLayout(GetDocument()->m_layout);
-    CSolverMove move;
-    // Something else changed the position (a game opened meanwhile): Solve ends.
-    if (pos.Key() != m_nSolveKey || !CSolver::Get().GetNextStep(pos, move)) {
-        StopSolve();
-        return;
-    }
-    // The last step wins: the score and the next game come inside the move,
-    // with Solve already over.
-    if (CSolver::Get().GetDistance(pos) == 1) StopSolve();
-    GetDocument()->m_bSolverHelped = TRUE;
-    TryMove(move.nID, move.nDir);
-    if (m_bSolving) m_nSolveKey = CPosition::FromLayout(GetDocument()->m_layout).Key();
+void CTolvexView::ShowPlayStep(const CPlayStep& step) {
+    if (step.nResult == PLAY_NO_WAY_OUT) SayNoWayOut();
+    // A step played is a direct move: a double click after it starts afresh.
+    if (step.nResult == PLAY_MOVED) m_nLastDblClkPiece = 0;
+    ForgetKeyPieceOfAnotherGame();
 }

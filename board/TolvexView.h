@@ -1,7 +1,8 @@
 // The board view: the form on which a game is played. It lays the board out to
 // its window, keeps the ten piece buttons in step with the document, turns drags
 // and double clicks on the buttons, and the keys, into moves, and carries the
-// Play commands, Hint and Solve among them.
+// Play commands. Hint and Solve are the document's (game/PlayAssistant.h): the
+// view starts and stops Solve's timer and shows what their steps answer.
 //
 // Keys: Tab and Shift+Tab choose a piece in board order and outline it; the
 // arrows move the chosen piece one cell, as a drag of one cell; Space and
@@ -14,9 +15,8 @@
 #include "board/PieceButton.h"
 #include "framework/FormView.h"
 
-#include <cstdint>
-
 class CCmdUI;
+struct CPlayStep;
 class CTolvexDoc;
 
 class CTolvexView : public CFormView {
@@ -38,6 +38,7 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnCmdMsg(UINT nID, UINT nCode, CCmdUI* pCmdUI) override;
     // Solve plays one step every s_nSolvePeriod ms on timer s_nSolveEvent.
+    BOOL IsSolving() const;
     void StopSolve();
     static constexpr UINT_PTR s_nSolveEvent = 200;
     static constexpr UINT s_nSolvePeriod = 300;
@@ -56,8 +57,7 @@ public:
     int m_nLastDblClkPiece;   // piece moved by the last double click, 0 for none
     int m_nLastDblClkDir;     // and the direction it went
     int m_nKeyPiece;          // the piece the keys chose, outlined; 0 for none
-    BOOL m_bSolving;          // Solve is playing
-    std::uint64_t m_nSolveKey;  // the position Solve left, to notice any other change
+    unsigned m_nKeyGame;      // the document's game number when it was chosen
 
 protected:
     CBoardGeometry m_geometry;
@@ -88,7 +88,11 @@ protected:
     BOOL OnBoardKey(UINT nVirtKey);
     // Outlines the piece nPieceID (0: none) and gives its button the focus.
     void ChoosePieceByKey(int nPieceID);
-    void SolveStep();
+    // Once another game is in play (loaded or won), no piece stays chosen.
+    void ForgetKeyPieceOfAnotherGame();
+    // What a step of Hint or Solve answered, shown: the no-way-out message,
+    // or after a move the board's own memory of the last move brought along.
+    void ShowPlayStep(const CPlayStep& step);
     // Tells the player in the message pane that no way out is left.
     void SayNoWayOut();
     // Once the position changes, the message pane shows "Ready" again instead.

@@ -108,6 +108,11 @@ BOOL CMainFrame::PreTranslateMessage(MSG* pMsg) {
     return pView->PreTranslateMessage(pMsg);
 }
 
+CMainFrame* CMainFrame::FromChild(const CWnd* pWnd) {
+    CFrameWnd* pFrame = pWnd != nullptr ? pWnd->GetParentFrame() : nullptr;
+    return pFrame != nullptr && pFrame->IsKindOf(RUNTIME_CLASS(CMainFrame)) ? static_cast<CMainFrame*>(pFrame) : nullptr;
+}
+
 BOOL CMainFrame::SwitchView(const CRuntimeClass* pViewClass) {
     CView* pOldView = GetActiveView();
     if (pOldView == nullptr) return FALSE;

@@ -34,6 +34,10 @@ public:
     void KeepWindowSize();
     void RestoreWindowSize();
 
+    // The main frame that holds pWnd (a view, a bar), or nullptr when pWnd is
+    // in none (or is null): the checked way from a window to the game's frame.
+    static CMainFrame* FromChild(const CWnd* pWnd);
+
     // The document finds the status bar through the frame of its first view.
     CTolvexStatusBar m_wndStatusBar;
     CTolvexToolBar m_wndToolBar;

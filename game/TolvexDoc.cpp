@@ -52,7 +52,12 @@ constexpr DWORD kGameFileFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 
 }  // namespace
 
-CTolvexDoc::CTolvexDoc() {
+CTolvexDoc::CTolvexDoc()
+    : m_assistant(m_layout, [this](const CSolverMove& move) {
+          // As a drag of that piece by one cell: the clock runs, the step counts.
+          StartTimer();
+          return MovePiece(move.nID, move.nDir);
+      }) {
     m_pHistory = new CUndoRedoArray;
     m_pHistory->m_pLayout = &m_layout;
 }
@@ -104,8 +109,7 @@ BOOL CTolvexDoc::OnOpenDocument(const char* lpszPathName) {
     if (!CDocument::OnOpenDocument(strPath))
         return FALSE;
     SetPathName(strPath, TRUE);
-    m_pPuzzle = nullptr;  // a game from a file; New Game names its own
-    m_bSolverHelped = FALSE;
+    BeginGame(nullptr);  // a game from a file; New Game names its own puzzle
 
     CString strDefault;
     strDefault.LoadString(IDS_DEFAULT_GAME_FILE);
@@ -159,10 +163,15 @@ BOOL CTolvexDoc::StartGameAt(const CPosition& pos, const char* lpszTitle, const 
     SetModifiedFlag(FALSE);  // a whole game is loaded, as after a successful open
     ClearPathName();
     SetTitle(strTitle);
-    m_pPuzzle = pPuzzle;
-    m_bSolverHelped = FALSE;
+    BeginGame(pPuzzle);
     ShowLoadedGame();
     return TRUE;
+}
+
+void CTolvexDoc::BeginGame(const CPuzzle* pPuzzle) {
+    m_pPuzzle = pPuzzle;
+    m_assistant.OnGameLoaded();
+    ++m_nGameNumber;
 }
 
 void CTolvexDoc::RecordPuzzleWin() {
@@ -170,7 +179,7 @@ void CTolvexDoc::RecordPuzzleWin() {
     m_pPuzzle = nullptr;  // the game is over: one win, one record
     if (pPuzzle == nullptr)
         return;
-    if (!m_bSolverHelped)
+    if (!m_assistant.HasHelped())
         RecordWin(*pPuzzle, CBestScore{m_nSteps, m_wHours, m_wMinutes, m_wSeconds});
     if (const CPuzzle* pNext = NextHarderPuzzle(*pPuzzle))
         WriteNextPuzzle(*pNext);
@@ -190,6 +199,7 @@ BOOL CTolvexDoc::MovePiece(int nPieceID, int nDirection) {
     // square: the win is announced once.
     if (m_layout.m_bWon && !bWonBefore) {
         StopTimer();
+        ++m_nGameNumber;
         RecordPuzzleWin();
         CString strScore;
         strScore.Format(AfxTr(" Congratulation!\r\n Your score is:\r\nSteps: %d\r\nTime: %02d:%02d:%02d"), m_nSteps,
@@ -320,22 +330,15 @@ void CTolvexDoc::OnFileExit() {
 CTolvexStatusBar* CTolvexDoc::FrameStatusBar() {
     if (m_pStatusBar != nullptr) return m_pStatusBar;
     POSITION pos = GetFirstViewPosition();
-    CView* pView = pos != nullptr ? GetNextView(pos) : nullptr;
-    auto* pFrame = pView != nullptr ? static_cast<CMainFrame*>(pView->GetParentFrame()) : nullptr;
+    CMainFrame* pFrame = CMainFrame::FromChild(pos != nullptr ? GetNextView(pos) : nullptr);
     return pFrame != nullptr ? &pFrame->m_wndStatusBar : nullptr;
-}
-
-int CTolvexDoc::GetDistanceToWin() {
-    // The big square has left: the game is won, its New Game follows.
-    if (m_layout.m_bWon) return 0;
-    return CSolver::Get().GetDistance(CPosition::FromLayout(m_layout));
 }
 
 void CTolvexDoc::ShowDistanceToWin() {
     CTolvexStatusBar* pBar = FrameStatusBar();
     // The solver's table is built only once the player asks for the pane.
     if (pBar == nullptr || !pBar->IsDistancePaneShown()) return;
-    if (m_bGameLoaded) pBar->SetDistance(GetDistanceToWin());
+    if (m_bGameLoaded) pBar->SetDistance(m_assistant.GetDistanceToWin());
     else pBar->ClearDistance();
 }
 

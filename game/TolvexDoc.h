@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/Document.h"
+#include "game/PlayAssistant.h"
 #include "model/Layout.h"
 
 class CCmdUI;
@@ -58,10 +59,11 @@ public:
     // is not sound (CPosition::IsSound).
     BOOL StartFromPosition(const CPosition& pos, const char* lpszTitle);
 
-    // The least number of steps from the position in play to the win, or
-    // NO_WAY_OUT (model/Solver.h).
-    int GetDistanceToWin();
-    // Shows it in the status bar's distance pane, when the pane is shown.
+    // Hint, Solve and the distance to the win, over this game.
+    CPlayAssistant& GetPlayAssistant() { return m_assistant; }
+    const CPlayAssistant& GetPlayAssistant() const { return m_assistant; }
+    // Shows the distance to the win in the status bar's distance pane, when
+    // the pane is shown.
     void ShowDistanceToWin();
     // View > Distance to Win: shows or hides the pane.
     void OnViewDistance();
@@ -76,18 +78,28 @@ public:
     BOOL m_bClockRunning = FALSE;
     BOOL m_bGameLoaded = FALSE;  // read from or written to a file since the logo state
     CUndoRedoArray* m_pHistory;  // owned
+
     // The puzzle being played, whose win is kept as a best score: the one
     // started from the collection, or New Game's starting position; nullptr
-    // for a game opened from a file.
-    const CPuzzle* m_pPuzzle = nullptr;
+    // for a game opened from a file, and once the game is won.
+    const CPuzzle* GetPuzzle() const { return m_pPuzzle; }
     // Hint or Solve has played a step of this game: its win is not the
     // player's own and keeps no best. Cleared when a game is loaded.
-    BOOL m_bSolverHelped = FALSE;
+    BOOL IsSolverHelped() const { return m_assistant.HasHelped(); }
+    // Changes whenever a game is loaded or won: a view that keeps something
+    // of the game in play (the piece the keys chose) forgets it then.
+    unsigned GetGameNumber() const { return m_nGameNumber; }
 
 private:
+    const CPuzzle* m_pPuzzle = nullptr;
+    CPlayAssistant m_assistant;
+    unsigned m_nGameNumber = 0;
+
     // The one way a game starts from a position: StartPuzzle and
     // StartFromPosition; pPuzzle is the puzzle whose win is kept, or nullptr.
     BOOL StartGameAt(const CPosition& pos, const char* lpszTitle, const CPuzzle* pPuzzle);
+    // Another game is in play (loaded, or started from a position).
+    void BeginGame(const CPuzzle* pPuzzle);
     // Asks "Do you want to save current game?" while a game is loaded; Yes
     // runs Save Game. Whatever comes of it, the caller goes on.
     void AskToSaveCurrentGame();

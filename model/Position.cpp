@@ -127,7 +127,7 @@ CPosition::CPosition() {
                        kPlaces[i].nHeight};
 }
 
-CPosition CPosition::FromLayout(CLayout& layout) {
+CPosition CPosition::FromLayout(const CLayout& layout) {
     CPosition pos;
     int i = 0;
     for (POSITION it = layout.m_pieceList.GetHeadPosition(); it != nullptr && i < LAYOUT_PIECES; ++i) {

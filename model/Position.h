@@ -51,7 +51,7 @@ public:
     CPosition();
 
     // The pieces of a layout as they stand (ids, kinds and cells).
-    static CPosition FromLayout(CLayout& layout);
+    static CPosition FromLayout(const CLayout& layout);
     // Reads the text form. FALSE, with pos untouched, unless the text names
     // exactly 20 cells holding the ten pieces whole. Each piece takes the id
     // that its list place has at the start, the places of one kind going to

@@ -136,7 +136,7 @@ TEST_F(SolverPlayTest, HintAndSolveWithNoWayOutMoveNothingAndSaySo) {
         EXPECT_EQ(Now(), before);
         EXPECT_EQ(gameDoc->m_nSteps, 7);
         EXPECT_FALSE(gameDoc->CanUndo());
-        EXPECT_FALSE(boardView->m_bSolving);
+        EXPECT_FALSE(gameDoc->GetPlayAssistant().IsSolving());
         EXPECT_EQ(MessagePane(), "No way out of this position.");
     }
 
@@ -298,7 +298,7 @@ TEST_F(SolverPlayTest, SolveFromFiveStepsEndsInTheScoreWithFiveMoreSteps) {
     });
     answers.Expect([](QWidget* box) { ClickBoxButton(box, QMessageBox::No); });  // save the game? no
     ASSERT_TRUE(mainFrame->ExecuteCommand(ID_PLAY_SOLVE));
-    EXPECT_TRUE(boardView->m_bSolving);
+    EXPECT_TRUE(gameDoc->GetPlayAssistant().IsSolving());
     EXPECT_EQ(gameDoc->m_nSteps, 41);  // the first step at once
     WaitFor([&] { return answers.AllAnswered(); });
 
@@ -307,7 +307,7 @@ TEST_F(SolverPlayTest, SolveFromFiveStepsEndsInTheScoreWithFiveMoreSteps) {
     EXPECT_TRUE(score.contains("Congratulation!")) << score.toStdString();
     EXPECT_TRUE(score.contains("Steps: 45")) << score.toStdString();
     // The next game is in, and Solve is over.
-    EXPECT_FALSE(boardView->m_bSolving);
+    EXPECT_FALSE(gameDoc->GetPlayAssistant().IsSolving());
     EXPECT_EQ(Now(), CPosition());
     EXPECT_EQ(gameDoc->m_nSteps, 0);
 }
@@ -336,7 +336,7 @@ TEST_F(SolverPlayTest, KeyClickOrTheMenuItemStopsSolveAndUndoTakesItsStepsBack) 
         ASSERT_GE(gameDoc->m_nSteps, 2);
 
         row.stop();
-        EXPECT_FALSE(boardView->m_bSolving);
+        EXPECT_FALSE(gameDoc->GetPlayAssistant().IsSolving());
         EXPECT_EQ(State(ID_PLAY_SOLVE).m_nCheck, 0);
         const int steps = gameDoc->m_nSteps;
         const CPosition stopped = Now();

@@ -13,6 +13,7 @@ from collections import deque
 sys.path.insert(0, os.path.dirname(__file__))
 
 from board import Board  # noqa: E402
+from xsession import wait_until  # noqa: E402
 from test_game import GameTestCase  # noqa: E402
 
 # The pieces in the layout's list order: id, width, height, x, y.
@@ -20,6 +21,7 @@ START = [(1005, 2, 2, 1, 3),
          (1003, 1, 1, 1, 1), (1000, 1, 1, 2, 1), (1002, 1, 1, 1, 2), (1001, 1, 1, 2, 2),
          (1008, 1, 2, 0, 1), (1007, 1, 2, 3, 1), (1009, 1, 2, 0, 3), (1006, 1, 2, 3, 3),
          (1004, 2, 1, 1, 0)]
+NAVY = (0, 0, 128)
 STEPS = {"Left": (-1, 0), "Right": (1, 0), "Up": (0, -1), "Down": (0, 1)}
 
 
@@ -94,6 +96,13 @@ def keys_to_choose(pieces, chosen, target):
     return ["shift+Tab"] * (len(order) - forward)
 
 
+def outline_pixels(board):
+    """Pixels of the navy outline of the chosen piece on the board."""
+    return sum(board.screen.pixel(px, py) == NAVY
+               for py in range(board.origin_y, board.origin_y + 5 * board.cell_h)
+               for px in range(board.origin_x, board.origin_x + 4 * board.cell_w))
+
+
 class Keyboard(GameTestCase):
     def test_a_game_won_by_the_keyboard_alone_ends_in_the_score_and_play_goes_on(self):
         way = shortest_way(START)
@@ -110,6 +119,7 @@ class Keyboard(GameTestCase):
             pieces, chosen = moved(pieces, i, key), target
             if n % 20 == 0 or n == len(way) - 1:
                 board.wait_free_cells(free_cells(pieces), what=f"the free cells after {n} steps")
+                self.assertGreater(outline_pixels(board), 0, "the chosen piece is outlined")
         self.assertEqual(pieces[0][3:], (1, 0))
 
         # The big square is chosen: up leaves through the gap.
@@ -117,9 +127,14 @@ class Keyboard(GameTestCase):
         self.x.close_score_and_start_anew()
         board.wait_free_cells(free_cells(START), what="the starting position of the new game")
 
+        # The new game begins with no piece chosen and none outlined: the
+        # first Tab chooses the first piece in board order again.
+        wait_until(lambda: (board.refresh(), outline_pixels(board))[1], lambda n: n == 0,
+                   "no outline in the new game")
+
         # Keys still play the new game: choose VR1 (3, 1) and move it up.
         self.x.focus(main)
-        self.x.key(*keys_to_choose(START, 1005, 1007), "Up")
+        self.x.key(*keys_to_choose(START, None, 1007), "Up")
         board.wait_free_cells({(0, 0), (3, 2)})
 
 

@@ -3,7 +3,9 @@
 #include "frame/MainFrame.h"
 #include "framework/CmdUI.h"
 #include "framework/Module.h"
+#include "game/PlayAssistant.h"
 #include "game/StepCount.h"
+#include "model/Puzzles.h"
 #include "res/ResourceIds.h"
 #include "tests/game/GameFixture.h"
 
@@ -105,6 +107,49 @@ TEST_F(GameTest, MovesStepsHintsAndTheWin) {
     EXPECT_EQ(Doc().m_layout.m_bigSqure.m_nY, 3);
     EXPECT_FALSE(Doc().CanUndo());
     EXPECT_TRUE(SaveGameEnabled(Doc()));
+}
+
+// Hint and Solve play through the document as the player's own moves do, and
+// the game they helped is marked until another game is loaded.
+TEST_F(GameTest, HintAndSolveStepsAreCountedMovesOfAGameMarkedHelped) {
+    Doc().OnFileNewGame();
+    TakeHints();
+    EXPECT_EQ(Doc().GetPuzzle(), &StartingPuzzle());
+    EXPECT_FALSE(Doc().IsSolverHelped());
+    CPlayAssistant& play = Doc().GetPlayAssistant();
+    const unsigned game = Doc().GetGameNumber();
+
+    const CPlayStep hint = play.Hint();
+    ASSERT_EQ(hint.nResult, PLAY_MOVED);
+    EXPECT_EQ(TakeHints(), std::vector<CHintRecord>{MoveHint(hint.move.nID, hint.move.nDir)});
+    EXPECT_STREQ(StepsPane(), "Steps: 1");
+    EXPECT_TRUE(Doc().m_bClockRunning);
+    EXPECT_TRUE(Doc().CanUndo());
+    EXPECT_TRUE(Doc().IsSolverHelped());
+    EXPECT_EQ(play.GetDistanceToWin(), 82);
+
+    ASSERT_EQ(play.StartSolve(nullptr), PLAY_MOVED);
+    const CPlayStep step = play.SolveStep();
+    ASSERT_EQ(step.nResult, PLAY_MOVED);
+    EXPECT_EQ(step.nDistance, 81);
+    EXPECT_EQ(TakeHints(), std::vector<CHintRecord>{MoveHint(step.move.nID, step.move.nDir)});
+    EXPECT_STREQ(StepsPane(), "Steps: 2");
+    EXPECT_EQ(Doc().GetGameNumber(), game) << "the same game";
+
+    // The next game ends the run and is the player's own.
+    answers->Expect(AnswerNo);  // save the game? no
+    Doc().OnFileNewGame();
+    EXPECT_TRUE(answers->AllAnswered());
+    EXPECT_FALSE(play.IsSolving());
+    EXPECT_FALSE(Doc().IsSolverHelped());
+    EXPECT_NE(Doc().GetGameNumber(), game);
+    EXPECT_EQ(Doc().GetPuzzle(), &StartingPuzzle());
+    EXPECT_EQ(play.GetDistanceToWin(), 83);
+
+    // A game from a file is no puzzle of the collection.
+    WriteBytes(testDir / "start.tvx", StartImage());
+    OpenGame(testDir / "start.tvx");
+    EXPECT_EQ(Doc().GetPuzzle(), nullptr);
 }
 
 // Undo and redo through the document, from the starting position: the

@@ -55,8 +55,8 @@ TEST_F(GameTest, AGameFromAPositionStartsAsAPuzzleDoes) {
     EXPECT_TRUE(Doc().GetPathName().IsEmpty()) << "no file of its own";
     EXPECT_STREQ(Doc().GetTitle(), "Pasted SSVS/V.vV/vHHv/VBBS/vBB.");
     EXPECT_STREQ(Frame().GetWindowText(), "Pasted SSVS/V.vV/vHHv/VBBS/vBB. - Tolvex");
-    EXPECT_EQ(Doc().m_pPuzzle, nullptr) << "its win keeps no best";
-    EXPECT_FALSE(Doc().m_bSolverHelped);
+    EXPECT_EQ(Doc().GetPuzzle(), nullptr) << "its win keeps no best";
+    EXPECT_FALSE(Doc().IsSolverHelped());
 
     // The clock starts from zero with the first move.
     Doc().StartTimer();
