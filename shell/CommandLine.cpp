@@ -1,9 +1,12 @@
 #include "shell/CommandLine.h"
 
+#include "framework/Diagnostic.h"
 #include "shell/VersionText.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 CommandLineAction TolvexCommandLineAction(int argc, const char* const* argv) {
     if (argc != 2 || argv[1] == nullptr) return CommandLineAction::playGame;
@@ -13,6 +16,7 @@ CommandLineAction TolvexCommandLineAction(int argc, const char* const* argv) {
 }
 
 int TolvexAnswerCommandLine(CommandLineAction action) {
+    errno = 0;  // what a failed write leaves here is named below
     switch (action) {
     case CommandLineAction::printUsage:
         std::fputs("Usage: tolvex [GAME FILE]\n"
@@ -36,5 +40,12 @@ int TolvexAnswerCommandLine(CommandLineAction action) {
     case CommandLineAction::playGame:
         break;
     }
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    // Standard output may be a full disk or a closed pipe: the answer did not
+    // reach it, and standard error says so.
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    const int nError = errno;
+    AfxPrintDiagnostic((std::string("cannot write to standard output") +
+                        (nError != 0 ? std::string(": ") + std::strerror(nError) : std::string()))
+                           .c_str());
+    return 1;
 }

@@ -9,5 +9,6 @@ enum class CommandLineAction { playGame, printUsage, printVersion };
 CommandLineAction TolvexCommandLineAction(int argc, const char* const* argv);
 
 // Prints what the action asks for on standard output and returns the exit
-// status (0); for playGame it prints nothing.
+// status: 0, or 1 when the text could not be written (standard error then says
+// so in one line); for playGame it prints nothing.
 int TolvexAnswerCommandLine(CommandLineAction action);

@@ -58,6 +58,19 @@ class WithoutADisplay(unittest.TestCase):
                 self.assertRegex(done.stdout.decode(), r"^Tolvex \d[\w.]*\n$")
                 self.assertEqual(done.stderr, b"")
 
+    def test_help_or_version_that_cannot_be_written_says_so_with_status_1(self):
+        if not os.path.exists("/dev/full"):
+            self.skipTest("no /dev/full here")
+        for option in ("--help", "--version"):
+            with self.subTest(option=option), open("/dev/full", "wb") as full:
+                done = subprocess.run([PROGRAM, option], env=self.env, cwd=self.home, stdout=full,
+                                      stderr=subprocess.PIPE, timeout=60)
+                self.assertEqual(done.returncode, 1)
+                lines = done.stderr.decode(errors="replace").splitlines()
+                self.assertEqual(len(lines), 1, lines)
+                self.assertIn("cannot write to standard output", lines[0])
+                self.assertIn(os.strerror(28), lines[0])  # ENOSPC, what /dev/full answers
+
     def test_no_usable_display_is_said_in_one_line_with_status_1(self):
         cases = {
             "no display": {},
