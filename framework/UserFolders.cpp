@@ -17,7 +17,7 @@ bool IsFolder(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// An absolute path without trailing slashes, or empty.
+// An absolute path to a folder without trailing slashes, or empty.
 std::string UsableHome(const char* psz) {
     if (psz == nullptr || psz[0] != '/') return {};
     std::string path = psz;
@@ -25,8 +25,12 @@ std::string UsableHome(const char* psz) {
     return !path.empty() && IsFolder(path) ? path : std::string();
 }
 
-std::string HomeFolder() {
-    if (std::string home = UsableHome(std::getenv("HOME")); !home.empty()) return home;
+// A HOME that is set is the home, or there is none: only without HOME does the
+// account's entry name it.
+std::string HomeFolder(bool& bHomeSet) {
+    const char* pszHome = std::getenv("HOME");
+    bHomeSet = pszHome != nullptr;
+    if (bHomeSet) return UsableHome(pszHome);
     long nSize = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buf(std::size_t(nSize > 0 ? nSize : 16384));
     passwd entry {};
@@ -38,10 +42,15 @@ std::string HomeFolder() {
 
 CString BaseFolder(const char* pszVariable, const char* pszBelowHome) {
     if (const char* psz = std::getenv(pszVariable); psz != nullptr && psz[0] == '/') return psz;
-    const std::string home = HomeFolder();
+    bool bHomeSet = false;
+    const std::string home = HomeFolder(bHomeSet);
     if (home.empty()) {
-        AfxPrintDiagnosticOnce("no home folder (HOME is not set and the user account names none): "
-                               "settings (recent files, best scores) and the desktop registration are not saved");
+        AfxPrintDiagnosticOnce(bHomeSet ? "no home folder (HOME does not name a folder by an absolute path): "
+                                          "settings (recent files, best scores) and the desktop registration "
+                                          "are not saved"
+                                        : "no home folder (HOME is not set and the user account names none): "
+                                          "settings (recent files, best scores) and the desktop registration "
+                                          "are not saved");
         return CString();
     }
     return CString(home + pszBelowHome);

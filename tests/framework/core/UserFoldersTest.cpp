@@ -1,6 +1,7 @@
-// The folders for settings and data: relative base folders are ignored, a
-// missing HOME falls back to the account's home folder, and without any home
-// nothing is offered (and standard error says so once).
+// The folders for settings and data: relative base folders are ignored, an
+// unset HOME falls back to the account's home folder, a HOME that is set but
+// names no folder is no home, and without a home nothing is offered (and
+// standard error says so once).
 #include "framework/UserFolders.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -56,6 +57,8 @@ TEST(UserFolders, FollowTheBaseDirectoryRules) {
     const std::string homeSlash = home + "/";
     const std::string account = AccountHome();
     const bool accountHome = !account.empty() && account != "/" && fs::is_directory(account);
+    const std::string file = home + "/a-file", missing = home + "/missing";
+    std::ofstream(file) << "x";
     struct Row {
         const char* name;
         const char* homeEnv;
@@ -71,8 +74,13 @@ TEST(UserFolders, FollowTheBaseDirectoryRules) {
         {"home with a slash", homeSlash.c_str(), nullptr, nullptr, home + "/.config", home + "/.local/share"},
         {"no HOME", nullptr, nullptr, nullptr, accountHome ? account + "/.config" : "",
          accountHome ? account + "/.local/share" : ""},
-        {"relative HOME", "relative/home", nullptr, nullptr, accountHome ? account + "/.config" : "",
-         accountHome ? account + "/.local/share" : ""},
+        // Set, but no folder: no home, never the account's.
+        {"relative HOME", "relative/home", nullptr, nullptr, "", ""},
+        {"HOME a regular file", file.c_str(), nullptr, nullptr, "", ""},
+        {"HOME a missing folder", missing.c_str(), nullptr, nullptr, "", ""},
+        {"empty HOME", "", nullptr, nullptr, "", ""},
+        {"HOME the root folder", "/", nullptr, nullptr, "", ""},
+        {"HOME a file, absolute bases", file.c_str(), "/abs/config", "/abs/data", "/abs/config", "/abs/data"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -112,6 +120,27 @@ TEST(UserFolders, WithoutAnyHomeNothingIsOfferedAndStandardErrorSaysSoOnce) {
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
     EXPECT_NE(text.find("no home folder"), std::string::npos) << text;
+}
+
+// HOME set to a regular file: no folders (as root the account's home would
+// have taken everything), and one line on standard error that names HOME. In
+// a program of its own (the death test's style that starts the test anew), so
+// that no earlier test has said it already.
+TEST(UserFolders, AHomeThatIsNoFolderOffersNothingAndStandardErrorSaysSoOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const fs::path file = tolvex::test::TestDir() / "a-file";
+    std::ofstream(file) << "x";
+    EXPECT_EXIT(
+        {
+            ::setenv("HOME", file.c_str(), 1);
+            ::unsetenv("XDG_CONFIG_HOME");
+            ::unsetenv("XDG_DATA_HOME");
+            const bool empty = AfxUserConfigFolder().IsEmpty() && AfxUserDataFolder().IsEmpty() &&
+                                AfxUserConfigFolder().IsEmpty();
+            std::fflush(stderr);
+            ::_exit(empty ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "^[^\n]*: no home folder \\(HOME does not name a folder[^\n]*\n$");
 }
 
 TEST(UserFolders, CreatesMissingFoldersForTheUserAlone) {
