@@ -44,6 +44,13 @@ public:
     virtual BOOL InitInstance();
     virtual int Run();
     virtual int ExitInstance();
+    // Closes every document and its frames without a question (nothing is
+    // saved); bEndSession says the session ends.
+    void CloseAllDocuments(BOOL bEndSession);
+    // The session ends (SIGTERM, SIGINT, SIGHUP): every document closes without
+    // a question, the main window goes (its settings kept as at a close), then
+    // ExitInstance writes the profile. The program ends after it.
+    virtual void OnEndSession();
     // Idle work: update handlers of the main frame's toolbar and status panes.
     virtual BOOL OnIdle(LONG lCount);
     // Every key press and mouse press in one of the application's windows

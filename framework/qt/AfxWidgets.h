@@ -388,5 +388,8 @@ void AfxUpdateFrameBars(CFrameWnd* frame);
 void AfxSendFrameCommand(CFrameWnd* frame, UINT id, bool fromKey);
 // The main window is gone: the message loop ends.
 void AfxMainWindowGone();
+// Whether the application's own message loop (CWinApp::Run) runs the current
+// event, and no dialog's loop inside it.
+bool AfxInApplicationLoop();
 // Idle work of the application (update handlers), at most once at a time.
 void AfxRunIdle();

@@ -14,6 +14,7 @@
 #include "framework/qt/AfxDC.h"
 #include "framework/qt/AfxFirstFrame.h"
 #include "framework/qt/AfxPreTranslate.h"
+#include "framework/qt/AfxSignals.h"
 #include "framework/qt/AfxTranslator.h"
 #include "framework/Resources.h"
 #include "framework/qt/AfxWidgets.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
+#include <QThread>
 
 #include <cstdlib>
 #include <filesystem>
@@ -62,6 +64,8 @@ void AfxMainWindowGone() {
     if (loopRunning) QCoreApplication::exit(0);
 }
 
+bool AfxInApplicationLoop() { return loopRunning && QThread::currentThread()->loopLevel() == 1; }
+
 void AfxRunIdle() {
     // The loop is about to wait (a message box shown by a release, say): what
     // the release left for after its paint is shown now.
@@ -93,6 +97,17 @@ int CWinApp::Run() {
     QApplication::exec();
     loopRunning = false;
     return ExitInstance();
+}
+
+void CWinApp::CloseAllDocuments(BOOL) {
+    for (CDocTemplate* docTemplate : m_templates)
+        if (CDocument* doc = docTemplate->GetOnlyDocument()) doc->OnCloseDocument();
+}
+
+void CWinApp::OnEndSession() {
+    CloseAllDocuments(TRUE);
+    if (m_pMainWnd != nullptr) m_pMainWnd->DestroyWindow();  // a frame without a document
+    ExitInstance();
 }
 
 int CWinApp::ExitInstance() {
@@ -446,6 +461,7 @@ std::unique_ptr<QApplication> StartToolkit(const char* program) {
 int AfxWinMain(int argc, char** argv) {
     AfxFixHeapOwnPagesSize();
     const std::unique_ptr<QApplication> app = StartToolkit(argc > 0 ? argv[0] : nullptr);
+    AfxHandleProcessSignals();
     CWinApp* winApp = AfxGetApp();
     if (winApp == nullptr) return 1;
     // The arguments as the system gave them, bytes and all, joined by single

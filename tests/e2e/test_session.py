@@ -1,0 +1,176 @@
+"""End-to-end tests of the game among what the system does to a session: signals that
+end it (a logout, a shutdown, Ctrl+C), a limit on the size of files it writes.
+
+Run as: python3 -m unittest test_session  (TOLVEX_PROGRAM names the built program).
+"""
+
+import os
+import signal
+import stat
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+
+import gamefile  # noqa: E402
+import test_game  # noqa: E402
+from board import Board  # noqa: E402
+from xsession import XSession  # noqa: E402
+
+PROGRAM = os.path.abspath(test_game.PROGRAM)
+
+
+def wait_until(condition, timeout=10, what="the condition"):
+    """Polls condition() until it is true; its last value is returned."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise TimeoutError(f"{what} did not come within {timeout} s")
+
+
+def files_below(folder):
+    found = set()
+    for parent, _, names in os.walk(folder):
+        for name in names:
+            found.add(os.path.relpath(os.path.join(parent, name), folder))
+    return found
+
+
+class SessionTestCase(test_game.GameTestCase):
+    def profile(self):
+        path = os.path.join(self.x.home, "config", "tolvex.INI")
+        if not os.path.exists(path):
+            return ""
+        with open(path, "rb") as f:
+            return f.read().decode(errors="replace")
+
+    def game_windows(self):
+        out = self.x.xdotool("search", "--onlyvisible", "--pid", self.x.game.pid, check=False)
+        return set(out.split())
+
+    def open_menu(self, key):
+        """Alt+key, and the menu once its popup window shows."""
+        before = self.game_windows()
+        self.x.key("alt+" + key)
+        wait_until(lambda: self.game_windows() - before, what="the menu")
+
+    def move_a_piece(self, main):
+        """VR0 up one cell into the free corner (0, 0), seen on the screen."""
+        board = Board.find(self.x, main)
+        before = board.free_cells()
+        self.assertIn((0, 0), before)
+        board.drag_cells(0, 1, 0, -1)
+
+        def moved():
+            board.refresh()
+            return board.free_cells() == before - {(0, 0)} | {(0, 2)}
+        wait_until(moved, what="the moved piece")
+        return board
+
+
+class Signals(SessionTestCase):
+    """SIGTERM, SIGINT and SIGHUP end the game at once: no question, the profile kept,
+    the game file as it was, status 0; also while a dialog is up."""
+
+    def open_about(self, main):
+        self.open_menu("h")
+        self.x.key("a")
+        return self.x.wait_window("^About Tolvex Puzzle$")
+
+    def open_file_dialog(self, main):
+        self.x.key("ctrl+o")
+        return self.x.wait_window("^Open$")
+
+    def ask_to_save(self, main):
+        self.x.key("ctrl+n")  # New Game asks first: "Do you want to save current game?"
+        return self.x.wait_window("^Tolvex$")
+
+    def test_a_signal_ends_the_game_cleanly_in_play_and_under_each_dialog(self):
+        cases = [
+            (signal.SIGTERM, "in play", None),
+            (signal.SIGINT, "the file dialog", self.open_file_dialog),
+            (signal.SIGHUP, "the save question", self.ask_to_save),
+            (signal.SIGTERM, "the About box", self.open_about),
+        ]
+        played = gamefile.build(gamefile.moved(gamefile.START, "VR1", 0, -1), steps=1)
+        for number, (sig, name, open_dialog) in enumerate(cases):
+            with self.subTest(signal=sig.name, under=name):
+                path = self.write_game(f"kept{number}.tvx", played)
+                profile = os.path.join(self.x.home, "config", "tolvex.INI")
+                if os.path.exists(profile):
+                    os.remove(profile)
+                main = self.x.start(path)
+                self.x.wait_window(rf"^kept{number}\.tvx - Tolvex$")
+                self.move_a_piece(main)
+                self.x.focus(main)
+                if open_dialog:
+                    open_dialog(main)
+                self.x.game.send_signal(sig)
+                self.assertEqual(self.x.wait_exit(timeout=10), 0)
+                self.assertEqual(self.read(path), played)
+                kept = self.profile()
+                self.assertIn("[Recent File List]\nFile1=" + path + "\n", kept)
+                self.assertRegex(kept, r"\[Main Window\]\nWidth=\d+\nHeight=\d+\n")
+                self.assertEqual([f for f in files_below(self.x.home) if ".saving-" in f], [])
+        # Input still works in a game started after them.
+        main = self.x.start()
+        self.new_game(main)
+        self.move_a_piece(main)
+
+    def test_a_signal_ignored_at_the_start_stays_ignored(self):
+        # As under nohup: the hang-up does not end the game, which plays on after it.
+        self.x.program = "/bin/sh"
+        main = self.x.start("-c", f"trap '' HUP; exec '{PROGRAM}'")
+        self.x.game.send_signal(signal.SIGHUP)
+        self.new_game(main)
+        self.move_a_piece(main)
+        self.assertIsNone(self.x.game.poll())
+        self.x.game.send_signal(signal.SIGTERM)  # not ignored: it ends the game
+        self.assertEqual(self.x.wait_exit(timeout=10), 0)
+        self.assertIn("[Main Window]", self.profile())
+
+
+class FileSizeLimit(SessionTestCase):
+    """Under ulimit -f 0 every write fails with EFBIG: the game lives on, a save says
+    the disk is full, and no temporary is left (the registration's neither)."""
+
+    def test_writes_over_the_limit_fail_as_on_a_full_disk(self):
+        wrapper = os.path.join(self.x.home, "limited.sh")
+        with open(wrapper, "w") as f:
+            f.write(f"#!/bin/sh\nulimit -f 0\nexec '{PROGRAM}' \"$@\"\n")
+        os.chmod(wrapper, stat.S_IRWXU)
+        self.x.program = wrapper
+        main = self.x.start()
+        packages = os.path.join(self.x.home, "data", "mime", "packages")
+        # The registration runs after the first frame: its folder is made, its write refused.
+        wait_until(lambda: os.path.isdir(packages), what="the registration's folder")
+        self.new_game(main)
+        target = os.path.join(self.x.home, "limited.tvx")
+        self.x.focus(main)
+        self.open_menu("f")
+        self.x.key("s")
+        dialog = self.x.wait_window("Save")
+        self.x.focus(dialog)
+        self.x.key("ctrl+a")
+        self.x.type_text(target)
+        self.x.key("Return")
+        self.x.wait_window("Save", gone=True)
+        # The message of a full disk, and the game still running under it.
+        box = self.x.wait_window("^Tolvex$")
+        self.assertIsNone(self.x.game.poll())
+        self.x.focus(box)
+        self.x.key("Return")
+        self.x.wait_window("^Tolvex$", gone=True)
+        self.assertFalse(os.path.exists(target))
+        self.assertEqual([f for f in files_below(self.x.home) if ".saving-" in f], [])
+        self.assertEqual(os.listdir(packages), [])
+        self.move_a_piece(main)  # input still works
+        self.assertIsNone(self.x.game.poll())
+
+
+if __name__ == "__main__":
+    unittest.main()
