@@ -38,6 +38,9 @@ BEGIN_MESSAGE_MAP(CTolvexDoc, CDocument)
     afx::OnCommand<ID_FILE_SAVEGAME, &CTolvexDoc::OnFileSaveGame>(),
     afx::OnUpdateCommand<ID_FILE_SAVEGAME, &CTolvexDoc::OnUpdateFileSaveGame>(),
     afx::OnCommand<ID_FILE_EXIT, &CTolvexDoc::OnFileExit>(),
+    afx::OnCommand<ID_EDIT_COPY, &CTolvexDoc::OnEditCopy>(),
+    afx::OnUpdateCommand<ID_EDIT_COPY, &CTolvexDoc::OnUpdateEditCopy>(),
+    afx::OnCommand<ID_EDIT_PASTE, &CTolvexDoc::OnEditPaste>(),
     afx::OnCommand<ID_VIEW_DISTANCE, &CTolvexDoc::OnViewDistance>(),
     afx::OnUpdateCommand<ID_VIEW_DISTANCE, &CTolvexDoc::OnUpdateViewDistance>(),
 END_MESSAGE_MAP()

@@ -59,6 +59,16 @@ public:
     // is not sound (CPosition::IsSound).
     BOOL StartFromPosition(const CPosition& pos, const char* lpszTitle);
 
+    // Play > Copy Position (Ctrl+C): the position's code on the clipboard.
+    void OnEditCopy();
+    void OnUpdateEditCopy(CCmdUI* pCmdUI);
+    // Play > Paste Position (Ctrl+V): PastePosition with the clipboard's text.
+    void OnEditPaste();
+    // Starts a game from a position code (model/PositionCode.h) with StartFromPosition,
+    // titled "Pasted: " and the code. A text that is no code gets a message
+    // that says what is wrong, and the game stays as it was: FALSE.
+    BOOL PastePosition(const char* lpszCode);
+
     // Hint, Solve and the distance to the win, over this game.
     CPlayAssistant& GetPlayAssistant() { return m_assistant; }
     const CPlayAssistant& GetPlayAssistant() const { return m_assistant; }

@@ -3,7 +3,6 @@
 #include "framework/Translation.h"
 #include "model/PositionKey.h"
 
-#include <vector>
 
 namespace {
 
@@ -37,37 +36,6 @@ std::string Shown(std::string_view ch) {
     return str.GetString();
 }
 
-using CodeRows = std::vector<std::vector<std::string_view>>;
-
-// The rows of a trimmed text: a '/' ends a row, and so does a run of white
-// space; white space beside a '/' belongs to it.
-CodeRows SplitRows(std::string_view text) {
-    CodeRows rows(1);
-    bool bSpace = false;  // white space since the last cell or slash
-    bool bSlash = false;  // the last thing that was not white space was a slash
-    for (std::size_t i = 0; i < text.size();) {
-        if (IsSpace(text[i])) {
-            bSpace = true;
-            ++i;
-            continue;
-        }
-        if (text[i] == '/') {
-            rows.emplace_back();
-            bSpace = false;
-            bSlash = true;
-            ++i;
-            continue;
-        }
-        if (bSpace && !bSlash)
-            rows.emplace_back();
-        bSpace = bSlash = false;
-        const std::size_t n = CharLength(text, i);
-        rows.back().push_back(text.substr(i, n));
-        i += n;
-    }
-    return rows;
-}
-
 BOOL Fail(CCodeFault* pFault, CCodeFault::EKind nKind, int nRow = 0, int nColumn = 0, int nCount = 0,
           int nCode = 0, std::string strLetter = {}) {
     if (pFault != nullptr)
@@ -85,23 +53,57 @@ BOOL ReadPositionCode(std::string_view code, CPosition& pos, CCodeFault* pFault)
     if (code.empty())
         return Fail(pFault, CCodeFault::EMPTY);
 
-    const CodeRows rows = SplitRows(code);
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        for (std::size_t c = 0; c < rows[r].size(); ++c) {
-            const std::string_view ch = rows[r][c];
-            if (ch.size() != 1 || kPieceLetters.find(ch[0]) == std::string_view::npos)
-                return Fail(pFault, CCodeFault::LETTER, int(r) + 1, int(c) + 1, 0, 0, Shown(ch));
-        }
-    }
-    if (rows.size() != BOARD_HEIGHT)
-        return Fail(pFault, CCodeFault::ROWS, 0, 0, int(rows.size()));
+    // One pass over the text, in the order faults are told: the first letter
+    // that is no piece; then the number of rows; then the first row of the
+    // wrong length. A '/' ends a row, and so does a run of white space; white
+    // space beside a '/' belongs to it. Only the 20 letters of a whole code
+    // are kept, so a long text costs no memory.
     std::string letters;
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        if (rows[r].size() != BOARD_WIDTH)
-            return Fail(pFault, CCodeFault::ROW_LENGTH, int(r) + 1, 0, int(rows[r].size()));
-        for (std::string_view ch : rows[r])
-            letters += ch;
+    int nRows = 1, nInRow = 0;
+    int nShortRow = 0, nShortCount = 0;  // the first row of the wrong length (1 the top one)
+    bool bSpace = false;                 // white space since the last cell or slash
+    bool bSlash = false;                 // the last thing that was not white space was a slash
+    auto endRow = [&] {
+        if (nShortRow == 0 && nInRow != BOARD_WIDTH) {
+            nShortRow = nRows;
+            nShortCount = nInRow;
+        }
+        ++nRows;
+        nInRow = 0;
+    };
+    for (std::size_t i = 0; i < code.size();) {
+        if (IsSpace(code[i])) {
+            bSpace = true;
+            ++i;
+            continue;
+        }
+        if (code[i] == '/') {
+            endRow();
+            bSpace = false;
+            bSlash = true;
+            ++i;
+            continue;
+        }
+        if (bSpace && !bSlash)
+            endRow();
+        bSpace = bSlash = false;
+        const std::size_t n = CharLength(code, i);
+        const std::string_view ch = code.substr(i, n);
+        ++nInRow;
+        if (n != 1 || kPieceLetters.find(ch[0]) == std::string_view::npos)
+            return Fail(pFault, CCodeFault::LETTER, nRows, nInRow, 0, 0, Shown(ch));
+        if (letters.size() < BOARD_CELLS)
+            letters += ch[0];
+        i += n;
     }
+    if (nShortRow == 0 && nInRow != BOARD_WIDTH) {  // the last row ends with the text
+        nShortRow = nRows;
+        nShortCount = nInRow;
+    }
+    if (nRows != BOARD_HEIGHT)
+        return Fail(pFault, CCodeFault::ROWS, 0, 0, nRows);
+    if (nShortRow != 0)
+        return Fail(pFault, CCodeFault::ROW_LENGTH, nShortRow, 0, nShortCount);
 
     CCellFault cellFault;
     if (!CPosition::FromRows(letters, pos, &cellFault)) {

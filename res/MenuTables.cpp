@@ -35,6 +35,9 @@ constexpr AfxMenuItem kMenu[] = {
     {K::separator, nullptr, 0, 0},
     {K::item, AfxText("&Hint\tH"), ID_PLAY_HINT, 0},
     {K::item, AfxText("S&olve"), ID_PLAY_SOLVE, 0},
+    {K::separator, nullptr, 0, 0},
+    {K::item, AfxText("&Copy Position\tCtrl+C"), ID_EDIT_COPY, 0},
+    {K::item, AfxText("&Paste Position\tCtrl+V"), ID_EDIT_PASTE, 0},
     {K::endPopup, nullptr, 0, 0},
 
     {K::popup, AfxText("&View"), 0, 0},
@@ -56,8 +59,9 @@ constexpr UINT kShift = FVIRTKEY | FSHIFT;
 constexpr UINT kAlt = FVIRTKEY | FALT;
 
 // Ctrl+O sends the framework's open command; the document serves it with the
-// same handler as File > Open. The copy, cut, paste and pane keys reach no
-// handler and so do nothing.
+// same handler as File > Open. The copy and paste keys copy and paste the
+// position (Play > Copy Position, Paste Position); the cut and pane keys reach
+// no handler and so do nothing.
 constexpr AfxAccelerator kAccelerators[] = {
     {kCtrl, 'N', ID_FILE_NEW},
     {kCtrl, 'O', ID_FILE_OPEN},

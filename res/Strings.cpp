@@ -26,6 +26,8 @@ constexpr AfxStringEntry kStrings[] = {
     {ID_FILE_QUITGAME, AfxText("Quit the Game:Prompt User to Save Game\nQuit Game")},
     {ID_EDIT_UNDO, AfxText("Undo the last action\nUndo")},
     {ID_EDIT_REDO, AfxText("Redo the previously undone action\nRedo")},
+    {ID_EDIT_COPY, AfxText("Copy the position's code to the clipboard\nCopy Position")},
+    {ID_EDIT_PASTE, AfxText("Start a game from a position code on the clipboard\nPaste Position")},
     {ID_PLAY_HINT, AfxText("Move one piece one step along a shortest way out\nHint")},
     {ID_PLAY_SOLVE, AfxText("Play a shortest way out to the end; choose again to stop\nSolve")},
     {ID_VIEW_DISTANCE, AfxText("Show or hide the least number of steps to the win\nDistance to Win")},

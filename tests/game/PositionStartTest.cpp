@@ -8,6 +8,9 @@
 #include "tests/game/GameFixture.h"
 #include "tests/support/GameState.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace {
 
 using tolvex::test::BoxText;
@@ -82,6 +85,81 @@ TEST_F(GameTest, APositionThatIsNoPositionAsksNothingAndChangesNothing) {
         EXPECT_EQ(StateOf(Doc()), before);
         EXPECT_TRUE(TakeHints().empty());
     }
+}
+
+// Ctrl+C and Ctrl+Insert copy the code of the position in play, also after
+// moves have shuffled the pieces of one kind; nothing else changes.
+TEST_F(GameTest, CopyPutsThePositionsCodeOnTheClipboard) {
+    QGuiApplication::clipboard()->setText("something else");
+    ASSERT_FALSE(Frame().ExecuteCommand(ID_EDIT_COPY)) << "no game in the logo state";
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "something else");
+
+    Doc().OnFileNewGame();
+    TakeHints();
+    const auto before = StateOf(Doc());
+    PressKey(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), ".HH./VSSV/vSSv/VBBV/vBBv");
+    EXPECT_EQ(StateOf(Doc()), before);
+    EXPECT_TRUE(TakeHints().empty());
+
+    Doc().StartTimer();
+    for (auto [id, dir] : {std::pair{1004, DIR_LEFT}, {1007, DIR_UP}, {1000, DIR_UP}, {1001, DIR_RIGHT}})
+        ASSERT_TRUE(Doc().MovePiece(id, dir)) << id;
+    QGuiApplication::clipboard()->clear();
+    PressKey(Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "HHSV/VS.v/vS.S/VBBV/vBBv");
+}
+
+// Ctrl+V and Shift+Insert start a game from the clipboard's code; a text that
+// is no code gets the message that says what is wrong, and the game goes on.
+TEST_F(GameTest, PasteStartsAGameFromTheClipboardsCode) {
+    Doc().OnFileNewGame();
+    Doc().StartTimer();
+    ASSERT_TRUE(Doc().MovePiece(1004, DIR_LEFT));
+    TakeHints();
+    const auto before = StateOf(Doc());
+
+    const struct {
+        const char* text;
+        const char* message;
+    } bad[] = {
+        {"", "The position code is empty."},
+        {"SSVS/V.vV/vHHv/VBBS", "The position code has 4 rows; a position has 5 rows of 4 cells, separated by /."},
+        {"SSVS/V.vV/vHHv/VBBS/vBBS", "Small squares (S): the position code has 5, a position has 4."},
+    };
+    for (const auto& row : bad) {
+        QGuiApplication::clipboard()->setText(row.text);
+        QString message;
+        answers->Expect([&](QWidget* box) {
+            message = BoxText(box);
+            AnswerOk(box);
+        });
+        PressKey(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_TRUE(answers->AllAnswered()) << row.text;
+        EXPECT_EQ(message.toStdString(), row.message);
+        EXPECT_EQ(StateOf(Doc()), before) << row.text;
+        EXPECT_TRUE(Doc().CanUndo()) << "the history stays";
+        EXPECT_TRUE(TakeHints().empty());
+    }
+
+    QGuiApplication::clipboard()->setText("  SSVS V.vV\nvHHv VBBS vBB.\n");
+    answers->Expect(AnswerNo);  // the save question
+    PressKey(Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_TRUE(answers->AllAnswered());
+    EXPECT_EQ(CPosition::FromLayout(Doc().m_layout), Code(kHardest));
+    EXPECT_STREQ(Doc().GetTitle(), "Pasted: SSVS/V.vV/vHHv/VBBS/vBB.");
+    EXPECT_EQ(Doc().m_nSteps, 0);
+    EXPECT_FALSE(Doc().CanUndo());
+    EXPECT_TRUE(Doc().GetPathName().IsEmpty());
+}
+
+TEST_F(GameTest, PasteInTheLogoStateAsksNothing) {
+    QGuiApplication::clipboard()->setText("SSVS/V.vV/vHHv/VBBS/vBB.");
+    PressKey(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(answers->Unexpected(), 0);
+    EXPECT_TRUE(Doc().m_bGameLoaded);
+    EXPECT_EQ(CPosition::FromLayout(Doc().m_layout), Code(kHardest));
+    EXPECT_STREQ(Frame().GetWindowText(), "Pasted: SSVS/V.vV/vHHv/VBBS/vBB. - Tolvex");
 }
 
 }  // namespace

@@ -182,11 +182,13 @@ TEST_F(ApplicationTest, CtrlSIsTheFrameworkSave) {
     EXPECT_EQ(filter, kFrameworkFilter);
 }
 
-// Ctrl+N runs New Game (tests/game/CommandTest.cpp); these keys do nothing.
-TEST_F(ApplicationTest, CopyCutPasteAndPaneKeysDoNothing) {
+// Ctrl+N runs New Game (tests/game/CommandTest.cpp), Ctrl+C and Ctrl+V copy
+// and paste the position (tests/game/PositionStartTest.cpp); these keys do nothing.
+TEST_F(ApplicationTest, CutAndPaneKeysDoNothing) {
     Start("");
     ModalAnswerer answers;
-    for (Qt::Key key : {Qt::Key_C, Qt::Key_V, Qt::Key_X}) Press(key, Qt::ControlModifier);
+    Press(Qt::Key_X, Qt::ControlModifier);
+    Press(Qt::Key_Delete, Qt::ShiftModifier);
     Press(Qt::Key_F6, Qt::NoModifier);
     Press(Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_EQ(answers.Unexpected(), 0);
