@@ -28,13 +28,28 @@ void AfxRegisterStringTable(const AfxStringEntry* entries, std::size_t count) {
         tables.push_back({entries, count});
 }
 
-const char* AfxFindString(UINT nID) {
+namespace {
+
+const AfxStringEntry* FindEntry(UINT nID) {
     const auto& tables = Tables();
     for (auto it = tables.rbegin(); it != tables.rend(); ++it) {
         for (std::size_t i = 0; i < it->nCount; ++i) {
-            if (it->pEntries[i].nID == nID)
-                return AfxTr(it->pEntries[i].pszText);
+            if (it->pEntries[i].nID == nID) return &it->pEntries[i];
         }
     }
     return nullptr;
+}
+
+}  // namespace
+
+const char* AfxFindString(UINT nID) {
+    const AfxStringEntry* pEntry = FindEntry(nID);
+    return pEntry != nullptr ? AfxTr(pEntry->pszText) : nullptr;
+}
+
+const char* AfxFindString(UINT nID, int nCount) {
+    const AfxStringEntry* pEntry = FindEntry(nID);
+    if (pEntry == nullptr) return nullptr;
+    if (pEntry->pszPlural == nullptr) return AfxTr(pEntry->pszText);
+    return AfxTrN(pEntry->pszText, pEntry->pszPlural, nCount);
 }

@@ -1,13 +1,20 @@
 // The string table: texts by id, registered at start-up from the tables in res/.
 #pragma once
 
+#include "framework/Translation.h"
 #include "framework/Types.h"
 
 #include <cstddef>
 
+// A text, or a text with a count (AfxTextN): pszText is then the singular.
 struct AfxStringEntry {
     UINT nID;
     const char* pszText;
+    const char* pszPlural = nullptr;
+
+    constexpr AfxStringEntry(UINT nIDText, const char* psz) : nID(nIDText), pszText(psz) {}
+    constexpr AfxStringEntry(UINT nIDText, AfxPluralText texts)
+        : nID(nIDText), pszText(texts.pszSingular), pszPlural(texts.pszPlural) {}
 };
 
 // Adds a table (kept by pointer: it must outlive the program's use of it). A
@@ -18,3 +25,6 @@ void AfxRegisterStringTable(const AfxStringEntry* entries, std::size_t count);
 // The text of nID in the player's language (see Translation.h), or nullptr
 // when no table has it.
 const char* AfxFindString(UINT nID);
+// The form of nID's text for nCount: a text with a count picks it by the
+// language's plural rules, any other text is the same for every count.
+const char* AfxFindString(UINT nID, int nCount);

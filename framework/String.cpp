@@ -123,7 +123,14 @@ void CString::FormatV(const char* pszFormat, va_list args) {
 }
 
 BOOL CString::LoadString(UINT nID) {
-    const char* psz = AfxFindString(nID);
+    return AssignFound(AfxFindString(nID));
+}
+
+BOOL CString::LoadString(UINT nID, int nCount) {
+    return AssignFound(AfxFindString(nID, nCount));
+}
+
+BOOL CString::AssignFound(const char* psz) {
     if (psz == nullptr) {
         m_str.clear();
         return FALSE;

@@ -54,6 +54,8 @@ public:
 
     // Takes the text of string-table entry nID; FALSE (and empty) when there is none.
     BOOL LoadString(UINT nID);
+    // The same for a text with a count: the form for nCount ("%d steps in %s").
+    BOOL LoadString(UINT nID, int nCount);
 
     // A writable buffer of at least nMinLength characters; ReleaseBuffer ends
     // the text at nNewLength or, with -1, at the first NUL.
@@ -81,5 +83,7 @@ public:
     friend bool operator<(const CString& a, const CString& b) { return a.m_str < b.m_str; }
 
 private:
+    BOOL AssignFound(const char* psz);  // a looked-up text, or empty and FALSE for none
+
     std::string m_str;
 };

@@ -2,6 +2,7 @@
 
 namespace {
 AfxTranslateFn s_pfnTranslate = nullptr;
+AfxTranslatePluralFn s_pfnTranslatePlural = nullptr;
 }
 
 const char* AfxTr(const char* psz) {
@@ -10,4 +11,15 @@ const char* AfxTr(const char* psz) {
     return pszTranslated != nullptr ? pszTranslated : psz;
 }
 
-void AfxSetTranslator(AfxTranslateFn pfn) { s_pfnTranslate = pfn; }
+const char* AfxTrN(const char* pszSingular, const char* pszPlural, int nCount) {
+    const char* pszEnglish = nCount == 1 ? pszSingular : pszPlural;
+    if (pszSingular == nullptr || pszPlural == nullptr || *pszSingular == '\0' || s_pfnTranslatePlural == nullptr)
+        return pszEnglish;
+    const char* pszTranslated = s_pfnTranslatePlural(pszSingular, pszPlural, nCount);
+    return pszTranslated != nullptr ? pszTranslated : pszEnglish;
+}
+
+void AfxSetTranslator(AfxTranslateFn pfn, AfxTranslatePluralFn pfnPlural) {
+    s_pfnTranslate = pfn;
+    s_pfnTranslatePlural = pfnPlural;
+}

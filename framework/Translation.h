@@ -5,15 +5,36 @@
 // collect it, and the framework translates it where it shows it (menus, dialog
 // templates, the string table). A text made in code is translated with AfxTr
 // before it is used. File names, profile sections and keys are never marked.
+//
+// A text with a count in it ("85 steps in 00:03:10") has a form for each
+// plural form of the language: it is marked with AfxTextN (tables) or
+// translated with AfxTrN (code), both given the English singular and plural,
+// and the count picks the form.
 #pragma once
 
 // Marks a table text for the translation tools; the text itself is unchanged.
 constexpr const char* AfxText(const char* psz) { return psz; }
 
+// A table text with a count: the English singular ("%d step") and plural
+// ("%d steps").
+struct AfxPluralText {
+    const char* pszSingular;
+    const char* pszPlural;
+};
+constexpr AfxPluralText AfxTextN(const char* pszSingular, const char* pszPlural) {
+    return {pszSingular, pszPlural};
+}
+
 // The translation of psz in the player's language, or psz itself when there is
 // none. The result lives as long as the program.
 const char* AfxTr(const char* psz);
 
+// The form of a text with a count for nCount in the player's language; without
+// a translation the English one: pszSingular for 1, pszPlural for any other
+// count. The result lives as long as the program.
+const char* AfxTrN(const char* pszSingular, const char* pszPlural, int nCount);
+
 // The window layer installs the catalogue of the player's language.
 using AfxTranslateFn = const char* (*)(const char* psz);
-void AfxSetTranslator(AfxTranslateFn pfn);
+using AfxTranslatePluralFn = const char* (*)(const char* pszSingular, const char* pszPlural, int nCount);
+void AfxSetTranslator(AfxTranslateFn pfn, AfxTranslatePluralFn pfnPlural = nullptr);

@@ -41,8 +41,8 @@ constexpr AfxStringEntry kStrings[] = {
     {IDS_PUZZLES_COLUMN_NAME, AfxText("Puzzle")},
     {IDS_PUZZLES_COLUMN_LEAST, AfxText("Least steps")},
     {IDS_PUZZLES_COLUMN_BEST, AfxText("Your best")},
-    {IDS_PUZZLES_BEST, AfxText("%d steps in %s")},
-    {IDS_PUZZLES_BEST_PERFECT, AfxText("%d steps in %s, perfect")},
+    {IDS_PUZZLES_BEST, AfxTextN("%d step in %s", "%d steps in %s")},
+    {IDS_PUZZLES_BEST_PERFECT, AfxTextN("%d step in %s, perfect", "%d steps in %s, perfect")},
     {IDS_PUZZLES_NEW_GAME, AfxText("New Game")},
 
     {IDS_NO_WAY_OUT_MESSAGE, AfxText("No way out of this position.")},

@@ -27,6 +27,12 @@ CString LoadText(UINT nID) {
     return str;
 }
 
+CString LoadText(UINT nID, int nCount) {
+    CString str;
+    str.LoadString(nID, nCount);
+    return str;
+}
+
 // "85 steps in 00:03:10", "83 steps in 00:02:10, perfect", or blank.
 CString BestText(const CPuzzle& puzzle) {
     CBestScore score;
@@ -34,7 +40,7 @@ CString BestText(const CPuzzle& puzzle) {
     CString strTime;
     strTime.Format("%02u:%02u:%02u", unsigned(score.wHours), unsigned(score.wMinutes), unsigned(score.wSeconds));
     CString strText;
-    strText.Format(LoadText(IsPerfectScore(puzzle, score) ? IDS_PUZZLES_BEST_PERFECT : IDS_PUZZLES_BEST),
+    strText.Format(LoadText(IsPerfectScore(puzzle, score) ? IDS_PUZZLES_BEST_PERFECT : IDS_PUZZLES_BEST, score.nSteps),
                    score.nSteps, strTime.GetString());
     return strText;
 }

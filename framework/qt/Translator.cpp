@@ -1,5 +1,6 @@
 #include "framework/qt/AfxTranslator.h"
 
+#include "framework/qt/AfxQtTexts.h"
 #include "framework/ResourceTables.h"
 #include "framework/Translation.h"
 
@@ -11,10 +12,32 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
+// Qt's own texts that the game's windows show (framework/qt/QtTexts.cpp) come
+// from the game's catalogue too, where they stand with their Qt class as the
+// gettext context: "QPlatformTheme" "&Yes". So a language for which the
+// desktop has no catalogue of Qt's still gets them, and the words are the
+// game's own. The catalogue keeps a context as the text's disambiguation.
+class QtTextsTranslator : public QTranslator {
+public:
+    explicit QtTextsTranslator(const QTranslator& game) : game(game) {}
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override {
+        if ((disambiguation != nullptr && *disambiguation != '\0') || !AfxIsShownQtText(context, sourceText))
+            return {};
+        return game.translate("", sourceText, context, n);
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    const QTranslator& game;
+};
+
 QTranslator* gameTranslator = nullptr;
+QTranslator* qtTextsTranslator = nullptr;
 QTranslator* qtTranslator = nullptr;
 QString currentLanguage = "en";
 std::string loadedFrom;  // the catalogue stem the translators were loaded for
@@ -24,6 +47,12 @@ bool translatorsLoaded = false;
 std::unordered_map<std::string, std::string>& Cache() {
     static std::unordered_map<std::string, std::string> cache;
     return cache;
+}
+
+// The forms of texts with a count, each kept once (a set's elements stay put).
+std::unordered_set<std::string>& PluralForms() {
+    static std::unordered_set<std::string> forms;
+    return forms;
 }
 
 void Drop(QTranslator*& translator) {
@@ -42,6 +71,7 @@ void EnsureLoaded() {
     if (QCoreApplication::instance() == nullptr) return;
     translatorsLoaded = true;
     loadedFrom = catalogueStem;
+    Drop(qtTextsTranslator);
     Drop(gameTranslator);
     Drop(qtTranslator);
     Cache().clear();
@@ -67,6 +97,9 @@ void EnsureLoaded() {
     } else {
         delete qt;
     }
+    // Installed last, so asked first.
+    qtTextsTranslator = new QtTextsTranslator(*gameTranslator);
+    QCoreApplication::installTranslator(qtTextsTranslator);
 }
 
 const char* Translate(const char* psz) {
@@ -82,11 +115,21 @@ const char* Translate(const char* psz) {
     return it->second.c_str();
 }
 
+// The form for n: Qt picks it by the rules of the catalogue's language, which
+// the build sets from the catalogue's name.
+const char* TranslatePlural(const char* singular, const char* /*plural*/, int n) {
+    EnsureLoaded();
+    if (gameTranslator == nullptr) return nullptr;
+    const QString text = gameTranslator->translate("", singular, nullptr, n);
+    if (text.isEmpty()) return nullptr;
+    return PluralForms().insert(text.toStdString()).first->c_str();
+}
+
 }  // namespace
 
 void AfxLoadTranslations() {
     translatorsLoaded = false;
-    AfxSetTranslator(&Translate);
+    AfxSetTranslator(&Translate, &TranslatePlural);
     EnsureLoaded();
 }
 
