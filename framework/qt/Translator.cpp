@@ -23,17 +23,17 @@ namespace {
 // game's own. The catalogue keeps a context as the text's disambiguation.
 class QtTextsTranslator : public QTranslator {
 public:
-    explicit QtTextsTranslator(const QTranslator& game) : game(game) {}
+    explicit QtTextsTranslator(const QTranslator& game) : catalogue(game) {}
     QString translate(const char* context, const char* sourceText, const char* disambiguation,
                       int n) const override {
         if ((disambiguation != nullptr && *disambiguation != '\0') || !AfxIsShownQtText(context, sourceText))
             return {};
-        return game.translate("", sourceText, context, n);
+        return catalogue.translate("", sourceText, context, n);
     }
     bool isEmpty() const override { return false; }
 
 private:
-    const QTranslator& game;
+    const QTranslator& catalogue;
 };
 
 QTranslator* gameTranslator = nullptr;
