@@ -4,11 +4,13 @@
 // desktop's MIME and application caches are refreshed only then; the first
 // write that fails ends the registration without a word. Only regular files
 // are read and written: a registration file masked by a link to a device,
-// say, stays masked. A program path that no launcher would take registers
-// nothing, and standard error says so once.
+// say, stays masked, and nothing that is read can wait (see MimeGlobs.h). A
+// program path that no launcher would take registers nothing, and standard
+// error says so once.
 #include "framework/DesktopEntry.h"
 #include "framework/Diagnostic.h"
 #include "framework/DocTemplate.h"
+#include "framework/MimeGlobs.h"
 #include "framework/Module.h"
 #include "framework/RegularFile.h"
 #include "framework/UserFolders.h"
@@ -16,7 +18,6 @@
 #include "framework/qt/AfxString.h"
 #include "framework/qt/AfxWindow.h"
 
-#include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -71,11 +72,14 @@ void CWinApp::RegisterShellFileTypes(BOOL) {
     const QString mime = "application/x-" + typeId.toLower().replace('.', '-');
     const QString ext = AfxQ(docExt);
 
-    // The extension is claimed only when no other type has it.
+    // The extension is claimed only when no other type has it in the desktop's
+    // database. Its glob files are read, never Qt's MIME database, which opens
+    // every file in the packages folders, a FIFO among them, and waits on it.
     bool glob = !ext.isEmpty();
     if (glob) {
-        const QMimeType known = QMimeDatabase().mimeTypeForFile("file" + ext, QMimeDatabase::MatchExtension);
-        if (known.isValid() && !known.isDefault() && known.name() != mime) glob = false;
+        const std::string fileName = "file" + docExt.str();
+        for (const std::string& type : AfxMimeTypesOfFileName(AfxDesktopMimeFolders(), fileName.c_str()))
+            if (AfxQ(type.c_str()) != mime) glob = false;
     }
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                      "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n";

@@ -1,5 +1,6 @@
 """End-to-end tests of the game among what the system does to a session: signals that
-end it (a logout, a shutdown, Ctrl+C), a limit on the size of files it writes.
+end it (a logout, a shutdown, Ctrl+C), a limit on the size of files it writes, odd
+files where the desktop registration reads.
 
 Run as: python3 -m unittest test_session  (TOLVEX_PROGRAM names the built program).
 """
@@ -170,6 +171,36 @@ class FileSizeLimit(SessionTestCase):
         self.assertEqual(os.listdir(packages), [])
         self.move_a_piece(main)  # input still works
         self.assertIsNone(self.x.game.poll())
+
+
+class MimeFolder(SessionTestCase):
+    """A link to a FIFO in $XDG_DATA_HOME/mime/packages, under the game's own file name
+    or another: the registration waits on nothing and the game plays on."""
+
+    def test_a_fifo_among_the_mime_packages_blocks_nothing(self):
+        packages = os.path.join(self.x.home, "data", "mime", "packages")
+        entry = os.path.join(self.x.home, "data", "applications", "Tolvex.Document.desktop")
+        for number, name in enumerate(("Tolvex.Document.xml", "other.xml")):
+            with self.subTest(name=name):
+                os.makedirs(packages, exist_ok=True)
+                fifo = os.path.join(self.x.home, f"fifo{number}")
+                os.mkfifo(fifo)
+                os.symlink(fifo, os.path.join(packages, name))
+                main = self.x.start()
+                self.new_game(main)
+                self.move_a_piece(main)
+                if name == "other.xml":
+                    # The registration went past the MIME file to the desktop entry.
+                    wait_until(lambda: os.path.exists(entry), what="the desktop entry")
+                self.assertEqual(stat.S_ISFIFO(os.stat(fifo).st_mode), True)
+                self.x.game.send_signal(signal.SIGTERM)
+                self.assertEqual(self.x.wait_exit(), 0)
+                # The desktop's own tool may wait on the FIFO: an end of file lets it go.
+                try:
+                    os.close(os.open(fifo, os.O_WRONLY | os.O_NONBLOCK))
+                except OSError:
+                    pass  # nobody reads it
+                os.remove(os.path.join(packages, name))
 
 
 if __name__ == "__main__":
