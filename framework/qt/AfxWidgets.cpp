@@ -5,6 +5,7 @@
 #include "framework/FrameWnd.h"
 #include "framework/FrameworkStrings.h"
 #include "framework/qt/AfxDispatch.h"
+#include "framework/qt/AfxPaneLabel.h"
 
 #include <QAction>
 #include <QLayout>
@@ -122,7 +123,7 @@ void AfxStatusBarWidget::ShowDeferredPanes() {
 }
 
 void AfxStatusBarWidget::ShowPane(Pane& pane) {
-    if (pane.label == nullptr || pane.label->text() == pane.Shown()) return;
+    if (pane.label == nullptr || pane.label->PaneText() == pane.Shown()) return;
     // A release's new step count waits until the moved piece is painted.
     if (AfxInRelease()) {
         if (!pane.deferred) {
@@ -136,67 +137,42 @@ void AfxStatusBarWidget::ShowPane(Pane& pane) {
 }
 
 void AfxStatusBarWidget::ApplyPane(Pane& pane) {
-    if (pane.label == nullptr) return;
+    AfxPaneLabel* label = pane.label;
+    if (label == nullptr) return;
     const QString shown = pane.Shown();
-    if (pane.label->text() == shown) return;
-    // A pane of fixed width keeps the height the bar gave it once shown: a
-    // new text (the step count on every move) then repaints the pane alone
-    // instead of laying the whole bar out again.
-    QLabel* label = pane.label;
-    if ((pane.style & SBPS_STRETCH) == 0 && label->isVisible() && label->height() > 0 &&
-        label->minimumHeight() != label->maximumHeight())
+    if (label->PaneText() == shown) return;
+    // An indicator keeps the height the bar gave it once shown: a new text
+    // (the step count on every move) then repaints the pane alone instead of
+    // laying the whole bar out again.
+    const bool message = (pane.style & SBPS_STRETCH) != 0;
+    if (!message && label->isVisible() && label->height() > 0 && label->minimumHeight() != label->maximumHeight())
         label->setFixedHeight(label->height());
-    label->setText(shown);
-    // The message, or an indicator's text grown past its pane, may need the
-    // panes sized anew; a step count that still fits lays nothing out again.
-    if ((pane.style & SBPS_STRETCH) != 0 || (label->isVisible() && PaneWidth(pane, currentFit) != label->width())) FitPanes();
+    label->SetPaneText(shown);
+    // Only an indicator's text grown past its pane (or back) sizes the panes anew.
+    if (!message && label->minimumWidth() != PaneWidth(pane)) FitPanes();
 }
 
-void AfxStatusBarWidget::ApplyFit(Fit fit) {
-    currentFit = fit;
+void AfxStatusBarWidget::FitPanes() {
     for (Pane& pane : panes) {
-        QLabel* label = pane.label;
+        AfxPaneLabel* label = pane.label;
         if (label == nullptr || (pane.style & SBPS_STRETCH) != 0) continue;
-        // An indicator of no width and no border takes no room at all.
-        const bool shown = !((pane.style & SBPS_NOBORDERS) && pane.width == 0) && fit != Fit::covered;
-        if (shown) label->setFixedWidth(PaneWidth(pane, fit));
+        // An indicator of no width and no border takes no room at all; any
+        // other keeps its width, whatever the message.
+        const bool shown = !((pane.style & SBPS_NOBORDERS) && pane.width == 0);
+        if (shown) {
+            const int width = PaneWidth(pane);
+            if (label->minimumWidth() != width || label->maximumWidth() != width) label->setFixedWidth(width);
+        }
         if (label->isHidden() == shown) label->setVisible(shown);
     }
 }
 
-void AfxStatusBarWidget::FitPanes() {
-    if (fitting) return;
-    fitting = true;
-    Pane* message = nullptr;
-    for (Pane& pane : panes)
-        if (pane.label != nullptr && (pane.style & SBPS_STRETCH) != 0) message = &pane;
-    // Only a bar laid out at its real width can tell what fits.
-    const bool measured = message != nullptr && isVisible() && width() > 0 && layout() != nullptr;
-    QLabel* label = message != nullptr ? message->label : nullptr;
-    // Only what changes is set: a label given its word wrap again asks the bar
-    // for a new layout, and the bar answers that by painting itself once more
-    // (a second flush after every resize).
-    if (label != nullptr) {
-        if (label->wordWrap()) label->setWordWrap(false);
-        if (label->minimumHeight() != 0) label->setMinimumHeight(0);
-    }
-    for (Fit fit : {Fit::given, Fit::least, Fit::covered}) {
-        ApplyFit(fit);
-        if (!measured) break;
-        layout()->activate();
-        if (label->width() >= TextRoom(*message)) break;
-    }
-    // Longer than the whole bar: the message wraps and the bar grows.
-    if (measured && label->width() < TextRoom(*message)) {
-        label->setWordWrap(true);
-        label->setMinimumHeight(label->heightForWidth(label->width()));
-    }
-    fitting = false;
+QSize AfxStatusBarWidget::minimumSizeHint() const {
+    return {0, AfxWidget<QStatusBar>::minimumSizeHint().height()};
 }
 
-int AfxStatusBarWidget::PaneWidth(const Pane& pane, Fit fit) {
+int AfxStatusBarWidget::PaneWidth(const Pane& pane) {
     const int givenWidth = pane.width + 2 * pane.label->frameWidth() + 4;
-    if (fit != Fit::given) return TextRoom(pane);
     return FitsSurely(pane, givenWidth) ? givenWidth : std::max(givenWidth, TextRoom(pane));
 }
 
@@ -222,7 +198,7 @@ bool AfxStatusBarWidget::FitsSurely(const Pane& pane, int roomWidth) {
         textWidth += charWidth;
     }
     const int frameWidth = 2 * label->frameWidth() + 2 * label->margin();
-    return textWidth + frameWidth + ((pane.style & SBPS_STRETCH) != 0 ? 1 : 4) <= roomWidth;
+    return textWidth + frameWidth + 4 <= roomWidth;
 }
 
 int AfxStatusBarWidget::TextRoom(const Pane& pane) {
@@ -230,17 +206,7 @@ int AfxStatusBarWidget::TextRoom(const Pane& pane) {
     const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
     const int frameWidth = 2 * label->frameWidth() + 2 * label->margin();
     // An indicator keeps the pane's usual padding around its text.
-    return textWidth + frameWidth + ((pane.style & SBPS_STRETCH) != 0 ? 1 : 4);
-}
-
-void AfxStatusBarWidget::resizeEvent(QResizeEvent* e) {
-    AfxWidget<QStatusBar>::resizeEvent(e);
-    FitPanes();
-}
-
-void AfxStatusBarWidget::showEvent(QShowEvent* e) {
-    AfxWidget<QStatusBar>::showEvent(e);
-    FitPanes();
+    return textWidth + frameWidth + 4;
 }
 
 AfxDialogWidget::AfxDialogWidget(QWidget* parent) : AfxWidget<QDialog>(parent) {}

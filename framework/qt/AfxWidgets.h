@@ -301,6 +301,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* e) override;
 };
 
+class AfxPaneLabel;
+
 // A status bar: the message pane and the indicator panes.
 class AfxStatusBarWidget : public AfxWidget<QStatusBar> {
 public:
@@ -310,7 +312,7 @@ public:
         UINT style = 0;
         int width = 0;
         QString text;
-        QLabel* label = nullptr;
+        AfxPaneLabel* label = nullptr;
         bool deferred = false;  // its text waits for the release's paint
         // The text the pane shows: none while disabled.
         QString Shown() const { return (style & SBPS_DISABLED) != 0 ? QString() : text; }
@@ -320,27 +322,23 @@ public:
     // (ShowDeferredPanes).
     void ShowPane(Pane& pane);
     void ShowDeferredPanes();
-    // Sizes the panes so the whole message can be read: each indicator pane
-    // has the width it was given (never less than its text), yields down to
-    // its text's width while the message needs the room, and steps aside
-    // while even that leaves too little; a message longer than the whole bar
-    // takes as many lines as it needs.
+    // Sizes the panes: each is one line high (AfxPaneLabel); each indicator
+    // keeps the width it was given (more where its text needs more) and shows
+    // while it has a width; the message pane takes what is left and cuts a
+    // longer message at its end.
     void FitPanes();
-
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-    void showEvent(QShowEvent* e) override;
+    // The bar never makes the frame wider: a pane's text that grows (a step
+    // count of ten digits, a longer language) leaves the window's size and
+    // the board as they were.
+    QSize minimumSizeHint() const override;
 
 private:
-    enum class Fit { given, least, covered };
-    // Puts the pane's text on its label, sizing the panes anew if it needs.
+    // Puts the pane's text on its label, sizing the indicators anew if it needs.
     void ApplyPane(Pane& pane);
-    void ApplyFit(Fit fit);
     // The width a pane needs to show its whole text.
     static int TextRoom(const Pane& pane);
-    // An indicator's width: the one it was given (or its text's, if wider),
-    // or only its text's while the message needs the room.
-    int PaneWidth(const Pane& pane, Fit fit);
+    // An indicator's width: the one it was given, or its text's if wider.
+    int PaneWidth(const Pane& pane);
     // Whether the pane's text certainly fits in roomWidth, told without
     // measuring it exactly (false: measure it).
     bool FitsSurely(const Pane& pane, int roomWidth);
@@ -349,8 +347,6 @@ private:
     QFont advancesFont;
     std::vector<short> advances;
     int averageWidth = 0;
-    Fit currentFit = Fit::given;
-    bool fitting = false;
 };
 
 // A modal dialog; Enter, Escape and the close box go through CDialog.

@@ -2,6 +2,7 @@
 
 #include "framework/FrameworkStrings.h"
 #include "framework/Resources.h"
+#include "framework/qt/AfxPaneLabel.h"
 #include "framework/qt/AfxString.h"
 #include "framework/qt/AfxWidgets.h"
 
@@ -27,7 +28,8 @@ void ApplyWidth(AfxStatusBarWidget* sb, AfxStatusBarWidget::Pane& pane) {
     if (pane.style & SBPS_STRETCH) {
         pane.label->setMinimumWidth(0);
         pane.label->setMaximumWidth(QWIDGETSIZE_MAX);
-        // The message never widens the frame; the bar makes room for it.
+        // The message never widens the frame: it takes the room the
+        // indicators leave and is cut where it needs more.
         pane.label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
     pane.label->setFrameShape((pane.style & SBPS_NOBORDERS) ? QFrame::NoFrame : QFrame::Panel);
@@ -58,7 +60,7 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
     for (int i = 0; i < nIDCount; ++i) {
         AfxStatusBarWidget::Pane pane;
         pane.id = lpIDArray[i];
-        pane.label = new QLabel(sb);
+        pane.label = new AfxPaneLabel(sb);
         if (pane.id == ID_SEPARATOR) {
             // The message pane stretches and has no border.
             pane.style = SBPS_NOBORDERS | SBPS_STRETCH;
