@@ -24,14 +24,14 @@ using tolvex::bench::SetTimeTarget;
 constexpr double kReadTargetNs = 20'000;  // reading and checking a game file
 
 struct CTrailer {
-    WORD wHours = 1, wMinutes = 2, wSeconds = 3;
+    WORD hours = 1, minutes = 2, seconds = 3;
     int steps = 45;
 };
 
 void Store(CFile& file, CLayout& layout, CTrailer& t) {
     CArchive ar(&file, CArchive::store);
     layout.Serialize(ar);
-    ar << t.wHours << t.wMinutes << t.wSeconds << t.steps;
+    ar << t.hours << t.minutes << t.seconds << t.steps;
     ar.Close();
 }
 
@@ -39,7 +39,7 @@ void Load(CFile& file, CLayout& layout, CTrailer& t) {
     CArchive ar(&file, CArchive::load);
     ar.RequireAvailable(GAME_FILE_SIZE);
     layout.Serialize(ar);  // takes the image only when it is a sound position
-    ar >> t.wHours >> t.wMinutes >> t.wSeconds >> t.steps;
+    ar >> t.hours >> t.minutes >> t.seconds >> t.steps;
 }
 
 std::vector<BYTE> StartImage() {

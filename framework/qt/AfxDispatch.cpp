@@ -10,7 +10,7 @@ LRESULT AfxDispatch(AfxWindow* window, UINT message, WPARAM wParam, LPARAM lPara
     auto& stack = AfxMessageStack();
     stack.push_back({window, message, wParam, lParam, event, false});
     const std::size_t depth = stack.size();
-    LRESULT lResult = wnd->WindowProc(message, wParam, lParam);
+    LRESULT result = wnd->WindowProc(message, wParam, lParam);
     stack.resize(depth - 1);
-    return lResult;
+    return result;
 }

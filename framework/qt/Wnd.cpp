@@ -513,9 +513,9 @@ LRESULT CWnd::Default() {
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT lResult = 0;
-    if (!OnWndMsg(message, wParam, lParam, &lResult)) lResult = DefWindowProc(message, wParam, lParam);
-    return lResult;
+    LRESULT result = 0;
+    if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
+    return result;
 }
 
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
@@ -526,8 +526,8 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     }
     const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message);
     if (entry == nullptr) return FALSE;
-    const LRESULT lResult = entry->pfnThunk(this, wParam, lParam);
-    if (pResult != nullptr) *pResult = lResult;
+    const LRESULT result = entry->pfnThunk(this, wParam, lParam);
+    if (pResult != nullptr) *pResult = result;
     return TRUE;
 }
 

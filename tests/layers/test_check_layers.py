@@ -1,6 +1,7 @@
 """The layer check (tools/check_layers.py) on small source trees of its own:
 each case writes one file into a tree of empty headers and says whether the
-check must find a fault in it."""
+check must find a fault in it. (Names are tools/check_naming.py's, tested in
+test_check_naming.py.)"""
 
 import os
 import sys
@@ -11,7 +12,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import check_layers  # noqa: E402
 
 # Headers that the cases include; each exists in every tree.
-HEADERS = ["framework/Wnd.h", "framework/qt/AfxWindow.h", "res/ResourceIds.h", "model/Piece.h",
+HEADERS = ["tools/puzzles/PuzzleGenerator.h", "framework/Wnd.h", "framework/qt/AfxWindow.h", "res/ResourceIds.h", "model/Piece.h",
            "frame/MainFrame.h", "game/TolvexDoc.h", "board/TolvexView.h", "shell/TolvexApp.h",
            "tests/support/GameSession.h"]
 
@@ -39,36 +40,20 @@ CASES = [
     ("framework/Module.cpp", '#include "framework/qt/AfxWindow.h"\n', "private to framework/qt"),
     ("board/TolvexView.cpp", '#include "framework/qt/AfxWindow.h"\n', "private to framework/qt"),
     ("model/Layout.cpp", '#include "Piece.h"\n', "relative path"),
-    ("model/Layout.cpp", '#include "../game/TolvexDoc.h"\n', ("relative path", "a layer above model")),
+    ("model/Layout.cpp", '#include "../game/TolvexDoc.h"\n', ("climbs", "a layer above model")),
     ("game/TolvexDoc.cpp", '#include "tests/support/GameSession.h"\n', "which no layer may include"),
     ("solver/Solver.cpp", '#include "model/Piece.h"\n', "outside the layers"),
-    # The private Qt layer names its own variables plainly; a public signature
-    # it implements keeps its names, and the game's layers keep theirs.
-    ("framework/qt/AfxWindow.h", "struct AfxWindow {\n    CWnd* wnd = nullptr;\n    bool retained = false;\n"
-                                 "    QString windowText;  // not bText\n    static ulong lastPressTime;\n};\n", None),
-    ("framework/qt/Wnd.cpp", "BOOL CWnd::Create(LPCTSTR lpszClassName, DWORD dwStyle,\n"
-                             "                  CWnd* pParentWnd, UINT nID) {\n"
-                             "    const CString text = \"bDone = 1;\";\n    return nID != 0 && wnd == nullptr;\n}\n",
-     None),
-    ("game/TolvexDoc.cpp", "bool m_bWon = false;\nint nSteps = 0;\n", None),
-    ("tests/game/DocumentTest.cpp", "TEST_F(GameTest, X) {\n    const int steps = Doc().m_nSteps;\n"
-                                    "    EXPECT_EQ(Doc().GetDlgItem(IDC_BS)->GetDlgCtrlID(), steps);\n}\n", None),
-    ("tests/game/DocumentTest.cpp", "TEST_F(GameTest, X) {\n    const int nSteps = Doc().m_nSteps;\n}\n",
-     "declares `nSteps`"),
-    ("tests/support/GameSession.h", "class CGameSession {\n    CTolvexDoc* m_pDoc = nullptr;\n};\n",
-     "declares `m_pDoc`"),
-    ("bench/BoardBench.cpp", "CMainFrame* mainFrame = nullptr;\nCMainFrame* s_pFrame = nullptr;\n",
-     "declares `s_pFrame`"),
-    ("framework/qt/AfxWindow.h", "struct AfxWindow {\n    bool bRetained = false;\n};\n", "declares `bRetained`"),
-    ("framework/qt/AfxDC.h", "struct AfxDCState {\n    CPen* pPen = nullptr;\n};\n", "declares `pPen`"),
-    ("framework/qt/AfxWidgets.h", "class A {\n    QRect m_area;\n};\n", "declares `m_area`"),
-    ("framework/qt/Wnd.cpp", "void F() {\n    const QString strText{\"x\"};\n}\n", "declares `strText`"),
-    ("framework/qt/Wnd.cpp", "void F() {\n    for (AfxWindow* pChild : children) Use(pChild);\n}\n",
-     "declares `pChild`"),
-    ("framework/qt/Wnd.cpp", "void F() {\n    if (CWnd* pWnd = w->wnd; pWnd != nullptr) Use(pWnd);\n}\n",
-     "declares `pWnd`"),
-    ("framework/qt/AfxWidgets.h", "void F() {\n    for (const auto& [nIDEvent, qtId] : timers) Kill(qtId);\n}\n",
-     "declares `nIDEvent`"),
+    # A path that climbs with "..", even one that ends in the same layer.
+    ("board/TolvexView.cpp", '#include "../shell/TolvexApp.h"\n', ("climbs", "a layer above board")),
+    ("board/TolvexView.cpp", '#include "board/../shell/TolvexApp.h"\n', ("climbs", "a layer above board")),
+    ("model/Layout.cpp", '#include "model/../model/Piece.h"\n', "climbs"),
+    ("model/Layout.cpp", '#include <../model/Piece.h>\n', "climbs"),
+    # The puzzle generator is read as a folder on top: it may include the model,
+    # no layer may include it, and it does not include Qt.
+    ("tools/puzzles/PuzzleGenerator.cpp", '#include "model/Piece.h"\n', None),
+    ("tools/puzzles/PuzzleGenerator.cpp", '#include "../../model/Piece.h"\n', "climbs"),
+    ("tools/puzzles/main.cpp", '#include <QCoreApplication>\n', "Qt header"),
+    ("model/Layout.cpp", '#include "tools/puzzles/PuzzleGenerator.h"\n', "which no layer may include"),
 ]
 
 
@@ -103,14 +88,7 @@ class CheckLayersTest(unittest.TestCase):
                              ["model/Layout.cpp:3: includes board/TolvexView.h, a layer above model "
                               "(framework < res < model < frame < game < board < shell)"])
 
-    def test_naming_fault_names_the_line(self):
-        with tempfile.TemporaryDirectory() as root:
-            make_tree(root, "framework/qt/AfxDC.h", "struct AfxGdiData {\n    int width = 1;\n    UINT nResourceID = 0;\n};\n")
-            faults = check_layers.check_tree(root)
-            self.assertEqual(len(faults), 1, faults)
-            self.assertTrue(faults[0].startswith("framework/qt/AfxDC.h:3: declares `nResourceID`"), faults[0])
-
-    def test_build_trees_and_tools_are_not_read(self):
+    def test_build_trees_and_tools_but_the_puzzle_generator_are_not_read(self):
         with tempfile.TemporaryDirectory() as root:
             make_tree(root, "build-asan/model/Bad.cpp", '#include "shell/TolvexApp.h"\n#include <QWidget>\n')
             make_tree(root, "tools/artwork/x.cpp", '#include <QImage>\n')

@@ -87,7 +87,7 @@ TEST_F(GameFileTest, RoundTripThroughAFileOnDisk) {
         ASSERT_TRUE(file.Open(path.c_str()));
         CArchive ar(&file, CArchive::store);
         layout.Serialize(ar);
-        ar << defaultTrailer.wHours << defaultTrailer.wMinutes << defaultTrailer.wSeconds << defaultTrailer.steps;
+        ar << defaultTrailer.hours << defaultTrailer.minutes << defaultTrailer.seconds << defaultTrailer.steps;
         ar.Close();
         file.Commit();
     }
@@ -99,7 +99,7 @@ TEST_F(GameFileTest, RoundTripThroughAFileOnDisk) {
     CArchive ar(&file, CArchive::load);
     ar.RequireAvailable(GAME_FILE_SIZE);
     other.Serialize(ar);
-    ar >> trailer.wHours >> trailer.wMinutes >> trailer.wSeconds >> trailer.steps;
+    ar >> trailer.hours >> trailer.minutes >> trailer.seconds >> trailer.steps;
     EXPECT_EQ(PlacesNow(other), saved.places);
     EXPECT_EQ(GridNow(), saved.grid);
     EXPECT_EQ(trailer, saved.trailer);

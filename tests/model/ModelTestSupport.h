@@ -82,9 +82,9 @@ inline const Places kStart = {{
 
 // The document's clock values and step count.
 struct Trailer {
-    WORD wHours = 0;
-    WORD wMinutes = 0;
-    WORD wSeconds = 0;
+    WORD hours = 0;
+    WORD minutes = 0;
+    WORD seconds = 0;
     int steps = 0;
     bool operator==(const Trailer&) const = default;
 };
@@ -93,7 +93,7 @@ inline Bytes StoreGame(CLayout& layout, const Trailer& trailer) {
     CMemFile file;
     CArchive ar(&file, CArchive::store);
     layout.Serialize(ar);
-    ar << trailer.wHours << trailer.wMinutes << trailer.wSeconds << trailer.steps;
+    ar << trailer.hours << trailer.minutes << trailer.seconds << trailer.steps;
     ar.Close();
     return file.GetData();
 }
@@ -107,7 +107,7 @@ inline int LoadGame(CLayout& layout, Trailer& trailer, const Bytes& bytes) {
         ar.RequireAvailable(GAME_FILE_SIZE);
         layout.Serialize(ar);
         Trailer read;
-        ar >> read.wHours >> read.wMinutes >> read.wSeconds >> read.steps;
+        ar >> read.hours >> read.minutes >> read.seconds >> read.steps;
         trailer = read;
     } catch (const CArchiveException& e) {
         return e.m_cause;

@@ -26,10 +26,10 @@ struct ClockStep {
 struct ClockCase {
     const char* name;
     DWORD startTick;
-    WORD wHours, wMinutes, wSeconds;  // SetTime before the first StartClock
+    WORD hours, minutes, seconds;  // SetTime before the first StartClock
     std::vector<ClockStep> steps;
     const char* shown;
-    WORD wExpHours, wExpMinutes, wExpSeconds;  // GetTime at the end
+    WORD endHours, endMinutes, endSeconds;  // GetTime at the end
 };
 
 void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.name; }
@@ -75,7 +75,7 @@ TEST_P(StatusBarClockTest, ShowsAndKeepsTheCountedTime) {
     ASSERT_TRUE(frame.IsValid());
     CTolvexStatusBar& bar = frame->m_wndStatusBar;
 
-    bar.SetTime(c.wHours, c.wMinutes, c.wSeconds);
+    bar.SetTime(c.hours, c.minutes, c.seconds);
     bar.StartClock();
     ASSERT_NE(bar.m_nTimer, 0u);
     for (const ClockStep& step : c.steps) {
@@ -95,11 +95,11 @@ TEST_P(StatusBarClockTest, ShowsAndKeepsTheCountedTime) {
     }
 
     EXPECT_EQ(PaneText(bar, ID_INDICATOR_TIME), c.shown);
-    WORD wHours = 1, wMinutes = 1, wSeconds = 1;
-    bar.GetTime(&wHours, &wMinutes, &wSeconds);
-    EXPECT_EQ(wHours, c.wExpHours);
-    EXPECT_EQ(wMinutes, c.wExpMinutes);
-    EXPECT_EQ(wSeconds, c.wExpSeconds);
+    WORD hours = 1, minutes = 1, seconds = 1;
+    bar.GetTime(&hours, &minutes, &seconds);
+    EXPECT_EQ(hours, c.endHours);
+    EXPECT_EQ(minutes, c.endMinutes);
+    EXPECT_EQ(seconds, c.endSeconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clock, StatusBarClockTest, ::testing::ValuesIn(kClockCases),

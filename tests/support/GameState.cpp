@@ -25,7 +25,7 @@ void PrintTo(const GameState& s, std::ostream* os) {
     *os << ", grid";
     for (int v : s.grid)
         *os << ' ' << v;
-    *os << ", steps " << s.steps << ", clock " << s.wHours << ':' << s.wMinutes << ':' << s.wSeconds
+    *os << ", steps " << s.steps << ", clock " << s.hours << ':' << s.minutes << ':' << s.seconds
         << ", title " << s.title << ", path " << s.path << ", loaded " << s.gameLoaded;
 }
 

@@ -17,7 +17,7 @@ struct GameState {
     std::vector<int> pieces;  // id, x, y of each piece in list order
     std::vector<int> grid;
     int steps;
-    WORD wHours, wMinutes, wSeconds;
+    WORD hours, minutes, seconds;
     std::string title, path;
     BOOL gameLoaded;
     bool operator==(const GameState&) const = default;
