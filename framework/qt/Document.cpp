@@ -26,6 +26,36 @@ END_MESSAGE_MAP()
 
 CString AfxFullPath(const char* path);
 
+namespace {
+
+// The one failure path of an open and a save: the document is serialized
+// through an archive on the opened file, and `finish` closes or commits the
+// file. Any exception on the way gives the file up (Abort), runs `undo` and
+// reports the cause; the answer is FALSE then.
+template <class Finish, class Undo>
+BOOL SerializeOrReport(CDocument& doc, CFile& file, const char* path, BOOL saving, UINT failedPrompt,
+                       Finish finish, Undo undo) {
+    auto fail = [&](CException* e) {
+        file.Abort();
+        undo();
+        doc.ReportSaveLoadException(path, e, saving, failedPrompt);
+        return FALSE;
+    };
+    try {
+        CArchive ar(&file, (saving ? CArchive::store : CArchive::load) | CArchive::bNoFlushOnDelete);
+        doc.Serialize(ar);
+        ar.Close();
+        finish();
+    } catch (CException& e) {
+        return fail(&e);
+    } catch (const std::exception&) {
+        return fail(nullptr);
+    }
+    return TRUE;
+}
+
+}  // namespace
+
 CDocument::CDocument() = default;
 
 CDocument::~CDocument() {
@@ -101,23 +131,10 @@ BOOL CDocument::OnOpenDocument(const char* lpszPathName) {
     }
     DeleteContents();
     SetModifiedFlag();  // dirty while reading
-    // A read that fails part-way: the contents go and the cause is reported.
-    auto fail = [&](CException* e) {
-        file.Abort();
-        DeleteContents();
-        ReportSaveLoadException(lpszPathName, e, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
+    // A read that fails part-way: the contents go too.
+    if (!SerializeOrReport(*this, file, lpszPathName, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC,
+                           [&] { file.Close(); }, [this] { DeleteContents(); }))
         return FALSE;
-    };
-    try {
-        CArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete);
-        Serialize(ar);
-        ar.Close();
-        file.Close();
-    } catch (CException& e) {
-        return fail(&e);
-    } catch (const std::exception&) {
-        return fail(nullptr);
-    }
     SetModifiedFlag(FALSE);
     return TRUE;
 }
@@ -131,22 +148,10 @@ BOOL CDocument::OnSaveDocument(const char* lpszPathName) {
         ReportSaveLoadException(lpszPathName, &fe, TRUE, AFX_IDP_INVALID_FILENAME);
         return FALSE;
     }
-    // A write that fails part-way: the temporary goes and the cause is reported.
-    auto fail = [&](CException* e) {
-        file.Abort();
-        ReportSaveLoadException(lpszPathName, e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
+    // A write that fails part-way: the temporary goes (Abort), the old file stays.
+    if (!SerializeOrReport(*this, file, lpszPathName, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC,
+                           [&] { file.Commit(); }, [] {}))
         return FALSE;
-    };
-    try {
-        CArchive ar(&file, CArchive::store | CArchive::bNoFlushOnDelete);
-        Serialize(ar);
-        ar.Close();
-        file.Commit();
-    } catch (CException& e) {
-        return fail(&e);
-    } catch (const std::exception&) {
-        return fail(nullptr);
-    }
     SetModifiedFlag(FALSE);
     return TRUE;
 }
