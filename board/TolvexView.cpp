@@ -48,7 +48,8 @@ END_MESSAGE_MAP()
 
 CTolvexView::CTolvexView()
     : CFormView(IDD_TOLVEX_FORM),
-      m_bInitialized(0), m_nLastDblClkPiece(0), m_nLastDblClkDir(0), m_nKeyPiece(0), m_nKeyGame(0) {}
+      m_bInitialized(0), m_nLastDblClkPiece(0), m_nLastDblClkDir(0), m_nKeyPiece(0), m_nKeyGame(0),
+      m_bNoWayOutSaid(FALSE), m_nNoWayOutKey(0) {}
 
 CTolvexView::~CTolvexView() {
     // Solve's run ends with the view that runs its timer.
@@ -291,10 +292,16 @@ void CTolvexView::ChoosePieceByKey(int nPieceID) {
 }
 
 void CTolvexView::SayNoWayOut() {
+    m_bNoWayOutSaid = TRUE;
+    m_nNoWayOutKey = CPosition::FromLayout(GetDocument()->m_layout).Key();
     if (CFrameWnd* pFrame = GetParentFrame()) pFrame->SetMessageText(IDS_NO_WAY_OUT_MESSAGE);
 }
 
 void CTolvexView::ForgetNoWayOut() {
+    // Only another position makes the message wrong: a board laid out anew
+    // (a resize, a status bar that changed its height) keeps it.
+    if (!m_bNoWayOutSaid || CPosition::FromLayout(GetDocument()->m_layout).Key() == m_nNoWayOutKey) return;
+    m_bNoWayOutSaid = FALSE;
     // The message spoke of the position before; one the pane shows since stays.
     CFrameWnd* pFrame = GetParentFrame();
     CControlBar* pBar = pFrame != nullptr ? pFrame->GetControlBar(AFX_IDW_STATUS_BAR) : nullptr;

@@ -15,6 +15,8 @@
 #include "board/PieceButton.h"
 #include "framework/FormView.h"
 
+#include <cstdint>
+
 class CCmdUI;
 struct CPlayStep;
 class CTolvexDoc;
@@ -97,6 +99,8 @@ protected:
     void SayNoWayOut();
     // Once the position changes, the message pane shows "Ready" again instead.
     void ForgetNoWayOut();
+    BOOL m_bNoWayOutSaid;         // the message was given, for the position of
+    std::uint64_t m_nNoWayOutKey; // this key (CPosition::Key)
     // The kind and cells of each piece (or one), for assistive technology.
     void DescribePieces(int nOnlyID = 0);
     CPieceButton* ButtonOf(int nPieceID);

@@ -6,6 +6,8 @@
 #include "framework/WinApp.h"
 #include "framework/qt/WidgetAccess.h"
 #include "game/TolvexDoc.h"
+#include "board/KeyboardRules.h"
+#include "model/Puzzles.h"
 #include "model/Solver.h"
 #include "res/ResourceIds.h"
 #include "res/WindowIds.h"
@@ -137,6 +139,18 @@ TEST_F(SolverPlayTest, HintAndSolveWithNoWayOutMoveNothingAndSaySo) {
         EXPECT_FALSE(gameDoc->CanUndo());
         EXPECT_FALSE(gameDoc->GetPlayAssistant().IsSolving());
         EXPECT_EQ(MessagePane(), "No way out here.");
+
+        // The board laid out anew keeps it: the window resized (as a status
+        // bar that changes its height resizes the board), a full update.
+        CRect rect;
+        mainFrame->GetWindowRect(&rect);
+        mainFrame->SetWindowPos(nullptr, 0, 0, rect.Width() + 40, rect.Height() + 30, SWP_NOMOVE | SWP_NOZORDER);
+        AfxPumpMessages();
+        gameDoc->UpdateAllViews(nullptr, 0, nullptr);
+        AfxPumpMessages();
+        EXPECT_EQ(MessagePane(), "No way out here.");
+        mainFrame->SetWindowPos(nullptr, 0, 0, rect.Width(), rect.Height(), SWP_NOMOVE | SWP_NOZORDER);
+        AfxPumpMessages();
     }
 
     // The message speaks of that position: a move, an undo, a redo take it
@@ -427,6 +441,72 @@ TEST_F(SolverPlayTest, PiecesAndToolbarButtonsHaveNames) {
         }
     }
     EXPECT_EQ(buttons, 9);
+}
+
+}  // namespace
+
+namespace {
+
+// However the next game comes, it begins with no piece chosen by the keys and
+// none outlined; the first Tab chooses the first piece in board order again.
+TEST_F(SolverPlayTest, ThePieceTheKeysChoseIsForgottenWhenAnotherGameBegins) {
+    NewGame();
+    const std::string saved = CTolvexDoc::StartingPositionPath().str();
+    struct Row {
+        const char* name;
+        std::function<void(ModalAnswerer&)> next;
+    };
+    const Row rows[] = {
+        {"New Game",
+         [this](ModalAnswerer& answers) {
+             answers.Expect([](QWidget* box) { ClickBoxButton(box, QMessageBox::No); });  // save? no
+             ASSERT_TRUE(mainFrame->ExecuteCommand(ID_FILE_NEWGAME));
+         }},
+        {"a file opened as the recent-file list opens it",
+         [&](ModalAnswerer& answers) {
+             answers.Expect([](QWidget* box) { ClickBoxButton(box, QMessageBox::No); });
+             ASSERT_NE(app.OpenDocumentFile(saved.c_str()), nullptr);
+         }},
+        {"a puzzle",
+         [this](ModalAnswerer& answers) {
+             answers.Expect([](QWidget* box) { ClickBoxButton(box, QMessageBox::No); });
+             gameDoc->StartPuzzle(PuzzleCollection().front());
+         }},
+        {"a win played by the keys",
+         [this](ModalAnswerer& answers) {
+             // One step from the win: all but the last step of a shortest way played.
+             CPosition pos = Now();
+             const std::vector<CSolverMove> way = CSolver::Get().GetShortestWay(pos);
+             ASSERT_FALSE(way.empty());
+             for (std::size_t k = 0; k + 1 < way.size(); ++k) pos.Move(way[k].nID, way[k].nDir);
+             SetPosition(pos.Rows().c_str(), 20);
+             // The keys choose the big square in this game.
+             for (int i = 0; i < 10 && boardView->m_nKeyPiece != IDC_BS; ++i) Key(Qt::Key_Tab);
+             ASSERT_EQ(boardView->m_nKeyPiece, IDC_BS);
+             answers.Expect([](QWidget* box) { ClickBoxButton(box, QMessageBox::Ok); });  // the score
+             answers.Expect([](QWidget* box) { ClickBoxButton(box, QMessageBox::No); });
+             Key(Qt::Key_Up);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (boardView->m_nKeyPiece == 0) Key(Qt::Key_Tab);
+        ASSERT_NE(boardView->m_nKeyPiece, 0);
+        const int chosen = boardView->m_nKeyPiece;
+        AfxPumpMessages();
+        ASSERT_GT(OutlinePixels(chosen), 0);
+
+        ModalAnswerer answers;
+        row.next(answers);
+        AfxPumpMessages();
+        EXPECT_TRUE(answers.AllAnswered());
+        EXPECT_EQ(answers.Unexpected(), 0);
+        EXPECT_EQ(boardView->m_nKeyPiece, 0);
+        for (int id = PIECE_ID_FIRST; id <= PIECE_ID_LAST; ++id) EXPECT_EQ(OutlinePixels(id), 0) << id;
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(boardView->m_nKeyPiece,
+                  NextPieceInBoardOrder(CPosition::FromLayout(gameDoc->m_layout), 0, FALSE));
+    }
 }
 
 }  // namespace

@@ -90,6 +90,18 @@ class Board:
     def free_cells(self):
         return {(cx, cy) for cx in range(4) for cy in range(5) if self.is_free(cx, cy)}
 
+    def outlined(self):
+        """The cells on which the outline of the piece the keys chose shows."""
+        navy = (0, 0, 128)
+        found = set()
+        for cx in range(4):
+            for cy in range(5):
+                left, top, width, height = self.cell_rect(cx, cy, margin=0)
+                if any(self.screen.pixel(px, py) == navy
+                       for py in range(top, top + height) for px in range(left, left + width)):
+                    found.add((cx, cy))
+        return found
+
     def drag_cells(self, cx, cy, dx, dy):
         """Drags the piece on cell (cx, cy) by (dx, dy) cells."""
         x0, y0 = self.centre(cx, cy)

@@ -53,3 +53,19 @@ def moved(pieces, name, dx, dy):
     pid, x, y = result[k]
     result[k] = (pid, x + dx, y + dy)
     return result
+
+
+def pieces_of_rows(rows):
+    """The pieces of a position in its text form (rows from the top, B big
+    square, H horizontal, V and v top and bottom of a vertical rectangle, S
+    small square, . free), each kind's ids given in board order as the game
+    gives them."""
+    cells = rows.split(" ")
+    found = {"B": [], "S": [], "V": [], "H": []}
+    for y, row in enumerate(cells):
+        for x, cell in enumerate(row):
+            if cell in found and not (cell in "BH" and any(
+                    (x - dx, y - dy) in found[cell] for dx, dy in ((1, 0), (0, 1), (1, 1)))):
+                found[cell].append((x, y))
+    ids = {"B": [1005], "S": [1003, 1000, 1002, 1001], "V": [1008, 1007, 1009, 1006], "H": [1004]}
+    return [(pid, x, y) for kind in "BSVH" for pid, (x, y) in zip(ids[kind], found[kind])]

@@ -211,6 +211,53 @@ class Files(GameTestCase):
         Board.find(self.x, main, free={(0, 0), (3, 2)})
 
 
+# A position whose big square can never reach the gap.
+NO_WAY_OUT = "VHHV vV.v SvBB SVBB SvS."
+
+
+class PlayMenu(GameTestCase):
+    def message_pane(self, main):
+        """The pixels of the status bar's message pane (its left end)."""
+        wx, wy, ww, wh = self.x.geometry(main)
+        return self.x.screen().region(wx + 2, wy + wh - 22, 100, 18)
+
+    def marker(self, main, board):
+        """Tab, and the outline of the next piece on the screen: every input
+        before it has been handled."""
+        board.refresh()
+        before = board.outlined()
+        self.x.focus(main)
+        self.x.key("Tab")
+        wait_until(lambda: (board.refresh(), board.outlined())[1], lambda cells: cells and cells != before,
+                   "the outline of the next piece")
+
+    def test_solve_with_no_way_out_says_so_from_the_mouse_as_from_the_keys(self):
+        path = self.write_game("locked.tvx", gamefile.build(gamefile.pieces_of_rows(NO_WAY_OUT)))
+        main = self.x.start(path)
+        self.x.wait_title(main, "^locked.tvx - Tolvex$")
+        board = Board.find(self.x, main, free=free_cells_of(NO_WAY_OUT))
+        ready = self.message_pane(main)
+
+        # Play > Solve with the keys: Alt+P, O.
+        self.x.menu_command(main, "alt+p", "o")
+        self.marker(main, board)
+        said = self.message_pane(main)
+        self.assertNotEqual(said, ready, "the keys' Solve says something")
+
+        # A move takes the message away ("Ready"); the position still has no way out.
+        board.drag_cells(2, 4, 1, 0)
+        board.wait_free_cells({(2, 1), (2, 4)})
+        wait_until(lambda: self.message_pane(main), lambda pane: pane == ready, "Ready after the move")
+
+        # Play > Solve clicked with the mouse: the same answer.
+        menu = self.x.open_menu(main, "alt+p")
+        mx, my, mw, mh = self.x.geometry(menu)
+        self.x.click(mx + 40, my + mh - 12)  # the last item, Solve
+        self.x.wait_gone(menu)
+        self.marker(main, board)
+        self.assertEqual(self.message_pane(main), said)
+
+
 def puzzle_rows():
     """The rows of the Puzzles dialog as the game lists them: the collection
     (model/PuzzleTable.cpp) and New Game's starting position, the easiest first."""
