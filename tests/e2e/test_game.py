@@ -231,6 +231,28 @@ class PlayMenu(GameTestCase):
         wait_until(lambda: (board.refresh(), board.outlined())[1], lambda cells: cells and cells != before,
                    "the outline of the next piece")
 
+    def item_centre(self, menu, index):
+        """The screen point of the menu's item number index (from 0, separators
+        not counted): each item is a band of rows with ink on them, a
+        separator a band one or two rows high."""
+        mx, my, mw, mh = self.x.geometry(menu)
+        screen = self.x.screen()
+        background = sum(screen.pixel(mx + mw - 3, my + mh // 2))
+        inked = [any(sum(screen.pixel(px, py)) < background - 120 for px in range(mx + 4, mx + mw - 4))
+                 for py in range(my, my + mh)]
+        bands, start, gap = [], None, 0
+        for y, ink in enumerate(inked + [False] * 3):
+            if ink:
+                start, gap = (y if start is None else start), 0
+            elif start is not None:
+                gap += 1
+                if gap == 3:
+                    bands.append((start, y - 3))
+                    start = None
+        items = [(top, bottom) for top, bottom in bands if bottom - top >= 3]
+        top, bottom = items[index]
+        return mx + mw // 3, my + (top + bottom) // 2
+
     def test_solve_with_no_way_out_says_so_from_the_mouse_as_from_the_keys(self):
         path = self.write_game("locked.tvx", gamefile.build(gamefile.pieces_of_rows(NO_WAY_OUT)))
         main = self.x.start(path)
@@ -251,8 +273,7 @@ class PlayMenu(GameTestCase):
 
         # Play > Solve clicked with the mouse: the same answer.
         menu = self.x.open_menu(main, "alt+p")
-        mx, my, mw, mh = self.x.geometry(menu)
-        self.x.click(mx + 40, my + mh - 12)  # the last item, Solve
+        self.x.click(*self.item_centre(menu, 5))  # Undo, Redo, Stop, Resume, Hint, Solve
         self.x.wait_gone(menu)
         self.marker(main, board)
         self.assertEqual(self.message_pane(main), said)
