@@ -107,8 +107,3 @@ void CArchive::Close() {
     Flush();
     m_pFile = nullptr;
 }
-
-void CArchive::Abort() {
-    m_nBufPos = m_nBufLen = 0;
-    m_pFile = nullptr;
-}

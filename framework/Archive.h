@@ -18,7 +18,7 @@ public:
     enum Mode : UINT { store = 0, load = 1, bNoFlushOnDelete = 2 };
 
     CArchive(CFile* pFile, UINT nMode, int nBufSize = 4096);
-    // Flushes what was stored unless closed or aborted; a failure there is
+    // Flushes what was stored unless closed; a failure there is
     // dropped, so a caller who must know calls Close first.
     ~CArchive();
     CArchive(const CArchive&) = delete;
@@ -42,8 +42,6 @@ public:
     void Flush();
     // Flushes and detaches from the file (which stays open).
     void Close();
-    // Detaches without flushing.
-    void Abort();
 
     template <typename T>
         requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)

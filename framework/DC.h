@@ -41,7 +41,6 @@ public:
     int SaveDC();                    // returns a level >= 1
     BOOL RestoreDC(int nSavedDC);    // -1: the most recent
     int SetROP2(int nDrawMode);      // R2_COPYPEN or R2_NOT; returns the old mode
-    int GetROP2() const;
 
     BOOL Rectangle(int x1, int y1, int x2, int y2);
     BOOL Rectangle(const CRect& rect);
@@ -52,7 +51,6 @@ public:
     BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop);
     BOOL StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
                     int nSrcWidth, int nSrcHeight, DWORD dwRop);
-    COLORREF GetPixel(int x, int y) const;
 };
 
 // The DC of WM_PAINT: opened and closed around one paint of the window.

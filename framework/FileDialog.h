@@ -17,7 +17,6 @@ public:
     virtual ~CFileDialog();
     virtual int DoModal();         // IDOK or IDCANCEL
     CString GetPathName() const;   // the full path chosen
-    CString GetFileName() const;
 protected:
     BOOL m_bOpenFileDialog;
     CString m_strDefExt;

@@ -35,6 +35,4 @@ class CBitmap : public CGdiObject {
 public:
     // Loads bitmap nIDResource from the registered resources; FALSE when missing.
     BOOL LoadBitmap(UINT nIDResource);
-    int GetWidth() const;
-    int GetHeight() const;
 };

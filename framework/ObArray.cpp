@@ -35,14 +35,6 @@ INT_PTR CObArray::Add(CObject* pObject) {
     return GetSize() - 1;
 }
 
-void CObArray::InsertAt(INT_PTR nIndex, CObject* pObject, INT_PTR nCount) {
-    if (nIndex < 0 || nCount < 0)
-        std::abort();
-    if (nIndex > GetSize())
-        m_data.resize(std::size_t(nIndex), nullptr);
-    m_data.insert(m_data.begin() + nIndex, std::size_t(nCount), pObject);
-}
-
 void CObArray::RemoveAt(INT_PTR nIndex, INT_PTR nCount) {
     if (nIndex < 0 || nCount < 0 || nIndex + nCount > GetSize())
         std::abort();

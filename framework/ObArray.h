@@ -37,7 +37,6 @@ public:
     // Grows the array to take nIndex when needed.
     void SetAtGrow(INT_PTR nIndex, CObject* pObject);
     INT_PTR Add(CObject* pObject);
-    void InsertAt(INT_PTR nIndex, CObject* pObject, INT_PTR nCount = 1);
     void RemoveAt(INT_PTR nIndex, INT_PTR nCount = 1);
 
 private:

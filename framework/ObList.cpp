@@ -95,7 +95,6 @@ void CObList::RemoveAll() {
 }
 
 POSITION CObList::GetHeadPosition() const { return Pos(m_pHead); }
-POSITION CObList::GetTailPosition() const { return Pos(m_pTail); }
 
 CObject*& CObList::GetNext(POSITION& rPosition) {
     CNode* p = Node(rPosition);
@@ -109,21 +108,8 @@ CObject* CObList::GetNext(POSITION& rPosition) const {
     return p->pData;
 }
 
-CObject*& CObList::GetPrev(POSITION& rPosition) {
-    CNode* p = Node(rPosition);
-    rPosition = Pos(p->pPrev);
-    return p->pData;
-}
-
-CObject* CObList::GetPrev(POSITION& rPosition) const {
-    CNode* p = Node(rPosition);
-    rPosition = Pos(p->pPrev);
-    return p->pData;
-}
-
 CObject*& CObList::GetAt(POSITION position) { return Node(position)->pData; }
 CObject* CObList::GetAt(POSITION position) const { return Node(position)->pData; }
-void CObList::SetAt(POSITION position, CObject* pObject) { Node(position)->pData = pObject; }
 
 POSITION CObList::Find(CObject* pObject, POSITION pStartAfter) const {
     for (CNode* p = pStartAfter != nullptr ? Node(pStartAfter)->pNext : m_pHead; p != nullptr; p = p->pNext) {

@@ -29,15 +29,11 @@ public:
     void RemoveAll();
 
     POSITION GetHeadPosition() const;
-    POSITION GetTailPosition() const;
     // The element at rPosition; rPosition moves on (nullptr past the end).
     CObject*& GetNext(POSITION& rPosition);
     CObject* GetNext(POSITION& rPosition) const;
-    CObject*& GetPrev(POSITION& rPosition);
-    CObject* GetPrev(POSITION& rPosition) const;
     CObject*& GetAt(POSITION position);
     CObject* GetAt(POSITION position) const;
-    void SetAt(POSITION position, CObject* pObject);
 
     // The first place holding pObject at or after pStartAfter's successor.
     POSITION Find(CObject* pObject, POSITION pStartAfter = nullptr) const;

@@ -19,10 +19,6 @@ void CRecentFileList::Add(const char* lpszPathName) {
     if (int(m_arrNames.size()) > m_nSize) m_arrNames.resize(std::size_t(std::max(m_nSize, 0)));
 }
 
-void CRecentFileList::Remove(int nIndex) {
-    if (nIndex >= 0 && nIndex < GetCount()) m_arrNames.erase(m_arrNames.begin() + nIndex);
-}
-
 CString CRecentFileList::GetDisplayName(int nIndex) const {
     if (nIndex < 0 || nIndex >= GetCount()) return CString();
     CString strName = AfxAbbreviatePath((*this)[nIndex], m_nMaxDisplayLength);

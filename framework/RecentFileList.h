@@ -13,7 +13,6 @@ public:
     // To the top; an entry already there moves up. A name with a control
     // character, which the profile cannot hold, is not added.
     void Add(const char* lpszPathName);
-    void Remove(int nIndex);
     int GetSize() const { return m_nSize; }
     int GetCount() const { return static_cast<int>(m_arrNames.size()); }
     const CString& operator[](int nIndex) const { return m_arrNames[static_cast<size_t>(nIndex)]; }

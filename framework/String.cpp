@@ -61,31 +61,6 @@ int CString::CompareNoCase(const char* psz) const {
     return ::strcasecmp(m_str.c_str(), psz != nullptr ? psz : "");
 }
 
-void CString::MakeUpper() {
-    for (char& c : m_str)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-}
-
-void CString::MakeLower() {
-    for (char& c : m_str)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-}
-
-void CString::TrimLeft() {
-    const std::size_t pos = m_str.find_first_not_of(" \t\r\n\v\f");
-    m_str.erase(0, pos == std::string::npos ? m_str.size() : pos);
-}
-
-void CString::TrimRight() {
-    const std::size_t pos = m_str.find_last_not_of(" \t\r\n\v\f");
-    m_str.erase(pos == std::string::npos ? 0 : pos + 1);
-}
-
-void CString::Trim() {
-    TrimRight();
-    TrimLeft();
-}
-
 int CString::Replace(const char* pszOld, const char* pszNew) {
     if (pszOld == nullptr || *pszOld == '\0')
         return 0;

@@ -41,11 +41,6 @@ public:
 
     int Compare(const char* psz) const;
     int CompareNoCase(const char* psz) const;
-    void MakeUpper();
-    void MakeLower();
-    void TrimLeft();
-    void TrimRight();
-    void Trim();
     // Replaces every occurrence; returns how many were replaced.
     int Replace(const char* pszOld, const char* pszNew);
 

@@ -99,7 +99,6 @@ public:
 
     // Framework commands.
     void OnFileNew();
-    void OnFileOpen();
     void OnAppExit();
     void OnOpenRecentFile();  // ID_FILE_MRU_FILE1 ... ID_FILE_MRU_LAST
     void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);

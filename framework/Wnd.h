@@ -107,8 +107,6 @@ public:
     BOOL IsWindowVisible() const;
     BOOL IsIconic() const;
     BOOL IsZoomed() const;  // maximised
-    BOOL EnableWindow(BOOL bEnable = TRUE);
-    BOOL IsWindowEnabled() const;
     void SetWindowText(const char* lpszString);
     CString GetWindowText() const;
     void SetDlgItemText(int nID, const char* lpszString);
@@ -178,15 +176,8 @@ protected:
     // Called after the window is gone; frames and views delete themselves here.
     virtual void PostNcDestroy();
 
-    // Default handlers: each hands the message to Default().
+    // The default WM_CREATE handler: hands the message to Default().
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    void OnSize(UINT nType, int cx, int cy);
-    void OnPaint();
-    void OnTimer(UINT_PTR nIDEvent);
-    void OnLButtonDown(UINT nFlags, CPoint point);
-    void OnLButtonUp(UINT nFlags, CPoint point);
-    void OnLButtonDblClk(UINT nFlags, CPoint point);
-    void OnMouseMove(UINT nFlags, CPoint point);
 
     friend struct AfxWindow;
 };

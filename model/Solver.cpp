@@ -304,8 +304,3 @@ std::vector<int> CSolver::GetNeighbours(int nIndex) const {
     ForEachSlide(m_keys[std::size_t(nIndex)], [&](std::uint64_t key) { neighbours.push_back(IndexOfKey(key)); });
     return neighbours;
 }
-
-std::size_t CSolver::GetMemoryBytes() const {
-    return sizeof *this + m_keys.capacity() * sizeof m_keys[0] + m_distance.capacity() * sizeof m_distance[0] +
-           m_component.capacity() * sizeof m_component[0] + m_slots.capacity() * sizeof m_slots[0];
-}

@@ -52,9 +52,6 @@ public:
     int GetComponentAt(int nIndex) const { return m_component[std::size_t(nIndex)]; }
     int GetComponentCount() const { return m_nComponents; }
 
-    // The bytes the table holds.
-    std::size_t GetMemoryBytes() const;
-
 private:
     // An open-addressed hash of the keys to their indexes.
     void BuildIndex();

@@ -246,8 +246,6 @@ int CDC::SetROP2(int nDrawMode) {
     return old;
 }
 
-int CDC::GetROP2() const { return m_pState->rop; }
-
 BOOL CDC::Rectangle(int x1, int y1, int x2, int y2) {
     const int l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
     if (r <= l || b <= t) return TRUE;
@@ -361,13 +359,6 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
     dst.dirty = QRect(x, y, nWidth, nHeight) & QRect(QPoint(0, 0), QSizeF(dst.image->size() / dst.scale).toSize());
     dst.Finish();
     return TRUE;
-}
-
-COLORREF CDC::GetPixel(int x, int y) const {
-    Surface s = Resolve(m_pState, false);
-    const QPoint at(AfxDeviceEdge(x, s.scale), AfxDeviceEdge(y, s.scale));
-    if (!s.Valid() || s.image == nullptr || !s.image->rect().contains(at)) return 0xFFFFFFFF;
-    return ToColorRef(s.image->pixel(at));
 }
 
 CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd) {

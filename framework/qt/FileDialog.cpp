@@ -107,8 +107,3 @@ int CFileDialog::DoModal() {
 }
 
 CString CFileDialog::GetPathName() const { return m_strPathName; }
-
-CString CFileDialog::GetFileName() const {
-    const int n = m_strPathName.ReverseFind('/');
-    return n >= 0 ? m_strPathName.Mid(n + 1) : m_strPathName;
-}

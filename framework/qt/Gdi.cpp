@@ -73,9 +73,6 @@ AfxPicture AfxBitmapPicture(UINT id, double scale) {
     return picture;
 }
 
-int CBitmap::GetWidth() const { return m_hObject != nullptr ? m_hObject->image.width() : 0; }
-int CBitmap::GetHeight() const { return m_hObject != nullptr ? m_hObject->image.height() : 0; }
-
 namespace {
 
 template <class T>

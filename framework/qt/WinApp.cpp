@@ -278,20 +278,6 @@ void CWinApp::OnFileNew() {
     if (CDocTemplate* docTemplate = GetFirstDocTemplate()) docTemplate->OpenDocumentFile(nullptr);
 }
 
-void CWinApp::OnFileOpen() {
-    CDocTemplate* docTemplate = GetFirstDocTemplate();
-    CString filterName, ext, filter;
-    if (docTemplate != nullptr) {
-        docTemplate->GetDocString(filterName, CDocTemplate::filterName);
-        docTemplate->GetDocString(ext, CDocTemplate::filterExt);
-    }
-    if (!filterName.IsEmpty()) filter = filterName + "|*" + ext + "||";
-    CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
-                    filter.IsEmpty() ? nullptr : filter.GetString());
-    if (dlg.DoModal() != IDOK) return;
-    OpenDocumentFile(dlg.GetPathName());
-}
-
 void CWinApp::OnAppExit() {
     if (m_pMainWnd != nullptr) m_pMainWnd->SendMessage(WM_CLOSE);
 }

@@ -343,15 +343,6 @@ BOOL CWnd::IsIconic() const { return m_hWnd != nullptr && m_hWnd->widget->isMini
 
 BOOL CWnd::IsZoomed() const { return m_hWnd != nullptr && m_hWnd->widget->isMaximized(); }
 
-BOOL CWnd::EnableWindow(BOOL bEnable) {
-    if (m_hWnd == nullptr) return FALSE;
-    const BOOL wasDisabled = !m_hWnd->widget->isEnabled();
-    m_hWnd->widget->setEnabled(bEnable != FALSE);
-    return wasDisabled;
-}
-
-BOOL CWnd::IsWindowEnabled() const { return m_hWnd != nullptr && m_hWnd->widget->isEnabled(); }
-
 void CWnd::SetWindowText(const char* lpszString) {
     if (m_hWnd != nullptr) m_hWnd->SetText(AfxQ(lpszString));
 }
@@ -584,10 +575,3 @@ void CWnd::DrawItem(LPDRAWITEMSTRUCT) {}
 void CWnd::PostNcDestroy() {}
 
 int CWnd::OnCreate(LPCREATESTRUCT) { return int(Default()); }
-void CWnd::OnSize(UINT, int, int) { Default(); }
-void CWnd::OnPaint() { Default(); }
-void CWnd::OnTimer(UINT_PTR) { Default(); }
-void CWnd::OnLButtonDown(UINT, CPoint) { Default(); }
-void CWnd::OnLButtonUp(UINT, CPoint) { Default(); }
-void CWnd::OnLButtonDblClk(UINT, CPoint) { Default(); }
-void CWnd::OnMouseMove(UINT, CPoint) { Default(); }
