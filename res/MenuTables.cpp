@@ -81,9 +81,9 @@ constexpr AfxAccelerator kAccelerators[] = {
 };
 
 // "prompt\ntip": the prompt shows in the message pane, the tip over a toolbar
-// button. Context help (57668) has no entry, so its button has no tip.
+// button. Context help (57668) has no entry, so its button has no tip. The
+// idle prompt "Ready" is the framework's (framework/FrameworkStrings.cpp).
 constexpr AfxStringEntry kPrompts[] = {
-    {AFX_IDS_IDLEMESSAGE, AfxText("Ready")},
     {ID_APP_ABOUT, AfxText("Show the program's version and notice\nAbout")},
     {ID_VIEW_TOOLBAR, AfxText("Show or hide the toolbar\nToolbar")},
     {ID_VIEW_STATUS_BAR, AfxText("Show or hide the status bar\nStatus Bar")},

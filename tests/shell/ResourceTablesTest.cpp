@@ -1,6 +1,7 @@
 // The game's menu, accelerators, command strings, dialog templates, pictures and
 // version information as the frame, the views and the About box read them.
 #include "framework/Defs.h"
+#include "framework/FrameworkStrings.h"
 #include "framework/Geometry.h"
 #include "framework/Module.h"
 #include "framework/ResourceTables.h"
@@ -15,6 +16,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -115,7 +117,6 @@ TEST_F(ResourceTablesTest, CommandStringsGivePromptAndTip) {
         {57644, "Redo the previously undone action\nRedo"},
         {32771, "Stop the timer\nStop"},
         {32772, "Resume the timer\nResume"},
-        {57345, "Ready"},
         {57344, "Tolvex"},
         {59142, "Steps: 0"},
         {59143, "00:00:00"},
@@ -127,7 +128,6 @@ TEST_F(ResourceTablesTest, CommandStringsGivePromptAndTip) {
         {61207, "No way out"},
         {129, "default.int"},
         {61204, "Do you want to save current game?"},
-        {61700, "Failed to create empty document."},
         {32777, nullptr},  // Exit has no prompt
         {57668, nullptr},  // the context-help button has no tip
     };
@@ -144,6 +144,14 @@ TEST_F(ResourceTablesTest, CommandStringsGivePromptAndTip) {
     const std::string about = Text(AfxFindString(57664));
     ASSERT_NE(about.find('\n'), std::string::npos);
     EXPECT_EQ(about.substr(about.find('\n') + 1), "About");
+    // The framework's own texts (the idle prompt, the failed start) have one
+    // home, the framework: the game's tables do not repeat them.
+    const std::pair<UINT, const char*> frameworkTexts[] = {{57345, "Ready"}, {61700, "Failed to create empty document."}};
+    for (const auto& [id, text] : frameworkTexts) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(AfxFindString(id), nullptr);
+        EXPECT_EQ(AfxLoadFrameworkString(id), text);
+    }
 }
 
 TEST_F(ResourceTablesTest, BoardFormHoldsTenOwnerDrawnPiecesAndSevenLines) {

@@ -1,4 +1,5 @@
 // CString: formatting, the string table, and the slicing the game uses.
+#include "framework/FrameworkStrings.h"
 #include "framework/Resources.h"
 #include "framework/String.h"
 #include "res/ResourceIds.h"
@@ -76,8 +77,11 @@ TEST(String, LoadsFromTheStringTable) {
     CString s("stale");
     EXPECT_TRUE(s.LoadString(IDS_DEFAULT_GAME_FILE));
     EXPECT_EQ(s, "default.int");
-    EXPECT_TRUE(s.LoadString(AFX_IDP_FAILED_INVALID_FORMAT));
-    EXPECT_EQ(s, "Unexpected file format.");
+    // The framework's own texts have one home, the framework: the game's
+    // table does not repeat them, and the framework answers with its own.
+    EXPECT_FALSE(s.LoadString(AFX_IDP_FAILED_INVALID_FORMAT));
+    EXPECT_EQ(AfxLoadFrameworkString(AFX_IDP_FAILED_INVALID_FORMAT), "Unexpected file format.");
+    EXPECT_EQ(AfxLoadFrameworkString(AFX_IDP_FAILED_DISK_FULL), "Destination disk drive is full.");
     EXPECT_FALSE(s.LoadString(57668));  // no entry for context help
     EXPECT_EQ(s, "");
 
