@@ -143,6 +143,8 @@ inline constexpr UINT AFX_IDP_FAILED_ACCESS_READ = 0xF123;        // 61731
 inline constexpr UINT AFX_IDP_FAILED_ACCESS_WRITE = 0xF124;       // 61732
 inline constexpr UINT AFX_IDP_FAILED_IO_ERROR_READ = 0xF125;      // 61733
 inline constexpr UINT AFX_IDP_FAILED_IO_ERROR_WRITE = 0xF126;     // 61734
+inline constexpr UINT AFX_IDP_FAILED_TO_OPEN_DROPPED = 0xF140;    // 61760, the files of a drop that failed
+inline constexpr UINT AFX_IDS_MORE_DROPPED_FILES = 0xF141;        // 61761, "and %1 more."
 
 // Command notification codes (message-map entries for WM_COMMAND).
 inline constexpr UINT CN_COMMAND = 0;

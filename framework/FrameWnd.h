@@ -60,7 +60,8 @@ protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
     void OnClose();  // the close box: the document's SaveModified, then the end
-    void OnDropFiles(WPARAM hDropInfo, LPARAM);  // opens each file in turn
+    void OnDropFiles(WPARAM hDropInfo, LPARAM);  // opens each file in turn, after the drop
+    LRESULT OnOpenDropped(WPARAM, LPARAM);       // the next dropped file
     void OnViewToolBar();
     void OnViewStatusBar();
     void OnUpdateViewToolBar(CCmdUI* pCmdUI);

@@ -25,6 +25,8 @@ constexpr DefaultString kDefaults[] = {
     {AFX_IDP_FAILED_ACCESS_WRITE, AfxText("Unable to write to %1, it is read-only or opened by someone else.")},
     {AFX_IDP_FAILED_IO_ERROR_READ, AfxText("An unexpected error occurred while reading %1.")},
     {AFX_IDP_FAILED_IO_ERROR_WRITE, AfxText("An unexpected error occurred while writing %1.")},
+    {AFX_IDP_FAILED_TO_OPEN_DROPPED, AfxText("These dropped files could not be opened:")},
+    {AFX_IDS_MORE_DROPPED_FILES, AfxText("and %1 more.")},
 };
 
 }  // namespace

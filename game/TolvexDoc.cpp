@@ -107,7 +107,8 @@ BOOL CTolvexDoc::OnNewDocument() {
 BOOL CTolvexDoc::OnOpenDocument(const char* lpszPathName) {
     // The path may point into a string that the save below replaces.
     const CString strPath(lpszPathName);
-    AskToSaveCurrentGame();
+    if (!AskToSaveCurrentGame())
+        return FALSE;  // the question of a dropped file cancelled: nothing is read
 
     if (!CDocument::OnOpenDocument(strPath))
         return FALSE;
@@ -123,9 +124,18 @@ BOOL CTolvexDoc::OnOpenDocument(const char* lpszPathName) {
     return TRUE;
 }
 
-void CTolvexDoc::AskToSaveCurrentGame() {
-    if (m_bGameLoaded && AfxMessageBox(IDP_SAVE_CURRENT_GAME, MB_YESNO, IDP_SAVE_CURRENT_GAME) == IDYES)
+BOOL CTolvexDoc::AskToSaveCurrentGame() {
+    if (!m_bGameLoaded)
+        return TRUE;
+    switch (AfxMessageBox(IDP_SAVE_CURRENT_GAME, MB_YESNO, IDP_SAVE_CURRENT_GAME)) {
+    case IDYES:
         OnFileSaveGame();  // saved, failed or cancelled: the caller goes on
+        return TRUE;
+    case IDNO:
+        return TRUE;
+    default:
+        return FALSE;  // only while dropped files open: Escape ends the drop
+    }
 }
 
 void CTolvexDoc::ShowLoadedGame() {

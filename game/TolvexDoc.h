@@ -111,8 +111,10 @@ private:
     // Another game is in play (loaded, or started from a position).
     void BeginGame(const CPuzzle* pPuzzle);
     // Asks "Do you want to save current game?" while a game is loaded; Yes
-    // runs Save Game. Whatever comes of it, the caller goes on.
-    void AskToSaveCurrentGame();
+    // runs Save Game, and whatever comes of it the caller goes on (TRUE). FALSE
+    // only when the question of a dropped file was cancelled (Escape or its
+    // close button end the drop): the caller stops.
+    BOOL AskToSaveCurrentGame();
     // Shows the game just loaded: its steps and time in the status bar, its
     // position on the board.
     void ShowLoadedGame();

@@ -11,6 +11,7 @@
 #include "framework/MessageBox.h"
 #include "framework/View.h"
 #include "framework/WinApp.h"
+#include "framework/qt/AfxDroppedFiles.h"
 #include "framework/qt/AfxWindow.h"
 
 #include <exception>
@@ -263,5 +264,7 @@ void CDocument::ReportSaveLoadException(const char* lpszPathName, CException* e,
     }
     CString prompt = AfxLoadFrameworkString(promptId);
     prompt.Replace("%1", lpszPathName != nullptr ? lpszPathName : "");
+    // A dropped file that failed is named with the drop's others in one message.
+    if (!bSaving && AfxKeepDroppedFileFailure(lpszPathName, prompt)) return;
     AfxMessageBox(prompt, MB_ICONEXCLAMATION | MB_OK, promptId);
 }

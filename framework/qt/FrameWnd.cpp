@@ -15,6 +15,7 @@
 #include "framework/qt/AfxFirstFrame.h"
 #include "framework/qt/AfxIcon.h"
 #include "framework/qt/AfxString.h"
+#include "framework/qt/AfxDroppedFiles.h"
 #include "framework/qt/AfxWidgets.h"
 
 #include <QAction>
@@ -34,6 +35,7 @@ IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 namespace {
 
 inline constexpr UINT WM_AFX_CLOSEPOSTED = 0x0369;  // a close asked for from inside a handler
+inline constexpr UINT WM_AFX_OPENDROPPED = 0x036A;  // the next dropped file to open
 inline constexpr UINT kHelpCommandBase = 0x10000;   // help context of a command
 inline constexpr UINT kHelpWindowBase = 0x20000;    // help context of a window
 
@@ -337,6 +339,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     AFX_MSGMAP_ENTRY{WM_CLOSE, 0, 0, 0, &afx::ThunkVoid<&CFrameWnd::OnClose>},
     AFX_MSGMAP_ENTRY{WM_DROPFILES, 0, 0, 0, &ThunkWParamLParam<&CFrameWnd::OnDropFiles>},
     afx::OnMessage<WM_AFX_CLOSEPOSTED, &CFrameWnd::OnClosePosted>(),
+    afx::OnMessage<WM_AFX_OPENDROPPED, &CFrameWnd::OnOpenDropped>(),
     afx::OnCommand<ID_VIEW_TOOLBAR, &CFrameWnd::OnViewToolBar>(),
     afx::OnUpdateCommand<ID_VIEW_TOOLBAR, &CFrameWnd::OnUpdateViewToolBar>(),
     afx::OnCommand<ID_VIEW_STATUS_BAR, &CFrameWnd::OnViewStatusBar>(),
@@ -514,11 +517,15 @@ void CFrameWnd::OnClose() {
 void CFrameWnd::OnDropFiles(WPARAM hDropInfo, LPARAM) {
     const auto* drop = reinterpret_cast<const AfxDropFiles*>(hDropInfo);
     if (drop == nullptr) return;
-    const std::vector<CString> files = drop->files;
     BringWindowToTop();
-    // One after the other: the last one dropped stays open.
-    for (const CString& file : files)
-        if (CWinApp* app = AfxGetApp()) app->OpenDocumentFile(file);
+    // One after the other, each from the event loop once the drop event has
+    // returned: the drag source has its answer now. The last one stays open.
+    if (AfxQueueDroppedFiles(drop->files)) PostMessage(WM_AFX_OPENDROPPED);
+}
+
+LRESULT CFrameWnd::OnOpenDropped(WPARAM, LPARAM) {
+    if (AfxOpenNextDroppedFile()) PostMessage(WM_AFX_OPENDROPPED);
+    return 0;
 }
 
 void CFrameWnd::OnViewToolBar() {

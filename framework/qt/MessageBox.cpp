@@ -3,11 +3,13 @@
 #include "framework/Defs.h"
 #include "framework/FrameworkStrings.h"
 #include "framework/WinApp.h"
+#include "framework/qt/AfxDroppedFiles.h"
 #include "framework/qt/AfxPlacement.h"
 #include "framework/qt/AfxString.h"
 #include "framework/qt/AfxWindow.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QMessageBox>
 
 int AfxMessageBox(const char* lpszText, UINT nType, UINT nIDHelp) {
@@ -40,14 +42,26 @@ int AfxMessageBox(const char* lpszText, UINT nType, UINT nIDHelp) {
     box.setTextFormat(Qt::PlainText);
     box.setWindowFlags(AfxFixedDialogFlags());
     box.setProperty("helpContext", nIDHelp);
-    if (buttonType == MB_YESNO) box.setEscapeButton(QMessageBox::NoButton);
-    switch (box.exec()) {
-    case QMessageBox::Ok: return IDOK;
-    case QMessageBox::Yes: return IDYES;
-    case QMessageBox::No: return IDNO;
-    case QMessageBox::Cancel: return IDCANCEL;
-    default: return buttonType == MB_OK ? IDOK : IDCANCEL;
+    // While a dropped file opens, Escape and the close button of a Yes/No
+    // question answer Cancel, which ends the drop; the question still shows
+    // only its Yes and No.
+    const bool dropQuestion = buttonType == MB_YESNO && AfxOpeningDroppedFile();
+    if (dropQuestion) {
+        QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+        cancel->hide();
+        box.setEscapeButton(cancel);
+    } else if (buttonType == MB_YESNO) {
+        box.setEscapeButton(QMessageBox::NoButton);
     }
+    int result = buttonType == MB_OK ? IDOK : IDCANCEL;
+    switch (box.exec()) {
+    case QMessageBox::Ok: result = IDOK; break;
+    case QMessageBox::Yes: result = IDYES; break;
+    case QMessageBox::No: result = IDNO; break;
+    default: break;
+    }
+    if (result == IDCANCEL && AfxOpeningDroppedFile()) AfxEndDrop();
+    return result;
 }
 
 int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp) {

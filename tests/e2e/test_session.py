@@ -1,6 +1,6 @@
 """End-to-end tests of the game among what the system does to a session: signals that
 end it (a logout, a shutdown, Ctrl+C), a limit on the size of files it writes, odd
-files where the desktop registration reads.
+files where the desktop registration reads, many files dropped at once.
 
 Run as: python3 -m unittest test_session  (TOLVEX_PROGRAM names the built program).
 """
@@ -8,6 +8,7 @@ Run as: python3 -m unittest test_session  (TOLVEX_PROGRAM names the built progra
 import os
 import signal
 import stat
+import subprocess
 import sys
 import time
 import unittest
@@ -20,6 +21,7 @@ from board import Board  # noqa: E402
 from xsession import XSession  # noqa: E402
 
 PROGRAM = os.path.abspath(test_game.PROGRAM)
+XDND_DROP = os.environ.get("TOLVEX_XDND_DROP")  # the drag source, tests/e2e/xdnd_drop.cpp
 
 
 def wait_until(condition, timeout=10, what="the condition"):
@@ -201,6 +203,98 @@ class MimeFolder(SessionTestCase):
                 except OSError:
                     pass  # nobody reads it
                 os.remove(os.path.join(packages, name))
+
+
+@unittest.skipUnless(XDND_DROP, "the drag source (TOLVEX_XDND_DROP) is not built")
+class Drops(SessionTestCase):
+    """Files dropped from a drag source through the X server: the source has its answer
+    at once, the files open in turn, Escape or the close button of the save question
+    ends the rest, and the files that cannot be read are named in one message."""
+
+    def games(self, count):
+        """count game files, each with VR0 moved up by one more step than the last."""
+        paths = []
+        for number in range(count):
+            path = self.write_game(f"g{number}.tvx", gamefile.build(gamefile.START, steps=number))
+            paths.append(path)
+        return paths
+
+    def drop(self, main, paths):
+        x, y, w, h = self.x.geometry(main)
+        return subprocess.Popen([XDND_DROP, str(main), str(x + w // 2), str(y + h // 2),
+                                 *("file://" + path for path in paths)],
+                                env=self.x.env, stdout=subprocess.PIPE, text=True)
+
+    def answer_of(self, source):
+        out, _ = source.communicate(timeout=10)
+        return out.split()
+
+    def start_with(self, path):
+        main = self.x.start(path)
+        self.x.wait_window("^" + os.path.basename(path).replace(".", r"\.") + " - Tolvex$")
+        return main
+
+    def test_the_source_has_its_answer_at_once_and_the_files_open_in_turn(self):
+        g0, g1, g2 = self.games(3)
+        main = self.start_with(g0)
+        source = self.drop(main, [g1, g2])
+        question = self.x.wait_window("^Tolvex$")  # g1's "Do you want to save current game?"
+        self.assertEqual(self.answer_of(source), ["accepted", "finished"])
+        self.assertEqual(self.x.windows("^Tolvex$"), [question])  # still waiting for the player
+        self.x.focus(question)
+        self.x.key("n")
+        self.x.wait_window(r"^g1\.tvx - Tolvex$")
+        question = self.x.wait_window("^Tolvex$")  # g2's
+        self.x.focus(question)
+        self.x.key("n")
+        self.x.wait_window(r"^g2\.tvx - Tolvex$")
+        self.move_a_piece(main)
+
+    def assert_drop_ended(self, main, first):
+        """The question went, nothing after it opened, and the board plays."""
+        self.x.wait_window("^Tolvex$", gone=True)
+        self.move_a_piece(main)
+        self.assertEqual(self.x.windows("^Tolvex$"), [])
+        self.assertEqual(self.x.window_name(main), os.path.basename(first) + " - Tolvex")
+
+    def test_escape_in_the_save_question_ends_the_rest_of_the_drop(self):
+        g0, *dropped = self.games(4)
+        main = self.start_with(g0)
+        source = self.drop(main, dropped)
+        question = self.x.wait_window("^Tolvex$")
+        self.assertEqual(self.answer_of(source), ["accepted", "finished"])
+        self.x.focus(question)
+        self.x.key("Escape")
+        self.assert_drop_ended(main, g0)
+
+    def test_the_close_button_of_the_save_question_ends_the_rest_of_the_drop(self):
+        self.x.close()
+        self.x = XSession(PROGRAM, window_manager=True)
+        g0, *dropped = self.games(3)
+        main = self.start_with(g0)
+        source = self.drop(main, dropped)
+        question = self.x.wait_window("^Tolvex$")
+        self.assertEqual(self.answer_of(source), ["accepted", "finished"])
+        self.x.focus(question)
+        self.x.key("alt+F4")  # openbox closes the active window
+        self.assert_drop_ended(main, g0)
+
+    def test_files_that_cannot_be_read_are_named_in_one_message(self):
+        damaged = self.write_game("damaged.tvx", b"not a game")
+        missing = [os.path.join(self.x.home, f"missing{n}.tvx") for n in range(3)]
+        main = self.x.start()
+        source = self.drop(main, [missing[0], damaged, *missing[1:]])
+        self.assertEqual(self.answer_of(source), ["accepted", "finished"])
+        box = self.x.wait_window("^Tolvex$")
+        self.x.focus(box)
+        self.x.key("Return")
+        self.x.wait_window("^Tolvex$", gone=True)
+        # No second message: New Game comes at once, and input works.
+        self.x.focus(main)
+        self.x.key("ctrl+n")
+        self.x.wait_window("^New - Tolvex$")
+        self.assertEqual(self.x.windows("^Tolvex$"), [])
+        self.move_a_piece(main)
 
 
 if __name__ == "__main__":

@@ -331,28 +331,99 @@ TEST_F(DocumentAppTest, FileDialogsUseTheNameAsTypedAndAskBeforeReplacing) {
     }
 }
 
-TEST_F(DocumentAppTest, DroppedFilesOpenOneAfterTheOther) {
+// Drops the files on the frame as the window system would; true when it was taken.
+bool DropFiles(QWidget* w, const std::vector<std::filesystem::path>& files) {
+    QMimeData mime;
+    QList<QUrl> urls;
+    for (const auto& file : files) urls.push_back(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+    mime.setUrls(urls);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &drop);
+    return drop.isAccepted();
+}
+
+TEST_F(DocumentAppTest, DroppedFilesOpenOneAfterTheOtherOnceTheDropHasReturned) {
     const auto a = testDir / "a.tst", b = testDir / "b.tst";
     WriteAll(a, std::string(4, '\1'));
     WriteAll(b, std::string(4, '\2'));
-    QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(a.string())), QUrl::fromLocalFile(QString::fromStdString(b.string()))});
     QWidget* w = WidgetOf(Frame());
-
-    QDragEnterEvent refused(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &refused);
-    EXPECT_FALSE(refused.isAccepted());
+    EXPECT_FALSE(DropFiles(w, {a, b}));  // refused until the frame takes files
 
     Frame().DragAcceptFiles(TRUE);
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &drop);
+    ASSERT_TRUE(DropFiles(w, {a, b}));
+    // The drop event has returned (the drag source has its answer): nothing opened yet.
+    EXPECT_EQ(Doc().GetPathName().str(), "");
+    AfxPumpMessages();
     EXPECT_EQ(Doc().GetPathName().str(), b.string());
     EXPECT_EQ(Doc().value, 0x02020202);
     ASSERT_EQ(App().m_pRecentFileList->GetCount(), 2);
     EXPECT_EQ((*App().m_pRecentFileList)[1].str(), a.string());
+}
+
+// Every file of the drop that cannot be opened is named in one message when
+// the drop is done; one such file keeps its own message.
+TEST_F(DocumentAppTest, DroppedFilesThatCannotBeOpenedAreReportedInOneMessage) {
+    const auto good = testDir / "good.tst", folder = testDir / "folder.tst";
+    WriteAll(good, std::string(4, '\3'));
+    std::filesystem::create_directory(folder);
+    std::vector<std::filesystem::path> missing;
+    for (int i = 0; i < 12; ++i) missing.push_back(testDir / ("missing" + std::to_string(i) + ".tst"));
+    Frame().DragAcceptFiles(TRUE);
+
+    std::vector<std::filesystem::path> dropped = {missing[0], good, folder};
+    dropped.insert(dropped.end(), missing.begin() + 1, missing.end());
+    CBox box;
+    answers->Expect(Capture(box, QMessageBox::Ok));
+    ASSERT_TRUE(DropFiles(WidgetOf(Frame()), dropped));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers->AllAnswered(); }, 10000));
+    AfxPumpMessages();
+    EXPECT_EQ(answers->Unexpected(), 0);  // one message, not one a file
+    EXPECT_EQ(Doc().GetPathName().str(), good.string());
+    EXPECT_TRUE(box.text.startsWith("These dropped files could not be opened:\n\n")) << box.text.toStdString();
+    // The first ten failures by name, in the order dropped, the rest counted.
+    const QStringList lines = box.text.split('\n');
+    ASSERT_EQ(lines.size(), 2 + 10 + 1) << box.text.toStdString();
+    EXPECT_EQ(lines[2].toStdString(), missing[0].string());
+    EXPECT_EQ(lines[3].toStdString(), folder.string());
+    EXPECT_EQ(lines[11].toStdString(), missing[8].string());
+    EXPECT_EQ(lines[12], "and 3 more.");
+    EXPECT_EQ(box.icon, QMessageBox::Warning);
+
+    CBox single;
+    answers->Expect(Capture(single, QMessageBox::Ok));
+    ASSERT_TRUE(DropFiles(WidgetOf(Frame()), {missing[0]}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers->AllAnswered(); }, 10000));
+    EXPECT_TRUE(single.text.contains("Cannot find this file.")) << single.text.toStdString();
+    EXPECT_TRUE(single.text.contains(QString::fromStdString(missing[0].string())));
+}
+
+// Cancel in a question a dropped file asks ends the drop: neither that file
+// nor the ones after it open, and the next drop starts afresh.
+TEST_F(DocumentAppTest, ACancelledQuestionEndsTheRestOfTheDrop) {
+    const auto a = testDir / "a.tst", b = testDir / "b.tst", c = testDir / "c.tst";
+    WriteAll(a, std::string(4, '\1'));
+    WriteAll(b, std::string(4, '\2'));
+    WriteAll(c, std::string(4, '\3'));
+    Frame().DragAcceptFiles(TRUE);
+    Doc().SetModifiedFlag();  // "Save changes to ...?" before each open
+    CBox question;
+    answers->Expect(Capture(question, QMessageBox::Cancel));
+    ASSERT_TRUE(DropFiles(WidgetOf(Frame()), {a, b, c}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers->AllAnswered(); }, 10000));
+    AfxPumpMessages();  // what else the drop would do
+    EXPECT_EQ(answers->Unexpected(), 0);
+    EXPECT_TRUE(question.text.startsWith("Save changes to")) << question.text.toStdString();
+    EXPECT_EQ(Doc().GetPathName().str(), "");
+    EXPECT_TRUE(Doc().IsModified());
+
+    answers->Expect(Capture(question, QMessageBox::No));
+    ASSERT_TRUE(DropFiles(WidgetOf(Frame()), {c}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers->AllAnswered(); }, 10000));
+    AfxPumpMessages();
+    EXPECT_EQ(Doc().GetPathName().str(), c.string());
 }
 
 TEST_F(DocumentAppTest, TheDocumentTypeIsRegisteredWithTheDesktopOnce) {

@@ -3,6 +3,7 @@
 // through a drop, and opens.
 #include "framework/FileDialog.h"
 #include "framework/qt/AfxNativePath.h"
+#include "framework/qt/WidgetAccess.h"
 #include "tests/framework/gui/FrameworkFixture.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,7 @@ TEST_F(FileNamesTest, ALatin1NameOpensThroughTheFileDialogAndADrop) {
     QApplication::sendEvent(w, &enter);
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &drop);
+    AfxPumpMessages();  // a dropped file opens once the drop event has returned
     EXPECT_EQ(Doc().GetPathName().str(), other.string());
     EXPECT_EQ(Doc().value, 0x04040404);
 }
