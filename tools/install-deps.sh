@@ -21,6 +21,7 @@ TEST_PACKAGES=(
   gettext                                       # the check that every text is translated
   xvfb xauth xdotool x11-utils imagemagick      # end-to-end tests under X
   openbox                                       # a window manager for them
+  dbus-daemon                                   # a session bus of their own
   weston                                        # a headless Wayland compositor
   python3 libx11-dev                            # end-to-end driver, start-up watcher
   libxtst-dev libxdamage-dev                    # input latency through the X server (bench)

@@ -6,11 +6,11 @@ Run as: python3 -m unittest test_session  (TOLVEX_PROGRAM names the built progra
 """
 
 import os
+import re
 import signal
 import stat
 import subprocess
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -18,21 +18,10 @@ sys.path.insert(0, os.path.dirname(__file__))
 import gamefile  # noqa: E402
 import test_game  # noqa: E402
 from board import Board  # noqa: E402
-from xsession import XSession  # noqa: E402
+from xsession import XSession, wait_until  # noqa: E402
 
 PROGRAM = os.path.abspath(test_game.PROGRAM)
 XDND_DROP = os.environ.get("TOLVEX_XDND_DROP")  # the drag source, tests/e2e/xdnd_drop.cpp
-
-
-def wait_until(condition, timeout=10, what="the condition"):
-    """Polls condition() until it is true; its last value is returned."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise TimeoutError(f"{what} did not come within {timeout} s")
 
 
 def files_below(folder):
@@ -50,16 +39,6 @@ class SessionTestCase(test_game.GameTestCase):
             return ""
         with open(path, "rb") as f:
             return f.read().decode(errors="replace")
-
-    def game_windows(self):
-        out = self.x.xdotool("search", "--onlyvisible", "--pid", self.x.game.pid, check=False)
-        return set(out.split())
-
-    def open_menu(self, key):
-        """Alt+key, and the menu once its popup window shows."""
-        before = self.game_windows()
-        self.x.key("alt+" + key)
-        wait_until(lambda: self.game_windows() - before, what="the menu")
 
     def move_a_piece(self, main):
         """VR0 up one cell into the free corner (0, 0), seen on the screen."""
@@ -80,8 +59,7 @@ class Signals(SessionTestCase):
     the game file as it was, status 0; also while a dialog is up."""
 
     def open_about(self, main):
-        self.open_menu("h")
-        self.x.key("a")
+        self.x.menu_command(main, "alt+h", "a")
         return self.x.wait_window("^About Tolvex Puzzle$")
 
     def open_file_dialog(self, main):
@@ -153,9 +131,7 @@ class FileSizeLimit(SessionTestCase):
         wait_until(lambda: os.path.isdir(packages), what="the registration's folder")
         self.new_game(main)
         target = os.path.join(self.x.home, "limited.tvx")
-        self.x.focus(main)
-        self.open_menu("f")
-        self.x.key("s")
+        self.x.menu_command(main, "alt+f", "s")
         dialog = self.x.wait_window("Save")
         self.x.focus(dialog)
         self.x.key("ctrl+a")
@@ -203,6 +179,35 @@ class MimeFolder(SessionTestCase):
                 except OSError:
                     pass  # nobody reads it
                 os.remove(os.path.join(packages, name))
+
+
+class SessionBus(SessionTestCase):
+    """Each session has a D-Bus session bus of its own, as a desktop has: the game
+    talks to it, so the system's D-Bus library never starts one of its own (which
+    writes below ~/.dbus and leaves a daemon behind)."""
+
+    def bus_call(self, method, *args):
+        return subprocess.run(["dbus-send", "--bus=" + self.x.bus.address, "--print-reply",
+                               "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                               "org.freedesktop.DBus." + method, *args],
+                              capture_output=True, text=True, timeout=20).stdout
+
+    def bus_clients(self):
+        names = re.findall(r'string "(:[0-9.]+)"', self.bus_call("ListNames"))
+        pids = set()
+        for name in names:
+            reply = self.bus_call("GetConnectionUnixProcessID", "string:" + name)
+            if "uint32" in reply:
+                pids.add(int(reply.split()[-1]))
+        return pids
+
+    def test_the_game_talks_to_its_sessions_own_bus(self):
+        main = self.x.start()
+        wait_until(lambda: self.x.game.pid in self.bus_clients(), what="the game on the session's bus")
+        self.new_game(main)
+        self.x.game.send_signal(signal.SIGTERM)
+        self.assertEqual(self.x.wait_exit(), 0)
+        self.assertFalse(os.path.exists(os.path.join(self.x.home, ".dbus")))
 
 
 @unittest.skipUnless(XDND_DROP, "the drag source (TOLVEX_XDND_DROP) is not built")

@@ -18,7 +18,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 
-from xsession import Screen  # noqa: E402
+from xsession import Screen, SessionBus  # noqa: E402
 
 PROGRAM = os.path.abspath(os.environ.get("TOLVEX_PROGRAM", "build/shell/tolvex"))
 GUI_TESTS = [pair.split("|", 1) for pair in os.environ.get("TOLVEX_WAYLAND_GUI_TESTS", "").split(",") if pair]
@@ -37,6 +37,8 @@ class Wayland(unittest.TestCase):
         self.env.update(HOME=self.home, XDG_RUNTIME_DIR=self.runtime,
                         XDG_CONFIG_HOME=os.path.join(self.home, "config"),
                         XDG_DATA_HOME=os.path.join(self.home, "data"))
+        self.bus = SessionBus()  # as a desktop has one
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.bus.address
         self.weston_log = open(os.path.join(self.home, "weston.log"), "wb")
         # --debug lets weston-screenshooter take pictures of the screen.
         self.weston = subprocess.Popen(
@@ -62,6 +64,7 @@ class Wayland(unittest.TestCase):
             self.weston.kill()
             self.weston.wait()
         self.weston_log.close()
+        self.bus.stop()
         shutil.rmtree(self.home, ignore_errors=True)
 
     def log_text(self, name):

@@ -1,8 +1,8 @@
 """A private X server with the game in it, driven with real X input.
 
-Each test starts its own Xvfb (no window manager), points HOME and the XDG folders at
-a temporary folder, runs the built program there and talks to it with xdotool. Screens
-are read with ImageMagick's import as raw PPM.
+Each test starts its own Xvfb (no window manager) and D-Bus session bus, points HOME
+and the XDG folders at a temporary folder, runs the built program there and talks to
+it with xdotool. Screens are read with ImageMagick's import as raw PPM.
 
 A test never waits by the clock: it waits for what it needs (a window, a title, an
 open menu, a file's bytes, the cells on the screen) with wait_until(), which fails
@@ -80,6 +80,47 @@ class Screen:
         return b"".join(rows)
 
 
+class SessionBus:
+    """A D-Bus session bus of one game session's own, as a desktop has one. Without a
+    session bus the system's D-Bus library may start one itself on Qt's first call
+    (dbus-launch, where dbus-x11 is installed), writing ~/.dbus/session-bus/ and
+    leaving a daemon behind. This bus offers no services to start; its socket and
+    configuration lie outside the session's home, and stop() ends it."""
+
+    CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path={socket}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
+
+    def __init__(self):
+        self.folder = tempfile.mkdtemp(prefix="tolvex-e2e-bus-")
+        config = os.path.join(self.folder, "session.conf")
+        with open(config, "w") as f:
+            f.write(self.CONFIG.format(socket=os.path.join(self.folder, "bus")))
+        self.daemon = subprocess.Popen(["dbus-daemon", "--config-file", config, "--nofork", "--print-address=1"],
+                                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.address = self.daemon.stdout.readline().strip()  # once it listens
+        if not self.address:
+            self.stop()
+            raise RuntimeError("the session's dbus-daemon did not start")
+
+    def stop(self):
+        if self.daemon.poll() is None:
+            self.daemon.terminate()
+        self.daemon.wait()
+        self.daemon.stdout.close()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
 class XSession:
     def __init__(self, program, width=1024, height=768, window_manager=False, env=None):
         self.program = program
@@ -95,6 +136,8 @@ class XSession:
                         QT_QPA_PLATFORM="xcb")
         for sub in ("config", "data", "runtime"):
             os.makedirs(os.path.join(self.home, sub), mode=0o700)
+        self.bus = SessionBus()
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.bus.address
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24",
@@ -148,6 +191,7 @@ class XSession:
             self.wm.wait()
         self.xvfb.kill()
         self.xvfb.wait()
+        self.bus.stop()
         shutil.rmtree(self.home, ignore_errors=True)
 
     # --- X helpers ----------------------------------------------------------
