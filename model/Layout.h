@@ -37,6 +37,12 @@ public:
     // 0 is occupied, any other value free.
     static int m_grid[BOARD_CELLS];
 
+    // Cell (x, y) of that grid: its raw value (a free cell holds 1, or the
+    // nonzero value a game file gave it), whether it is free, and a new value.
+    static int GetCell(int nX, int nY) { return m_grid[CellIndex(nX, nY)]; }
+    static BOOL IsCellFree(int nX, int nY) { return m_grid[CellIndex(nX, nY)] != 0; }
+    static void SetCell(int nX, int nY, int nValue) { m_grid[CellIndex(nX, nY)] = nValue; }
+
 private:
     // The members in list order: the ten places of m_pieceList.
     std::array<CPiece*, LAYOUT_PIECES> Places();

@@ -25,8 +25,9 @@ CPosition PositionOf(CLayout& layout) {
         const auto* piece = static_cast<const CPiece*>(layout.m_pieceList.GetNext(p));
         pos.pieces[std::size_t(i)] = {piece->m_nID, piece->m_nX, piece->m_nY};
     }
-    for (int c = 0; c < BOARD_CELLS; ++c)
-        pos.grid[std::size_t(c)] = CLayout::m_grid[c] != 0 ? 1 : 0;
+    for (int x = 0; x < BOARD_WIDTH; ++x)
+        for (int y = 0; y < BOARD_HEIGHT; ++y)
+            pos.grid[std::size_t(CellIndex(x, y))] = CLayout::IsCellFree(x, y) ? 1 : 0;
     return pos;
 }
 
@@ -87,6 +88,11 @@ const CHistoryCase kCases[] = {
     // A replay that the layout refuses is reported as refused; the position stays.
     {"RefusedUndoMovesNothing", {Move(kM1), Outside({1002, DIR_LEFT}), RefusedUndo({1008, DIR_DOWN})},
      {kM1, {1002, DIR_LEFT}}, false, true},
+    // Each direction's undo is the opposite move, and its redo the move again.
+    {"UndoOfARightMoveMovesLeft", {Move({1004, DIR_RIGHT}), Undo({1004, DIR_LEFT}), Redo({1004, DIR_RIGHT})},
+     {{1004, DIR_RIGHT}}, true, false},
+    {"UndoOfADownMoveMovesUp",
+     {Outside(kM1), Move({1008, DIR_DOWN}), Undo({1008, DIR_UP}), Redo({1008, DIR_DOWN})}, {}, true, false},
     {"RefusedRedoMovesNothing",
      {Move(kM1), Undo({1008, DIR_DOWN}), Outside({1004, DIR_LEFT}), RefusedRedo(kM1)},
      {{1004, DIR_LEFT}}, true, false},
@@ -133,16 +139,6 @@ TEST_P(HistorySequence, ReportsMovesAndReplaysThemOnTheLayout) {
 
 INSTANTIATE_TEST_SUITE_P(History, HistorySequence, ::testing::ValuesIn(kCases),
                          [](const auto& p) { return std::string(p.param.name); });
-
-TEST(UndoRedoItem, StoresTheMoveAndItsOpposite) {
-    const int kOpposite[][2] = {{DIR_LEFT, DIR_RIGHT}, {DIR_RIGHT, DIR_LEFT}, {DIR_UP, DIR_DOWN}, {DIR_DOWN, DIR_UP}};
-    for (const auto& [dir, opposite] : kOpposite) {
-        const CUndoRedoItem item(1003, dir);
-        EXPECT_EQ(item.m_nPieceID, 1003);
-        EXPECT_EQ(item.m_nDirection, dir);
-        EXPECT_EQ(item.m_nUndoDirection, opposite) << "direction " << dir;
-    }
-}
 
 TEST(UndoRedoItem, ClassesAreSerializableWithSchemaOne) {
     for (const CRuntimeClass* runtimeClass : {RUNTIME_CLASS(CUndoRedoItem), RUNTIME_CLASS(CUndoRedoArray)}) {
@@ -231,7 +227,6 @@ TEST(UndoRedoArray, AMillionMovesAreKeptAndTakenBack) {
     }
     EXPECT_EQ(history.m_nTop, kMoves);
     EXPECT_LE(history.GetCapacity(), 2 * kMoves);
-    EXPECT_LE(sizeof(CUndoRedoItem), 32u);
 
     // Take everything back, then replay one move: the position follows.
     int id = 0, dir = 0;

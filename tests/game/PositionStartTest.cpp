@@ -46,7 +46,7 @@ TEST_F(GameTest, AGameFromAPositionStartsAsAPuzzleDoes) {
     EXPECT_EQ(CSolver::Get().GetDistance(CPosition::FromLayout(Doc().m_layout)), 127);
     for (int y = 0; y < BOARD_HEIGHT; ++y)
         for (int x = 0; x < BOARD_WIDTH; ++x)
-            EXPECT_EQ(CLayout::m_grid[CellIndex(x, y)] != 0, kHardest[5 * y + x] == '.') << x << "," << y;
+            EXPECT_EQ(bool(CLayout::IsCellFree(x, y)), kHardest[5 * y + x] == '.') << x << "," << y;
     EXPECT_EQ(TakeHints(), std::vector<CHintRecord>{WholeHint()});
     EXPECT_EQ(Doc().m_nSteps, 0);
     EXPECT_STREQ(StepsPane(), "Steps: 0");

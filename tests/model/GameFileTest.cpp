@@ -151,7 +151,8 @@ TEST_F(GameFileTest, AcceptsAnyNonzeroFreeValueAndPermutedIds) {
     PutInt(bytes, 12, 1000);         // SS0 and SS1 swap ids
     PutInt(bytes, 24, 1003);
     EXPECT_EQ(LoadGame(layout, defaultTrailer, bytes), CArchiveException::none);
-    EXPECT_EQ(CLayout::m_grid[CellIndex(0, 0)], 2);
+    EXPECT_EQ(CLayout::GetCell(0, 0), 2);
+    EXPECT_TRUE(CLayout::IsCellFree(3, 0));
     EXPECT_EQ(layout.m_smallSqure[0].m_nID, 1000);
     EXPECT_EQ(layout.m_smallSqure[1].m_nID, 1003);
 }

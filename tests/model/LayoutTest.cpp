@@ -8,7 +8,7 @@ namespace {
 using namespace model_test;
 
 TEST(Layout, StartsInTheStartingPosition) {
-    CLayout::m_grid[7] = 5;  // construction resets the class-wide grid
+    CLayout::SetCell(1, 2, 5);  // construction resets the class-wide grid
     CLayout layout;
     EXPECT_EQ(layout.m_bWon, 0);
     EXPECT_EQ(layout.m_bigSqure.m_bOut, 0);

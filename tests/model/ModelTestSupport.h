@@ -17,13 +17,20 @@ namespace model_test {
 using Bytes = std::vector<BYTE>;
 using Grid = std::array<int, BOARD_CELLS>;
 
+// The class-wide grid, cell (x, y) at CellIndex(x, y), through the layout's cells.
 inline Grid GridNow() {
     Grid grid;
-    std::copy(std::begin(CLayout::m_grid), std::end(CLayout::m_grid), grid.begin());
+    for (int x = 0; x < BOARD_WIDTH; ++x)
+        for (int y = 0; y < BOARD_HEIGHT; ++y)
+            grid[std::size_t(CellIndex(x, y))] = CLayout::GetCell(x, y);
     return grid;
 }
 
-inline void SetGrid(const Grid& grid) { std::copy(grid.begin(), grid.end(), std::begin(CLayout::m_grid)); }
+inline void SetGrid(const Grid& grid) {
+    for (int x = 0; x < BOARD_WIDTH; ++x)
+        for (int y = 0; y < BOARD_HEIGHT; ++y)
+            CLayout::SetCell(x, y, grid[std::size_t(CellIndex(x, y))]);
+}
 
 struct Place {
     int id;

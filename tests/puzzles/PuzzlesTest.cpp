@@ -196,7 +196,7 @@ TEST_F(PuzzlesTest, AChosenPuzzleStartsWithExactlyItsPositionTheCounterAndClockA
     for (int x = 0; x < BOARD_WIDTH; ++x)
         for (int y = 0; y < BOARD_HEIGHT; ++y) {
             const char cell = puzzle.pszRows[5 * y + x];
-            EXPECT_EQ(CLayout::m_grid[CellIndex(x, y)] != 0, cell == '.') << x << "," << y;
+            EXPECT_EQ(bool(CLayout::IsCellFree(x, y)), cell == '.') << x << "," << y;
         }
     // Each button stands on its piece's cells.
     const CBoardGeometry& g = boardView->GetGeometry();

@@ -81,7 +81,11 @@ protected:
             const CPiece* p = PieceAt(i);
             image[i] = {p->m_nID, p->m_nX, p->m_nY, p->m_nWidth, p->m_nHeight};
         }
-        if (!IsValidGameImage(image, CLayout::m_grid)) {
+        int grid[BOARD_CELLS];
+        for (int x = 0; x < BOARD_WIDTH; ++x)
+            for (int y = 0; y < BOARD_HEIGHT; ++y)
+                grid[CellIndex(x, y)] = CLayout::GetCell(x, y);
+        if (!IsValidGameImage(image, grid)) {
             ADD_FAILURE() << "step " << step << ": the grid does not match the pieces";
             return false;
         }
@@ -108,8 +112,9 @@ protected:
     template <class Pick>
     const CPiece* BesideAFreeCell(Pick& pick) {
         std::vector<int> free;
-        for (int i = 0; i < BOARD_CELLS; ++i)
-            if (CLayout::m_grid[i] != 0) free.push_back(i);
+        for (int x = 0; x < BOARD_WIDTH; ++x)
+            for (int y = 0; y < BOARD_HEIGHT; ++y)
+                if (CLayout::IsCellFree(x, y)) free.push_back(CellIndex(x, y));
         const int cell = free[std::size_t(pick(int(free.size())))];
         const int cx = cell / BOARD_HEIGHT, cy = cell % BOARD_HEIGHT;
         std::vector<const CPiece*> beside;

@@ -14,7 +14,9 @@ GameState StateOf(const CTolvexDoc& doc) {
         const auto* p = static_cast<const CPiece*>(doc.m_layout.m_pieceList.GetNext(pos));
         s.pieces.insert(s.pieces.end(), {p->m_nID, p->m_nX, p->m_nY});
     }
-    s.grid.assign(std::begin(CLayout::m_grid), std::end(CLayout::m_grid));
+    for (int x = 0; x < BOARD_WIDTH; ++x)  // the grid in its own order, CellIndex(x, y)
+        for (int y = 0; y < BOARD_HEIGHT; ++y)
+            s.grid.push_back(CLayout::GetCell(x, y));
     return s;
 }
 
