@@ -66,20 +66,24 @@ def make_tree(root, rel_file, text):
         f.write(text)
 
 
+def assert_cases(test, check_tree, cases):
+    """Each case's file alone in a tree, through the check: no fault, or the
+    faults with the case's words (a tuple of them for one line's several), in
+    order, each named by the file."""
+    for rel_file, text, fault in cases:
+        with test.subTest(file=rel_file, text=text), tempfile.TemporaryDirectory() as root:
+            make_tree(root, rel_file, text)
+            faults = check_tree(root)
+            expected = () if fault is None else fault if isinstance(fault, tuple) else (fault,)
+            test.assertEqual(len(faults), len(expected), faults)
+            for words, found in zip(expected, faults):
+                test.assertIn(words, found)
+                test.assertTrue(found.startswith(rel_file + ":"), found)
+
+
 class CheckLayersTest(unittest.TestCase):
     def test_cases(self):
-        for rel_file, text, fault in CASES:
-            with self.subTest(file=rel_file, text=text), tempfile.TemporaryDirectory() as root:
-                make_tree(root, rel_file, text)
-                faults = check_layers.check_tree(root)
-                if fault is None:
-                    self.assertEqual(faults, [])
-                else:
-                    expected = fault if isinstance(fault, tuple) else (fault,)
-                    self.assertEqual(len(faults), len(expected), faults)
-                    for words, found in zip(expected, faults):
-                        self.assertIn(words, found)
-                        self.assertTrue(found.startswith(rel_file + ":"), found)
+        assert_cases(self, check_layers.check_tree, CASES)
 
     def test_fault_names_the_line(self):
         with tempfile.TemporaryDirectory() as root:

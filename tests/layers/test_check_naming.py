@@ -9,7 +9,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 import check_naming  # noqa: E402
-from test_check_layers import make_tree  # noqa: E402
+from test_check_layers import assert_cases, make_tree  # noqa: E402
 
 # (file, its text, the fault's words, or None when the file is fine)
 CASES = [
@@ -64,16 +64,7 @@ CASES = [
 
 class CheckNamingTest(unittest.TestCase):
     def test_cases(self):
-        for rel_file, text, fault in CASES:
-            with self.subTest(file=rel_file, text=text), tempfile.TemporaryDirectory() as root:
-                make_tree(root, rel_file, text)
-                faults = check_naming.check_tree(root)
-                if fault is None:
-                    self.assertEqual(faults, [])
-                else:
-                    self.assertEqual(len(faults), 1, faults)
-                    self.assertIn(fault, faults[0])
-                    self.assertTrue(faults[0].startswith(rel_file + ":"), faults[0])
+        assert_cases(self, check_naming.check_tree, CASES)
 
     def test_fault_names_the_line(self):
         with tempfile.TemporaryDirectory() as root:
