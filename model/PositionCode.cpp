@@ -140,11 +140,10 @@ CString PositionCodeMessage(const CCodeFault& fault) {
                    fault.strLetter.c_str(), fault.nRow, fault.nColumn);
         break;
     case CCodeFault::ROWS:
-        str.Format(AfxTr("The position code has %d rows; a position has 5 rows of 4 cells, separated by /."),
-                   fault.nCount);
+        str.Format(AfxTr("The position code needs 5 rows of 4 cells, separated by /; it has %d."), fault.nCount);
         break;
     case CCodeFault::ROW_LENGTH:
-        str.Format(AfxTr("Row %d of the position code has %d cells; each row has 4."), fault.nRow, fault.nCount);
+        str.Format(AfxTr("Row %d of the position code needs 4 cells; it has %d."), fault.nRow, fault.nCount);
         break;
     case CCodeFault::PIECE:
         switch (fault.nCode) {

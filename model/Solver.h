@@ -33,6 +33,8 @@ public:
     int GetCount() const { return int(m_keys.size()); }
     CPosition GetPosition(int nIndex) const;  // ids as CPosition::FromRows gives them
     int IndexOf(const CPosition& pos) const;  // -1 unless pos.IsSound()
+    // The key of a position (CPosition::Key), to look at its cells without building it.
+    std::uint64_t GetKeyAt(int nIndex) const { return m_keys[std::size_t(nIndex)]; }
 
     // The least number of steps to the win, or NO_WAY_OUT. A position that
     // is not sound, or whose big square does not carry the big square's id

@@ -30,6 +30,18 @@ constexpr AfxDialogItem kPuzzlesItems[] = {
     {C::button, IDCANCEL, 251, 159, 82, 14, kChild | WS_TABSTOP, AfxText("Cancel"), 0},
 };
 
+// Random Puzzle: the figures a puzzle can have, the presets beside them.
+constexpr AfxDialogItem kRandomPuzzleItems[] = {
+    {C::staticText, IDC_STATIC, 7, 7, 130, 8, kChild | SS_LEFT, AfxText("Least number of steps:"), 0},
+    {C::listView, IDC_RANDOM_LIST, 7, 18, 130, 155, kChild | WS_BORDER | WS_TABSTOP, nullptr, 0},
+    {C::button, IDC_RANDOM_EASY, 145, 18, 64, 14, kChild | WS_TABSTOP, AfxText("&Easy"), 0},
+    {C::button, IDC_RANDOM_MEDIUM, 145, 36, 64, 14, kChild | WS_TABSTOP, AfxText("&Medium"), 0},
+    {C::button, IDC_RANDOM_HARD, 145, 54, 64, 14, kChild | WS_TABSTOP, AfxText("Ha&rd"), 0},
+    {C::button, IDC_RANDOM_HARDEST, 145, 72, 64, 14, kChild | WS_TABSTOP, AfxText("Hardes&t"), 0},
+    {C::button, IDOK, 145, 139, 64, 14, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, AfxText("Play"), 0},
+    {C::button, IDCANCEL, 145, 159, 64, 14, kChild | WS_TABSTOP, AfxText("Cancel"), 0},
+};
+
 // The board: 6 x 7 cells of 40 units, the 4 x 5 board from (40, 40) to
 // (200, 240) with the exit gap between x = 80 and x = 160. The buttons stand
 // in the starting position; the view places them itself at run time.
@@ -67,5 +79,9 @@ void TolvexRegisterDialogs() {
                       AfxDialogTemplate{0, 0, 240, 280, kForm, nullptr, kFont, 8, kBoardItems, std::size(kBoardItems)});
     AfxRegisterDialog(IDD_PUZZLES, AfxDialogTemplate{30, 20, 340, 180, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
                                                      AfxText("Puzzles"), kFont, 8, kPuzzlesItems, std::size(kPuzzlesItems)});
+    AfxRegisterDialog(IDD_RANDOM_PUZZLE,
+                      AfxDialogTemplate{30, 20, 216, 180, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                        AfxText("Random Puzzle"), kFont, 8, kRandomPuzzleItems,
+                                        std::size(kRandomPuzzleItems)});
     AfxRegisterDialog(IDD_LOGO_FORM, AfxDialogTemplate{0, 0, 240, 280, kForm, nullptr, kFont, 8, nullptr, 0});
 }

@@ -17,6 +17,7 @@ constexpr AfxMenuItem kMenu[] = {
     {K::popup, AfxText("&File"), 0, 0},
     {K::item, AfxText("&New Game\tCtrl+N"), ID_FILE_NEWGAME, 0},
     {K::item, AfxText("&Puzzles..."), ID_FILE_PUZZLES, 0},
+    {K::item, AfxText("&Random Puzzle..."), ID_FILE_RANDOMPUZZLE, 0},
     {K::item, AfxText("&Open...\tCtrl+O"), ID_FILE_OPENGAME, 0},
     {K::item, AfxText("&Save\tCtrl+S"), ID_FILE_SAVEGAME, 0},
     {K::separator, nullptr, 0, 0},

@@ -22,6 +22,8 @@ inline constexpr UINT ID_PLAY_HINT = 32778;      // one step along a shortest wa
 inline constexpr UINT ID_PLAY_SOLVE = 32779;     // plays the way out to the end; again: stops
 inline constexpr UINT ID_VIEW_DISTANCE = 32780;  // shows or hides the distance pane
 inline constexpr UINT ID_FILE_PUZZLES = 32785;
+inline constexpr UINT ID_FILE_RANDOMPUZZLE = 32790;  // a puzzle of a chosen least number of steps
+inline constexpr UINT ID_FILE_CONTINUE = 32791;      // the game kept at the last close
 
 // The Puzzles dialog: its column headings, the best-score texts and the row
 // of New Game's starting position.
@@ -31,6 +33,9 @@ inline constexpr UINT IDS_PUZZLES_COLUMN_BEST = 142;
 inline constexpr UINT IDS_PUZZLES_BEST = 143;          // steps (%d), time (%s)
 inline constexpr UINT IDS_PUZZLES_BEST_PERFECT = 144;  // the same for a win in the least steps
 inline constexpr UINT IDS_PUZZLES_NEW_GAME = 145;
+// The Random Puzzle dialog's column headings.
+inline constexpr UINT IDS_RANDOM_COLUMN_LEAST = 150;
+inline constexpr UINT IDS_RANDOM_COLUMN_POSITIONS = 151;
 
 // Status-bar panes (their initial texts are string-table entries).
 inline constexpr UINT ID_INDICATOR_STEPS = 59142;

@@ -9,6 +9,7 @@ inline constexpr UINT IDD_ABOUTBOX = 100;
 inline constexpr UINT IDD_TOLVEX_FORM = 130;  // the board
 inline constexpr UINT IDD_LOGO_FORM = 132;
 inline constexpr UINT IDD_PUZZLES = 140;
+inline constexpr UINT IDD_RANDOM_PUZZLE = 150;
 
 // Pictures. The icon, the toolbar strip and the template string share 128.
 inline constexpr UINT IDB_TOOLBAR = 128;
@@ -46,4 +47,10 @@ inline constexpr UINT IDC_PRODUCT_VERSION = 1013;
 // Puzzles dialog: the list and the drawing of the highlighted puzzle.
 inline constexpr UINT IDC_PUZZLE_LIST = 1021;
 inline constexpr UINT IDC_PUZZLE_PREVIEW = 1022;
+// Random Puzzle dialog: the list of figures and the four presets.
+inline constexpr UINT IDC_RANDOM_LIST = 1040;
+inline constexpr UINT IDC_RANDOM_EASY = 1041;
+inline constexpr UINT IDC_RANDOM_MEDIUM = 1042;
+inline constexpr UINT IDC_RANDOM_HARD = 1043;
+inline constexpr UINT IDC_RANDOM_HARDEST = 1044;
 inline constexpr UINT IDC_STATIC = 0xFFFF;  // a control nobody looks up

@@ -4,16 +4,23 @@
 #include "frame/MainFrame.h"
 #include "framework/DocTemplate.h"
 #include "game/TolvexDoc.h"
+#include "framework/Translation.h"
+#include "model/PositionCode.h"
 #include "model/Puzzles.h"
+#include "model/RandomPuzzle.h"
 #include "res/ResourceIds.h"
 #include "shell/AboutDlg.h"
 #include "shell/PuzzlesDlg.h"
+#include "shell/RandomPuzzleDlg.h"
+
+#include <random>
 
 IMPLEMENT_DYNAMIC(CTolvexApp, CWinApp)
 
 BEGIN_MESSAGE_MAP(CTolvexApp, CWinApp)
     afx::OnCommand<ID_APP_ABOUT, &CTolvexApp::OnAppAbout>(),
     afx::OnCommand<ID_FILE_PUZZLES, &CTolvexApp::OnFilePuzzles>(),
+    afx::OnCommand<ID_FILE_RANDOMPUZZLE, &CTolvexApp::OnFileRandomPuzzle>(),
     // A new, empty document (the logo state). Ctrl+N sends this command, but
     // the document takes it first and starts a new game, as the menu item that
     // shows the key does; this handler serves it only when no document is there.
@@ -56,9 +63,13 @@ void CTolvexApp::OnAppAbout() {
     aboutDlg.DoModal();
 }
 
-void CTolvexApp::OnFilePuzzles() {
+CTolvexDoc* CTolvexApp::GetGameDocument() const {
     auto* pFrame = static_cast<CFrameWnd*>(m_pMainWnd);
-    auto* pDoc = pFrame != nullptr ? static_cast<CTolvexDoc*>(pFrame->GetActiveDocument()) : nullptr;
+    return pFrame != nullptr ? static_cast<CTolvexDoc*>(pFrame->GetActiveDocument()) : nullptr;
+}
+
+void CTolvexApp::OnFilePuzzles() {
+    CTolvexDoc* pDoc = GetGameDocument();
     if (pDoc == nullptr) return;
 
     const BOOL bWasRunning = pDoc->m_bClockRunning;
@@ -70,4 +81,23 @@ void CTolvexApp::OnFilePuzzles() {
     }
     if (dlg.m_pChosen == &StartingPuzzle()) pDoc->OnFileNewGame();
     else pDoc->StartPuzzle(*dlg.m_pChosen);
+}
+
+void CTolvexApp::OnFileRandomPuzzle() {
+    CTolvexDoc* pDoc = GetGameDocument();
+    if (pDoc == nullptr) return;
+
+    const BOOL bWasRunning = pDoc->m_bClockRunning;
+    if (bWasRunning) pDoc->StopTimer();
+    CRandomPuzzleDlg dlg;
+    CPosition pos;
+    static std::mt19937_64 s_engine{std::random_device{}()};
+    if (dlg.DoModal() != IDOK || !ChooseRandomPuzzle(CSolver::Get(), dlg.m_nChosen, s_engine, pos)) {
+        if (bWasRunning) pDoc->StartTimer();
+        return;
+    }
+    // The code in the title, so that the player can pass the puzzle on.
+    CString strTitle;
+    strTitle.Format(AfxTr("Random (least steps: %d): %s"), dlg.m_nChosen, PositionCode(pos).c_str());
+    pDoc->StartFromPosition(pos, strTitle);
 }

@@ -4,6 +4,8 @@
 
 #include "framework/WinApp.h"
 
+class CTolvexDoc;
+
 class CTolvexApp : public CWinApp {
     DECLARE_DYNAMIC(CTolvexApp)
 public:
@@ -17,6 +19,14 @@ public:
     // starting position's row runs New Game). The clock pauses while the
     // dialog is up and goes on when it is cancelled.
     void OnFilePuzzles();
+    // File > Random Puzzle...: the dialog, then a position of the chosen least
+    // number of steps, drawn evenly, starts as Paste Position starts one, its
+    // code in the title. The clock pauses while the dialog is up.
+    void OnFileRandomPuzzle();
+
+private:
+    // The game document of the main frame, or nullptr before there is one.
+    CTolvexDoc* GetGameDocument() const;
 
     DECLARE_MESSAGE_MAP()
 };

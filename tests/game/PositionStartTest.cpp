@@ -124,7 +124,7 @@ TEST_F(GameTest, PasteStartsAGameFromTheClipboardsCode) {
         const char* message;
     } bad[] = {
         {"", "The position code is empty."},
-        {"SSVS/V.vV/vHHv/VBBS", "The position code has 4 rows; a position has 5 rows of 4 cells, separated by /."},
+        {"SSVS/V.vV/vHHv/VBBS", "The position code needs 5 rows of 4 cells, separated by /; it has 4."},
         {"SSVS/V.vV/vHHv/VBBS/vBBS", "Small squares (S): the position code has 5, a position has 4."},
     };
     for (const auto& row : bad) {

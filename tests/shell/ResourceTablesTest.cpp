@@ -33,6 +33,7 @@ TEST_F(ResourceTablesTest, MenuHasTheFourPopupsInOrder) {
         {K::popup, "&File", 0, 0},
         {K::item, "&New Game\tCtrl+N", 32773, 0},
         {K::item, "&Puzzles...", 32785, 0},
+        {K::item, "&Random Puzzle...", 32790, 0},
         {K::item, "&Open...\tCtrl+O", 32774, 0},
         {K::item, "&Save\tCtrl+S", 32775, 0},
         {K::separator, nullptr, 0, 0},
