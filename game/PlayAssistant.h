@@ -65,6 +65,9 @@ public:
     BOOL HasHelped() const { return m_bHelped; }
     // Another game is in play: no help given yet, and a running Solve ends.
     void OnGameLoaded();
+    // A game taken back from the close (File > Continue Last Game) that Hint
+    // or Solve had helped before it was kept.
+    void SetHelped() { m_bHelped = TRUE; }
 
 private:
     // Plays the first step of a shortest way from the position in play.

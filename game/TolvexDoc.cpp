@@ -38,6 +38,8 @@ BEGIN_MESSAGE_MAP(CTolvexDoc, CDocument)
     afx::OnCommand<ID_FILE_SAVEGAME, &CTolvexDoc::OnFileSaveGame>(),
     afx::OnUpdateCommand<ID_FILE_SAVEGAME, &CTolvexDoc::OnUpdateFileSaveGame>(),
     afx::OnCommand<ID_FILE_EXIT, &CTolvexDoc::OnFileExit>(),
+    afx::OnCommand<ID_FILE_CONTINUE, &CTolvexDoc::OnFileContinue>(),
+    afx::OnUpdateCommand<ID_FILE_CONTINUE, &CTolvexDoc::OnUpdateFileContinue>(),
     afx::OnCommand<ID_EDIT_COPY, &CTolvexDoc::OnEditCopy>(),
     afx::OnUpdateCommand<ID_EDIT_COPY, &CTolvexDoc::OnUpdateEditCopy>(),
     afx::OnCommand<ID_EDIT_PASTE, &CTolvexDoc::OnEditPaste>(),
@@ -183,6 +185,7 @@ BOOL CTolvexDoc::StartGameAt(const CPosition& pos, const char* lpszTitle, const 
 
 void CTolvexDoc::BeginGame(const CPuzzle* pPuzzle) {
     m_pPuzzle = pPuzzle;
+    m_bStepsToKeep = FALSE;
     m_assistant.OnGameLoaded();
     ++m_nGameNumber;
 }
@@ -258,6 +261,7 @@ void CTolvexDoc::Redo() {
 }
 
 void CTolvexDoc::ShowCountedMove(int nStepDelta, int nPieceID, int nDirection) {
+    m_bStepsToKeep = TRUE;
     m_nSteps = StepCountAfter(m_nSteps, nStepDelta);
     m_pStatusBar->SetSteps(m_nSteps);
     ShowDistanceToWin();
@@ -325,7 +329,7 @@ void CTolvexDoc::OnFileSaveGame() {
     CFileDialog dlg(FALSE, nullptr, nullptr, kGameFileFlags, AfxTr(kGameFileFilter));
     if (dlg.DoModal() == IDOK) {
         // The framework reports a failure; the file on disk stays whole.
-        CDocument::OnSaveDocument(dlg.GetPathName());
+        OnSaveDocument(dlg.GetPathName());
         m_pHistory->Clear();
     } else if (bWasRunning) {
         StartTimer();

@@ -69,6 +69,18 @@ public:
     // that says what is wrong, and the game stays as it was: FALSE.
     BOOL PastePosition(const char* lpszCode);
 
+    // File > Continue Last Game: the game kept at the last close (game/KeptGame.h)
+    // comes back as it was, scored as if never closed; a kept game that cannot
+    // be read is refused with a message and dropped. Enabled while one is kept.
+    void OnFileContinue();
+    void OnUpdateFileContinue(CCmdUI* pCmdUI);
+    // Every close (the close box, Alt+F4, Exit, the end of the session) keeps
+    // the game first when it has steps made since it was started, opened or
+    // last saved; no question is asked.
+    void OnCloseDocument() override;
+    // A save that went through: the game has no steps left to keep.
+    BOOL OnSaveDocument(const char* lpszPathName) override;
+
     // Hint, Solve and the distance to the win, over this game.
     CPlayAssistant& GetPlayAssistant() { return m_assistant; }
     const CPlayAssistant& GetPlayAssistant() const { return m_assistant; }
@@ -104,6 +116,11 @@ private:
     const CPuzzle* m_pPuzzle = nullptr;
     CPlayAssistant m_assistant;
     unsigned m_nGameNumber = 0;
+    // Steps made since the game was started, opened or last saved: the close keeps it.
+    BOOL m_bStepsToKeep = FALSE;
+
+    // Writes the game to the kept game's file when it has steps to keep.
+    void KeepGame();
 
     // The one way a game starts from a position: StartPuzzle and
     // StartFromPosition; pPuzzle is the puzzle whose win is kept, or nullptr.

@@ -11,6 +11,8 @@
 #include "framework/Types.h"
 #include "model/Piece.h"
 
+#include <cstddef>
+
 inline constexpr UINT GAME_FILE_SIZE = 210;
 inline constexpr UINT GAME_LAYOUT_SIZE = 200;  // pieces and grid, before the trailer
 
@@ -29,3 +31,9 @@ struct CPieceImage {
 // no two pieces cover one cell, and the grid is 0 exactly on the covered
 // cells (any nonzero value counts as free).
 BOOL IsValidGameImage(const CPieceImage (&pieces)[LAYOUT_PIECES], const int (&grid)[BOARD_CELLS]);
+
+// The same check on the bytes of a game file as they stand (its first
+// GAME_LAYOUT_SIZE bytes, 32-bit values with the low byte first, each piece
+// taking the size of its list place): whether a reader would take the file.
+// FALSE for fewer than GAME_FILE_SIZE bytes.
+BOOL IsValidGameFile(const BYTE* pBytes, std::size_t nSize);

@@ -13,14 +13,6 @@ using namespace position_key;
 // The letter of each cell code in the text form.
 constexpr char kCellLetters[] = ".SHVvB";
 
-// The size of the kind at each list place.
-struct CPlaceSize {
-    int nWidth;
-    int nHeight;
-};
-constexpr CPlaceSize kPlaces[LAYOUT_PIECES] = {
-    {2, 2}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 2}, {1, 2}, {1, 2}, {1, 2}, {2, 1},
-};
 // By the code of a piece's top-left cell: its kind's first list place and count.
 constexpr int kFirstPlaceOfKind[] = {0, 1, 9, 5, 0, 0};
 constexpr int kPiecesOfKind[] = {0, 4, 1, 4, 0, 1};
@@ -86,8 +78,8 @@ BOOL PositionOfCells(const Cells& cells, CPosition& pos, CCellFault* pFault = nu
             // Pieces beyond their kind's number are counted, not placed.
             if (nCode != FREE && nFound[nCode] < kPiecesOfKind[nCode]) {
                 const int nPlace = kFirstPlaceOfKind[nCode] + nFound[nCode];
-                found.m_pieces[nPlace] = {kStartPlaces[nPlace].nID, x, y, kPlaces[nPlace].nWidth,
-                                          kPlaces[nPlace].nHeight};
+                found.m_pieces[nPlace] = {kStartPlaces[nPlace].nID, x, y, kPlaceSizes[nPlace].nWidth,
+                                          kPlaceSizes[nPlace].nHeight};
             }
             ++nFound[nCode];
         }
@@ -123,8 +115,8 @@ Cells CellsOf(const CPosition& pos) {
 
 CPosition::CPosition() {
     for (int i = 0; i < LAYOUT_PIECES; ++i)
-        m_pieces[i] = {kStartPlaces[i].nID, kStartPlaces[i].nX, kStartPlaces[i].nY, kPlaces[i].nWidth,
-                       kPlaces[i].nHeight};
+        m_pieces[i] = {kStartPlaces[i].nID, kStartPlaces[i].nX, kStartPlaces[i].nY, kPlaceSizes[i].nWidth,
+                       kPlaceSizes[i].nHeight};
 }
 
 CPosition CPosition::FromLayout(const CLayout& layout) {
@@ -219,7 +211,7 @@ BOOL CPosition::IsSound() const {
     std::fill(std::begin(grid), std::end(grid), 1);
     for (int i = 0; i < LAYOUT_PIECES; ++i) {
         const CPiecePlace& p = m_pieces[i];
-        if (p.nWidth != kPlaces[i].nWidth || p.nHeight != kPlaces[i].nHeight || !IsInside(p))
+        if (p.nWidth != kPlaceSizes[i].nWidth || p.nHeight != kPlaceSizes[i].nHeight || !IsInside(p))
             return FALSE;
         image[i] = {p.nID, p.nX, p.nY, p.nWidth, p.nHeight};
         for (int dx = 0; dx < p.nWidth; ++dx)

@@ -5,6 +5,15 @@
 
 #include "model/GameFile.h"
 
+// The size of the kind at each place of the list.
+struct CPlaceSize {
+    int nWidth;
+    int nHeight;
+};
+inline constexpr CPlaceSize kPlaceSizes[LAYOUT_PIECES] = {
+    {2, 2}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 2}, {1, 2}, {1, 2}, {1, 2}, {2, 1},
+};
+
 struct CStartPlace {
     int nID;
     int nX;

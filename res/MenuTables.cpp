@@ -16,6 +16,7 @@ using K = AfxMenuKind;
 constexpr AfxMenuItem kMenu[] = {
     {K::popup, AfxText("&File"), 0, 0},
     {K::item, AfxText("&New Game\tCtrl+N"), ID_FILE_NEWGAME, 0},
+    {K::item, AfxText("&Continue Last Game"), ID_FILE_CONTINUE, 0},
     {K::item, AfxText("&Puzzles..."), ID_FILE_PUZZLES, 0},
     {K::item, AfxText("&Random Puzzle..."), ID_FILE_RANDOMPUZZLE, 0},
     {K::item, AfxText("&Open...\tCtrl+O"), ID_FILE_OPENGAME, 0},

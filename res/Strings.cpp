@@ -23,6 +23,7 @@ constexpr AfxStringEntry kStrings[] = {
     {ID_FILE_OPENGAME, AfxText("Open an Existing Game File\nOpen Game")},
     {ID_FILE_SAVEGAME, AfxText("Save Current Game to Disk\nSave Game")},
     {ID_FILE_PUZZLES, AfxText("Choose a puzzle\nPuzzles")},
+    {ID_FILE_CONTINUE, AfxText("Resume last game\nContinue Last Game")},
     {ID_FILE_RANDOMPUZZLE, AfxText("Random puzzle\nRandom Puzzle")},
     {ID_FILE_QUITGAME, AfxText("Quit the Game:Prompt User to Save Game\nQuit Game")},
     {ID_EDIT_UNDO, AfxText("Undo the last action\nUndo")},

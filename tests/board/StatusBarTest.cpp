@@ -164,7 +164,7 @@ TEST_F(StatusBarTest, TheGamesOwnMessagesFitBesideTheStepAndClockPanes) {
     ASSERT_FALSE(Bar().IsDistancePaneShown());
     const std::vector<QString> messages = {
         Prompt(ID_PLAY_HINT), Prompt(ID_PLAY_SOLVE), Prompt(ID_VIEW_DISTANCE), Prompt(ID_FILE_PUZZLES),
-        Prompt(ID_EDIT_COPY), Prompt(ID_EDIT_PASTE), Prompt(ID_FILE_RANDOMPUZZLE),
+        Prompt(ID_EDIT_COPY), Prompt(ID_EDIT_PASTE), Prompt(ID_FILE_RANDOMPUZZLE), Prompt(ID_FILE_CONTINUE),
         QString::fromUtf8(AfxLoadFrameworkString(IDS_NO_WAY_OUT_MESSAGE).GetString())};
     for (const QString& message : messages) {
         mainFrame->SetMessageText(message.toUtf8().constData());

@@ -4,6 +4,8 @@
 #include "framework/ListCtrl.h"
 #include "framework/WinApp.h"
 #include "framework/qt/WidgetAccess.h"
+#include "framework/CmdUI.h"
+#include "game/KeptGame.h"
 #include "game/PuzzleRecord.h"
 #include "model/Position.h"
 #include "model/Puzzles.h"
@@ -442,6 +444,176 @@ TEST_F(PuzzlesTest, AWinPlayedBySolveKeepsNoBest) {
     }
     EXPECT_EQ(RowTexts("Meadow")[2], "");
     EXPECT_EQ(Highlighted(), "Brook");
+}
+
+}  // namespace
+
+// Nothing lost at close: a game with steps made goes to the kept game's file
+// when the window closes, the next start takes it back with File > Continue
+// Last Game, and it is scored as if never closed.
+namespace {
+
+class ContinueTest : public PuzzlesTest {
+protected:
+    void SetUp() override {
+        PuzzlesTest::SetUp();
+        DropKeptGame();
+    }
+    // The close box: the frame's WM_CLOSE, as the window manager sends it.
+    void CloseWindow() {
+        mainFrame->SendMessage(WM_CLOSE, 0, 0);
+        AfxPumpMessages();
+        Stop();
+    }
+    bool ContinueEnabled() const {
+        CCmdUI ui;
+        ui.m_nID = ID_FILE_CONTINUE;
+        return mainFrame->GetActiveDocument() != nullptr &&
+               ui.DoUpdate(mainFrame->GetActiveDocument(), TRUE) != FALSE;
+    }
+    void Continue(ModalAnswerer& answers) {
+        ASSERT_TRUE(mainFrame->ExecuteCommand(ID_FILE_CONTINUE));
+        AfxPumpMessages();
+        EXPECT_TRUE(answers.AllAnswered());
+        EXPECT_EQ(answers.Unexpected(), 0);
+        boardView = dynamic_cast<CTolvexView*>(mainFrame->GetActiveView());
+        gameDoc = boardView != nullptr ? boardView->GetDocument() : nullptr;
+    }
+};
+
+TEST_F(ContinueTest, AGameClosedWithStepsComesBackAtTheNextStartAndIsScoredAsIfNeverClosed) {
+    EXPECT_FALSE(ContinueEnabled()) << "nothing kept yet";
+    const CPuzzle& puzzle = Puzzle("Meadow");
+    StartByKeys(puzzle.pszName);
+    // A detour of two steps, and the clock set as if the player took 65 s.
+    const CSolverMove first = CSolver::Get().GetShortestWay(CPosition::FromLayout(gameDoc->m_layout)).front();
+    ASSERT_TRUE(gameDoc->MovePiece(first.nID, first.nDir));
+    ASSERT_TRUE(gameDoc->MovePiece(first.nID, OppositeDirection(first.nDir)));
+    gameDoc->StopTimer();
+    gameDoc->m_wMinutes = 1;
+    gameDoc->m_wSeconds = 5;
+    gameDoc->StartTimer();
+    gameDoc->StopTimer();
+    ASSERT_EQ(gameDoc->m_wMinutes, 1);
+    const CPosition before = CPosition::FromLayout(gameDoc->m_layout);
+
+    {
+        ModalAnswerer quiet;
+        CloseWindow();
+        EXPECT_EQ(quiet.Unexpected(), 0) << "no question at close";
+    }
+    ASSERT_TRUE(IsGameKept());
+
+    Start();
+    EXPECT_TRUE(ContinueEnabled());
+    {
+        ModalAnswerer answers;  // the logo state: no save question
+        Continue(answers);
+    }
+    ASSERT_NE(gameDoc, nullptr);
+    EXPECT_EQ(CPosition::FromLayout(gameDoc->m_layout), before);
+    EXPECT_EQ(gameDoc->m_nSteps, 2);
+    EXPECT_EQ(gameDoc->m_wMinutes, 1);
+    EXPECT_EQ(gameDoc->m_wSeconds, 5);
+    EXPECT_EQ(gameDoc->GetTitle(), puzzle.pszName);
+    EXPECT_TRUE(gameDoc->GetPathName().IsEmpty());
+    EXPECT_EQ(gameDoc->GetPuzzle(), &puzzle);
+    EXPECT_FALSE(gameDoc->IsSolverHelped());
+    EXPECT_FALSE(gameDoc->m_bClockRunning);
+    CTolvexStatusBar& bar = mainFrame->m_wndStatusBar;
+    EXPECT_EQ(bar.GetPaneText(bar.CommandToIndex(ID_INDICATOR_STEPS)), "Steps: 2");
+    EXPECT_EQ(bar.GetPaneText(bar.CommandToIndex(ID_INDICATOR_TIME)), "00:01:05");
+    EXPECT_FALSE(IsGameKept()) << "the game is in play again, no longer kept";
+    EXPECT_FALSE(ContinueEnabled());
+
+    // The win counts the steps before the close: the best is 10 + 2.
+    Win(0);
+    EXPECT_NE(Profile().find("Meadow=12 00:01:"), std::string::npos) << Profile();
+}
+
+TEST_F(ContinueTest, AGameThatHintHelpedStaysHelpedAfterTheClose) {
+    StartByKeys("Meadow");
+    ASSERT_TRUE(mainFrame->ExecuteCommand(ID_PLAY_HINT));
+    ASSERT_EQ(gameDoc->m_nSteps, 1);
+    CloseWindow();
+    Start();
+    {
+        ModalAnswerer answers;
+        Continue(answers);
+    }
+    ASSERT_NE(gameDoc, nullptr);
+    EXPECT_TRUE(gameDoc->IsSolverHelped());
+    Win(0);
+    EXPECT_EQ(Profile().find("Meadow="), std::string::npos) << "a helped win keeps no best";
+}
+
+// Only a game with steps made since it was started, opened or saved is kept;
+// a kept game stays until another replaces it or it is taken back.
+TEST_F(ContinueTest, NoStepsNothingKeptAndAnOlderKeptGameStays) {
+    NewGame();
+    CloseWindow();
+    EXPECT_FALSE(IsGameKept()) << "New Game and no step";
+
+    Start();
+    NewGame();
+    ASSERT_TRUE(gameDoc->MovePiece(IDC_HR, DIR_LEFT));
+    const std::string saved = tolvex::test::MakeTempDir("continue") + "/saved.tvx";
+    ASSERT_TRUE(gameDoc->OnSaveDocument(saved.c_str()));
+    CloseWindow();
+    EXPECT_FALSE(IsGameKept()) << "saved since its last step";
+
+    Start();
+    NewGame();
+    ASSERT_TRUE(gameDoc->MovePiece(IDC_HR, DIR_LEFT));
+    CloseWindow();
+    ASSERT_TRUE(IsGameKept());
+    Start();
+    NewGame();  // not continued; no step
+    CloseWindow();
+    EXPECT_TRUE(IsGameKept()) << "the kept game waits";
+}
+
+TEST_F(ContinueTest, AKeptGameThatCannotBeReadIsRefusedWithAMessageAndDropped) {
+    const std::string good = [this] {
+        NewGame();
+        EXPECT_TRUE(gameDoc->MovePiece(IDC_HR, DIR_LEFT));
+        CloseWindow();
+        return ReadFile(KeptGamePath().str());
+    }();
+    ASSERT_GT(good.size(), 210u);
+    std::string badPosition = good;
+    badPosition[0] = 0x7f;  // the big square's id is no id
+    const std::string cases[] = {
+        "", good.substr(0, 209), badPosition, good.substr(0, 210), good.substr(0, 210) + "Tolvex kept game\n",
+        good.substr(0, 210) + "Tolvex kept game\nPuzzle=Nowhere\nHelped=0\nTitle=x\n",
+        good.substr(0, 210) + "Tolvex kept game\nHelped=2\nTitle=x\n", good.substr(0, good.size() - 1),
+    };
+    for (const std::string& bytes : cases) {
+        Start();
+        NewGame();
+        ASSERT_TRUE(gameDoc->MovePiece(IDC_VR1, DIR_UP));
+        const CPosition before = CPosition::FromLayout(gameDoc->m_layout);
+        {
+            std::ofstream out(KeptGamePath().str(), std::ios::binary | std::ios::trunc);
+            out << bytes;
+        }
+        ASSERT_TRUE(ContinueEnabled());
+        ModalAnswerer answers;
+        QString message;
+        answers.Expect([&](QWidget* box) {
+            message = tolvex::test::BoxText(box);
+            ClickBoxButton(box, QMessageBox::Ok);
+        });
+        Continue(answers);
+        EXPECT_EQ(message.toStdString(), "The game kept at the last close cannot be read; it is dropped.")
+            << bytes.size();
+        EXPECT_FALSE(IsGameKept()) << bytes.size();
+        EXPECT_EQ(CPosition::FromLayout(gameDoc->m_layout), before) << "the game in play stays";
+        EXPECT_EQ(gameDoc->m_nSteps, 1);
+        EXPECT_FALSE(ContinueEnabled());
+        gameDoc->OnSaveDocument((tolvex::test::MakeTempDir("continue") + "/keep.tvx").c_str());  // nothing new to keep
+        CloseWindow();
+    }
 }
 
 }  // namespace

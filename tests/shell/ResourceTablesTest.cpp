@@ -32,6 +32,7 @@ TEST_F(ResourceTablesTest, MenuHasTheFourPopupsInOrder) {
     const AfxMenuItem expected[] = {
         {K::popup, "&File", 0, 0},
         {K::item, "&New Game\tCtrl+N", 32773, 0},
+        {K::item, "&Continue Last Game", 32791, 0},
         {K::item, "&Puzzles...", 32785, 0},
         {K::item, "&Random Puzzle...", 32790, 0},
         {K::item, "&Open...\tCtrl+O", 32774, 0},

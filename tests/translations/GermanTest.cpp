@@ -54,7 +54,7 @@ TEST_F(GameTest, MenusStatusBarAndScoreAreGerman) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(Titles(bar), "&Datei | &Spiel | &Ansicht | &Hilfe");
     EXPECT_EQ(Items(bar, 0),
-              "&Neues Spiel\tStrg+N | &Rätsel... | &Zufallsrätsel... | Ö&ffnen...\tStrg+O | &Speichern\tStrg+S | Zuletzt geöffnete Datei | &Beenden");
+              "&Neues Spiel\tStrg+N | &Letztes Spiel fortsetzen | &Rätsel... | &Zufallsrätsel... | Ö&ffnen...\tStrg+O | &Speichern\tStrg+S | Zuletzt geöffnete Datei | &Beenden");
     EXPECT_EQ(Items(bar, 1), "&Rückgängig\tStrg+Z | &Wiederholen\tStrg+A | Anhalten | Fortsetzen | &Tipp\tH | &Lösen | "
               "Stellung &kopieren\tStrg+C | Stellung &einfügen\tStrg+V");
     EXPECT_EQ(Items(bar, 3), "&Inhalt | Hilfe &verwenden | Ü&ber Tolvex...");
