@@ -9,29 +9,16 @@ Run as: python3 -m unittest test_windows  (TOLVEX_PROGRAM names the built progra
 import os
 import shutil
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 
 from board import new_game  # noqa: E402
-from xsession import XSession  # noqa: E402
+from xsession import XSession, wait_until  # noqa: E402
 
 PROGRAM = os.path.abspath(os.environ.get("TOLVEX_PROGRAM", "build/shell/tolvex"))
 SCREEN = (1024, 768)
 BAR_FACE = (239, 239, 239)  # the status bar's face under the classic look
-
-
-def wait_until(condition, timeout=10, what="the condition"):
-    """condition()'s first true answer, asked again until the timeout."""
-    deadline = time.monotonic() + timeout
-    while True:
-        answer = condition()
-        if answer:
-            return answer
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out waiting for {what}")
-        time.sleep(0.05)
 
 
 class WindowsTestCase(unittest.TestCase):
