@@ -260,12 +260,6 @@ class XSession:
         wait_until(lambda: window in self.windows(""), lambda shown: not shown,
                    f"window {window} still shown", timeout)
 
-    def wait_focus(self, window, timeout=10):
-        """Waits until the window (or a child of it) has the keyboard focus."""
-        def focused():
-            return int(self.xdotool("getwindowfocus", "-f", check=False) or 0)
-        return wait_until(focused, lambda w: w == window, f"the focus on window {window}", timeout)
-
     def wait_file(self, path, accept=lambda data: len(data) > 0, what=None, timeout=10):
         """The file's bytes once accept(bytes) holds (by default: once it has any)."""
         def read():
