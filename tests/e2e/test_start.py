@@ -5,7 +5,9 @@ Run as: python3 -m unittest test_start  (TOLVEX_PROGRAM names the built program;
 starting position and the help file lie beside it).
 """
 
+import errno
 import os
+import resource
 import shutil
 import subprocess
 import sys
@@ -61,15 +63,23 @@ class WithoutADisplay(unittest.TestCase):
     def test_help_or_version_that_cannot_be_written_says_so_with_status_1(self):
         if not os.path.exists("/dev/full"):
             self.skipTest("no /dev/full here")
+
+        def no_file_size():
+            resource.setrlimit(resource.RLIMIT_FSIZE, (0, 0))
+        cases = [  # where standard output goes, what the write answers
+            ("/dev/full", None, errno.ENOSPC),
+            (os.path.join(self.home, "usage.txt"), no_file_size, errno.EFBIG),  # ulimit -f 0
+        ]
         for option in ("--help", "--version"):
-            with self.subTest(option=option), open("/dev/full", "wb") as full:
-                done = subprocess.run([PROGRAM, option], env=self.env, cwd=self.home, stdout=full,
-                                      stderr=subprocess.PIPE, timeout=60)
-                self.assertEqual(done.returncode, 1)
-                lines = done.stderr.decode(errors="replace").splitlines()
-                self.assertEqual(len(lines), 1, lines)
-                self.assertIn("cannot write to standard output", lines[0])
-                self.assertIn(os.strerror(28), lines[0])  # ENOSPC, what /dev/full answers
+            for target, limit, error in cases:
+                with self.subTest(option=option, target=target), open(target, "wb") as out:
+                    done = subprocess.run([PROGRAM, option], env=self.env, cwd=self.home, stdout=out,
+                                          stderr=subprocess.PIPE, timeout=60, preexec_fn=limit)
+                    self.assertEqual(done.returncode, 1)
+                    lines = done.stderr.decode(errors="replace").splitlines()
+                    self.assertEqual(len(lines), 1, lines)
+                    self.assertIn("cannot write to standard output", lines[0])
+                    self.assertIn(os.strerror(error), lines[0])
 
     def test_no_usable_display_is_said_in_one_line_with_status_1(self):
         cases = {
