@@ -1,5 +1,6 @@
 #include "board/PositionPreview.h"
 
+#include "board/PositionDrawing.h"
 #include "framework/DC.h"
 #include "framework/Gdi.h"
 
@@ -10,16 +11,6 @@ IMPLEMENT_DYNAMIC(CPositionPreview, CWnd)
 BEGIN_MESSAGE_MAP(CPositionPreview, CWnd)
     afx::OnPaint<&CPositionPreview::OnPaint>(),
 END_MESSAGE_MAP()
-
-namespace {
-
-constexpr COLORREF kBackground = RGB(192, 192, 192);
-constexpr COLORREF kBoard = RGB(255, 255, 255);
-constexpr COLORREF kPiece = RGB(128, 128, 128);
-constexpr COLORREF kBigSquare = RGB(160, 0, 0);
-constexpr COLORREF kEdge = RGB(0, 0, 0);
-
-}  // namespace
 
 CPositionPreview::CPositionPreview() = default;
 CPositionPreview::~CPositionPreview() = default;
@@ -47,23 +38,17 @@ void CPositionPreview::OnPaint() {
     CPaintDC dc(this);
     CRect rcClient;
     GetClientRect(&rcClient);
-    dc.FillSolidRect(rcClient, kBackground);
+    const CPositionColours colours = PositionColours();
+    dc.FillSolidRect(rcClient, colours.crBackground);
 
-    // The board with a frame one pixel outside it, open above the exit.
     const CRect rcTopLeft = CellRect(0, 0);
     const CRect rcBottomRight = CellRect(BOARD_WIDTH - 1, BOARD_HEIGHT - 1);
-    const CRect rcBoard(rcTopLeft.left, rcTopLeft.top, rcBottomRight.right, rcBottomRight.bottom);
-    dc.FillSolidRect(CRect(rcBoard.left - 1, rcBoard.top - 1, rcBoard.right + 1, rcBoard.bottom + 1), kEdge);
-    dc.FillSolidRect(rcBoard, kBoard);
-    dc.FillSolidRect(CRect(CellRect(1, 0).left, rcBoard.top - 1, CellRect(2, 0).right, rcBoard.top), kBoard);
-
+    DrawBoardFrame(dc, CRect(rcTopLeft.left, rcTopLeft.top, rcBottomRight.right, rcBottomRight.bottom),
+                   rcTopLeft.Width(), colours);
     for (const CPiecePlace& piece : m_position.m_pieces) {
         const CRect rcFirst = CellRect(piece.nX, piece.nY);
         const CRect rcLast = CellRect(piece.nX + piece.nWidth - 1, piece.nY + piece.nHeight - 1);
-        const CRect rc(rcFirst.left, rcFirst.top, rcLast.right, rcLast.bottom);
-        // A black outline one pixel inside the cells, so neighbours stay apart.
-        dc.FillSolidRect(CRect(rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1), kEdge);
-        const bool bBig = piece.nWidth == 2 && piece.nHeight == 2;
-        dc.FillSolidRect(CRect(rc.left + 2, rc.top + 2, rc.right - 2, rc.bottom - 2), bBig ? kBigSquare : kPiece);
+        DrawPieceBlock(dc, CRect(rcFirst.left, rcFirst.top, rcLast.right, rcLast.bottom),
+                       piece.nWidth == 2 && piece.nHeight == 2, colours);
     }
 }

@@ -51,6 +51,13 @@ public:
     BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop);
     BOOL StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
                     int nSrcWidth, int nSrcHeight, DWORD dwRop);
+    // Text in the desktop's dialog font, left to right whatever the
+    // language, its cell's top-left corner at (x, y), in the text colour
+    // (black at first) over what lies under it.
+    BOOL TextOut(int x, int y, const char* lpszString);
+    // The width of the text and the height of its line, in pixels.
+    CSize GetTextExtent(const char* lpszString) const;
+    COLORREF SetTextColor(COLORREF crColor);  // returns the colour it replaces
 };
 
 // The DC of WM_PAINT: opened and closed around one paint of the window.

@@ -118,6 +118,9 @@ template <auto Fn> constexpr AFX_MSGMAP_ENTRY OnSize() { return {WM_SIZE, 0, 0, 
 template <auto Fn> constexpr AFX_MSGMAP_ENTRY OnPaint() { return {WM_PAINT, 0, 0, 0, &ThunkVoid<Fn>}; }
 // void Class::OnDestroy()
 template <auto Fn> constexpr AFX_MSGMAP_ENTRY OnDestroy() { return {WM_DESTROY, 0, 0, 0, &ThunkVoid<Fn>}; }
+// void Class::OnSetFocus() and OnKillFocus()
+template <auto Fn> constexpr AFX_MSGMAP_ENTRY OnSetFocus() { return {WM_SETFOCUS, 0, 0, 0, &ThunkVoid<Fn>}; }
+template <auto Fn> constexpr AFX_MSGMAP_ENTRY OnKillFocus() { return {WM_KILLFOCUS, 0, 0, 0, &ThunkVoid<Fn>}; }
 // void Class::OnTimer(UINT_PTR nIDEvent)
 template <auto Fn> constexpr AFX_MSGMAP_ENTRY OnTimer() { return {WM_TIMER, 0, 0, 0, &ThunkTimer<Fn>}; }
 // void Class::Handler(UINT nFlags, CPoint point), point in client coordinates.

@@ -107,6 +107,10 @@ public:
     BOOL IsWindowVisible() const;
     BOOL IsIconic() const;
     BOOL IsZoomed() const;  // maximised
+    // A disabled window (a dialog's OK before it can be chosen) takes no input
+    // and shows so. Returns whether it was disabled before.
+    BOOL EnableWindow(BOOL bEnable = TRUE);
+    BOOL IsWindowEnabled() const;
     void SetWindowText(const char* lpszString);
     CString GetWindowText() const;
     void SetDlgItemText(int nID, const char* lpszString);

@@ -6,6 +6,7 @@
 #include "framework/CmdUI.h"
 #include "framework/Debug.h"
 #include "framework/Exception.h"
+#include "framework/File.h"
 #include "framework/FileDialog.h"
 #include "framework/FrameWnd.h"
 #include "framework/MessageBox.h"
@@ -141,6 +142,8 @@ BOOL CTolvexDoc::AskToSaveCurrentGame() {
 }
 
 void CTolvexDoc::ShowLoadedGame() {
+    // A game started, opened or pasted: its line of play starts here.
+    m_line.Start(CPosition::FromLayout(m_layout));
     if (m_pStatusBar == nullptr) m_pStatusBar = FrameStatusBar();
     ASSERT(m_pStatusBar != nullptr);  // a game is shown in the main frame
     m_pStatusBar->SetSteps(m_nSteps);
@@ -208,6 +211,7 @@ BOOL CTolvexDoc::MovePiece(int nPieceID, int nDirection) {
         return 0;
 
     m_pHistory->Add(new CUndoRedoItem(nPieceID, nDirection));
+    m_line.Add(nPieceID, nDirection);
     ShowCountedMove(1, nPieceID, nDirection);
 
     // The move that takes the big square out wins. When no new game can be
@@ -217,6 +221,8 @@ BOOL CTolvexDoc::MovePiece(int nPieceID, int nDirection) {
         StopTimer();
         ++m_nGameNumber;
         RecordPuzzleWin();
+        m_lastWon = m_line;  // reviewed until the next win
+        m_bHasLastWon = TRUE;
         CString strScore;
         strScore.Format(AfxTr(" Congratulation!\r\n Your score is:\r\nSteps: %d\r\nTime: %02d:%02d:%02d"), m_nSteps,
                         unsigned(m_wHours), unsigned(m_wMinutes), unsigned(m_wSeconds));
@@ -250,14 +256,18 @@ BOOL CTolvexDoc::CanRedo() const { return m_pHistory->CanRedo(); }
 // A replay that the layout refuses changes neither the count nor any button.
 void CTolvexDoc::Undo() {
     int nPieceID = 0, nDirection = 0;
-    if (m_pHistory->Undo(nPieceID, nDirection))
+    if (m_pHistory->Undo(nPieceID, nDirection)) {
+        m_line.TakeBack();
         ShowCountedMove(-1, nPieceID, nDirection);
+    }
 }
 
 void CTolvexDoc::Redo() {
     int nPieceID = 0, nDirection = 0;
-    if (m_pHistory->Redo(nPieceID, nDirection))
+    if (m_pHistory->Redo(nPieceID, nDirection)) {
+        m_line.Add(nPieceID, nDirection);
         ShowCountedMove(1, nPieceID, nDirection);
+    }
 }
 
 void CTolvexDoc::ShowCountedMove(int nStepDelta, int nPieceID, int nDirection) {
@@ -280,6 +290,19 @@ CString CTolvexDoc::StartingPositionPath() {
     if (strModule.IsEmpty())
         return CString();
     return strModule.Left(strModule.ReverseFind('/') + 1) + strName;
+}
+
+BOOL CTolvexDoc::ReadStartingPosition(CPosition& pos) {
+    const CString strPath = StartingPositionPath();
+    CFile file;
+    if (strPath.IsEmpty() || !file.Open(strPath, CFile::modeRead)) return FALSE;
+    BYTE bytes[GAME_LAYOUT_SIZE];
+    const UINT nRead = file.Read(bytes, GAME_LAYOUT_SIZE);
+    return CPosition::FromGameImage(bytes, nRead, pos);
+}
+
+const CLineOfPlay& CTolvexDoc::GetReviewLine() const {
+    return m_line.GetSteps().empty() && m_bHasLastWon ? m_lastWon : m_line;
 }
 
 void CTolvexDoc::SetPathName(const char* lpszPathName, BOOL bAddToMRU) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/Document.h"
+#include "game/LineOfPlay.h"
 #include "game/PlayAssistant.h"
 #include "model/Layout.h"
 
@@ -27,6 +28,9 @@ public:
 
     // "default.int" in the program's folder: the file New Game reads.
     static CString StartingPositionPath();
+    // Its position, read without touching the game in play; FALSE when the
+    // file cannot be read or holds no position the game takes.
+    static BOOL ReadStartingPosition(CPosition& pos);
 
     // A player's move: nonzero when the piece moved one cell.
     BOOL MovePiece(int nPieceID, int nDirection);
@@ -91,7 +95,14 @@ public:
     void OnViewDistance();
     void OnUpdateViewDistance(CCmdUI* pCmdUI);
 
+    // The line of play that Review Game shows: the game's own, or, while
+    // it has no step yet, the game last won (kept until the next win).
+    const CLineOfPlay& GetReviewLine() const;
+
     CLayout m_layout;
+    CLineOfPlay m_line;     // since the game was started, opened or pasted
+    CLineOfPlay m_lastWon;  // the line of the last game won
+    BOOL m_bHasLastWon = FALSE;
     WORD m_wHours = 0;  // the clock as last copied from or to the status bar
     WORD m_wMinutes = 0;
     WORD m_wSeconds = 0;

@@ -52,6 +52,11 @@ public:
 
     // The pieces of a layout as they stand (ids, kinds and cells).
     static CPosition FromLayout(const CLayout& layout);
+    // The pieces of a game file's first GAME_LAYOUT_SIZE bytes (pieces and
+    // grid, model/GameFile.h), without touching any layout or the grid in
+    // play. FALSE, pos untouched, unless nSize covers them and they are an
+    // image the game takes (IsValidGameImage).
+    static BOOL FromGameImage(const BYTE* pBytes, UINT nSize, CPosition& pos);
     // Reads the text form. FALSE, with pos untouched, unless the text names
     // exactly 20 cells holding the ten pieces whole. Each piece takes the id
     // that its list place has at the start, the places of one kind going to

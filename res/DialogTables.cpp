@@ -40,6 +40,30 @@ constexpr AfxDialogItem kRandomPuzzleItems[] = {
     {C::button, IDC_RANDOM_HARDEST, 145, 72, 64, 14, kChild | WS_TABSTOP, AfxText("Hardes&t"), 0},
     {C::button, IDOK, 145, 139, 64, 14, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, AfxText("Play"), 0},
     {C::button, IDCANCEL, 145, 159, 64, 14, kChild | WS_TABSTOP, AfxText("Cancel"), 0},
+// Edit Position: the board and the tray, the distance and the code under
+// them, the editor's buttons beside.
+constexpr AfxDialogItem kEditPositionItems[] = {
+    {C::staticFrame, IDC_EDITOR_BOARD, 7, 7, 250, 150, kChild | SS_BLACKFRAME, nullptr, 0},
+    {C::staticText, IDC_EDITOR_DISTANCE, 7, 162, 250, 9, kChild | SS_LEFT, nullptr, 0},
+    {C::staticText, IDC_EDITOR_CODE, 7, 174, 250, 9, kChild | SS_LEFT, nullptr, 0},
+    {C::button, IDC_EDITOR_UNDO, 265, 7, 68, 14, kChild | WS_TABSTOP, AfxText("&Undo"), 0},
+    {C::button, IDC_EDITOR_REDO, 265, 25, 68, 14, kChild | WS_TABSTOP, AfxText("&Redo"), 0},
+    {C::button, IDC_EDITOR_CLEAR, 265, 50, 68, 14, kChild | WS_TABSTOP, AfxText("C&lear"), 0},
+    {C::button, IDC_EDITOR_START, 265, 68, 68, 14, kChild | WS_TABSTOP, AfxText("&Start"), 0},
+    {C::button, IDOK, 265, 151, 68, 14, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, AfxText("OK"), 0},
+    {C::button, IDCANCEL, 265, 169, 68, 14, kChild | WS_TABSTOP, AfxText("Cancel"), 0},
+};
+
+// Review Game: the chart with its summary under it, and beside it the
+// drawing of the chosen step with its texts and Play from Here.
+constexpr AfxDialogItem kReviewItems[] = {
+    {C::staticFrame, IDC_REVIEW_CHART, 7, 7, 250, 160, kChild | SS_BLACKFRAME, nullptr, 0},
+    {C::staticText, IDC_REVIEW_SUMMARY, 7, 172, 326, 9, kChild | SS_LEFT, nullptr, 0},
+    {C::staticFrame, IDC_REVIEW_PREVIEW, 265, 7, 68, 97, kChild | SS_BLACKFRAME, nullptr, 0},
+    {C::staticText, IDC_REVIEW_STEP, 265, 108, 68, 9, kChild | SS_LEFT, nullptr, 0},
+    {C::staticText, IDC_REVIEW_DISTANCE, 265, 119, 68, 9, kChild | SS_LEFT, nullptr, 0},
+    {C::button, IDC_REVIEW_PLAY, 265, 133, 68, 14, kChild | WS_TABSTOP, AfxText("Play from &Here"), 0},
+    {C::button, IDCANCEL, 265, 153, 68, 14, kChild | WS_TABSTOP, AfxText("Close"), 0},
 };
 
 // The board: 6 x 7 cells of 40 units, the 4 x 5 board from (40, 40) to
@@ -83,5 +107,11 @@ void TolvexRegisterDialogs() {
                       AfxDialogTemplate{30, 20, 216, 180, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
                                         AfxText("Random Puzzle"), kFont, 8, kRandomPuzzleItems,
                                         std::size(kRandomPuzzleItems)});
+    AfxRegisterDialog(IDD_EDIT_POSITION,
+                      AfxDialogTemplate{30, 20, 340, 190, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                        AfxText("Edit Position"), kFont, 8, kEditPositionItems, std::size(kEditPositionItems)});
+    AfxRegisterDialog(IDD_REVIEW_GAME,
+                      AfxDialogTemplate{30, 20, 340, 188, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                        AfxText("Review Game"), kFont, 8, kReviewItems, std::size(kReviewItems)});
     AfxRegisterDialog(IDD_LOGO_FORM, AfxDialogTemplate{0, 0, 240, 280, kForm, nullptr, kFont, 8, nullptr, 0});
 }

@@ -40,6 +40,8 @@ constexpr AfxMenuItem kMenu[] = {
     {K::separator, nullptr, 0, 0},
     {K::item, AfxText("&Copy Position\tCtrl+C"), ID_EDIT_COPY, 0},
     {K::item, AfxText("&Paste Position\tCtrl+V"), ID_EDIT_PASTE, 0},
+    {K::item, AfxText("&Edit Position..."), ID_PLAY_EDITPOSITION, 0},
+    {K::item, AfxText("Re&view Game..."), ID_PLAY_REVIEW, 0},
     {K::endPopup, nullptr, 0, 0},
 
     {K::popup, AfxText("&View"), 0, 0},

@@ -24,6 +24,8 @@ inline constexpr UINT ID_VIEW_DISTANCE = 32780;  // shows or hides the distance 
 inline constexpr UINT ID_FILE_PUZZLES = 32785;
 inline constexpr UINT ID_FILE_RANDOMPUZZLE = 32790;  // a puzzle of a chosen least number of steps
 inline constexpr UINT ID_FILE_CONTINUE = 32791;      // the game kept at the last close
+inline constexpr UINT ID_PLAY_EDITPOSITION = 32795;  // the position editor
+inline constexpr UINT ID_PLAY_REVIEW = 32796;        // the chart of the game's line of play
 
 // The Puzzles dialog: its column headings, the best-score texts and the row
 // of New Game's starting position.
@@ -36,6 +38,24 @@ inline constexpr UINT IDS_PUZZLES_NEW_GAME = 145;
 // The Random Puzzle dialog's column headings.
 inline constexpr UINT IDS_RANDOM_COLUMN_LEAST = 150;
 inline constexpr UINT IDS_RANDOM_COLUMN_POSITIONS = 151;
+
+// The position editor: what is left to place ("%d" the pieces) and the
+// position's code ("%s").
+inline constexpr UINT IDS_EDITOR_TO_PLACE = 150;
+inline constexpr UINT IDS_EDITOR_ONE_TO_PLACE = 151;
+inline constexpr UINT IDS_EDITOR_CODE = 152;
+inline constexpr UINT IDS_EDITOR_TITLE = 153;  // the title of a game started from the editor
+// Review Game: the line under the chart (steps, least from the start, steps
+// away from the exit), with no way out from the start, the axes' names and
+// the texts beside the drawing of a step.
+inline constexpr UINT IDS_REVIEW_SUMMARY = 155;
+inline constexpr UINT IDS_REVIEW_SUMMARY_NO_WAY = 156;
+inline constexpr UINT IDS_REVIEW_AXIS_STEP = 157;
+inline constexpr UINT IDS_REVIEW_AXIS_TO_WIN = 158;
+inline constexpr UINT IDS_REVIEW_START = 159;
+inline constexpr UINT IDS_REVIEW_AFTER_STEP = 160;  // "%d" the step
+inline constexpr UINT IDS_REVIEW_WON = 161;
+inline constexpr UINT IDS_REVIEW_TITLE = 162;  // a game played from a review's step ("%d")
 
 // Status-bar panes (their initial texts are string-table entries).
 inline constexpr UINT ID_INDICATOR_STEPS = 59142;

@@ -33,6 +33,8 @@ constexpr AfxStringEntry kStrings[] = {
     {ID_PLAY_HINT, AfxText("Play one step\nHint")},
     {ID_PLAY_SOLVE, AfxText("Play the way out\nSolve")},
     {ID_VIEW_DISTANCE, AfxText("Steps left to win\nDistance to Win")},
+    {ID_PLAY_EDITPOSITION, AfxText("Set up and play a position\nEdit Position")},
+    {ID_PLAY_REVIEW, AfxText("Chart this game\nReview Game")},
 
     {ID_INDICATOR_STEPS, AfxText("Steps: 0")},
     {ID_INDICATOR_TIME, "00:00:00"},
@@ -48,6 +50,19 @@ constexpr AfxStringEntry kStrings[] = {
     {IDS_PUZZLES_NEW_GAME, AfxText("New Game")},
     {IDS_RANDOM_COLUMN_LEAST, AfxText("Least steps")},
     {IDS_RANDOM_COLUMN_POSITIONS, AfxText("Positions")},
+
+    {IDS_EDITOR_TO_PLACE, AfxText("%d pieces still to place")},
+    {IDS_EDITOR_ONE_TO_PLACE, AfxText("1 piece still to place")},
+    {IDS_EDITOR_CODE, AfxText("Code: %s")},
+    {IDS_EDITOR_TITLE, AfxText("Edited position")},
+    {IDS_REVIEW_SUMMARY, AfxText("Steps taken: %d    Least from the start: %d    Away from the exit: %d")},
+    {IDS_REVIEW_SUMMARY_NO_WAY, AfxText("Steps taken: %d    No way out from the start")},
+    {IDS_REVIEW_AXIS_STEP, AfxText("Step")},
+    {IDS_REVIEW_AXIS_TO_WIN, AfxText("To win")},
+    {IDS_REVIEW_START, AfxText("The start")},
+    {IDS_REVIEW_AFTER_STEP, AfxText("After step %d")},
+    {IDS_REVIEW_WON, AfxText("Won")},
+    {IDS_REVIEW_TITLE, AfxText("From step %d of a review")},
 
     {IDS_NO_WAY_OUT_MESSAGE, AfxText("No way out here.")},
     {IDS_TO_WIN, AfxText("To win: %d")},

@@ -10,6 +10,8 @@ inline constexpr UINT IDD_TOLVEX_FORM = 130;  // the board
 inline constexpr UINT IDD_LOGO_FORM = 132;
 inline constexpr UINT IDD_PUZZLES = 140;
 inline constexpr UINT IDD_RANDOM_PUZZLE = 150;
+inline constexpr UINT IDD_EDIT_POSITION = 150;
+inline constexpr UINT IDD_REVIEW_GAME = 151;
 
 // Pictures. The icon, the toolbar strip and the template string share 128.
 inline constexpr UINT IDB_TOOLBAR = 128;
@@ -53,4 +55,21 @@ inline constexpr UINT IDC_RANDOM_EASY = 1041;
 inline constexpr UINT IDC_RANDOM_MEDIUM = 1042;
 inline constexpr UINT IDC_RANDOM_HARD = 1043;
 inline constexpr UINT IDC_RANDOM_HARDEST = 1044;
+// Edit Position: the drawing of the board and the tray, the distance and
+// code lines, and the buttons beside OK and Cancel.
+inline constexpr UINT IDC_EDITOR_BOARD = 1030;
+inline constexpr UINT IDC_EDITOR_DISTANCE = 1031;
+inline constexpr UINT IDC_EDITOR_CODE = 1032;
+inline constexpr UINT IDC_EDITOR_CLEAR = 1033;
+inline constexpr UINT IDC_EDITOR_START = 1034;
+inline constexpr UINT IDC_EDITOR_UNDO = 1035;
+inline constexpr UINT IDC_EDITOR_REDO = 1036;
+// Review Game: the chart, the line under it, the drawing of the chosen step
+// with its texts, and Play from Here.
+inline constexpr UINT IDC_REVIEW_CHART = 1040;
+inline constexpr UINT IDC_REVIEW_SUMMARY = 1041;
+inline constexpr UINT IDC_REVIEW_PREVIEW = 1042;
+inline constexpr UINT IDC_REVIEW_STEP = 1043;
+inline constexpr UINT IDC_REVIEW_DISTANCE = 1044;
+inline constexpr UINT IDC_REVIEW_PLAY = 1045;
 inline constexpr UINT IDC_STATIC = 0xFFFF;  // a control nobody looks up

@@ -2,16 +2,19 @@
 
 #include "board/LogoView.h"
 #include "frame/MainFrame.h"
+#include "framework/CmdUI.h"
 #include "framework/DocTemplate.h"
-#include "game/TolvexDoc.h"
 #include "framework/Translation.h"
+#include "game/TolvexDoc.h"
 #include "model/PositionCode.h"
 #include "model/Puzzles.h"
 #include "model/RandomPuzzle.h"
 #include "res/ResourceIds.h"
 #include "shell/AboutDlg.h"
+#include "shell/EditPositionDlg.h"
 #include "shell/PuzzlesDlg.h"
 #include "shell/RandomPuzzleDlg.h"
+#include "shell/ReviewDlg.h"
 
 #include <random>
 
@@ -21,6 +24,9 @@ BEGIN_MESSAGE_MAP(CTolvexApp, CWinApp)
     afx::OnCommand<ID_APP_ABOUT, &CTolvexApp::OnAppAbout>(),
     afx::OnCommand<ID_FILE_PUZZLES, &CTolvexApp::OnFilePuzzles>(),
     afx::OnCommand<ID_FILE_RANDOMPUZZLE, &CTolvexApp::OnFileRandomPuzzle>(),
+    afx::OnCommand<ID_PLAY_EDITPOSITION, &CTolvexApp::OnPlayEditPosition>(),
+    afx::OnCommand<ID_PLAY_REVIEW, &CTolvexApp::OnPlayReview>(),
+    afx::OnUpdateCommand<ID_PLAY_REVIEW, &CTolvexApp::OnUpdatePlayReview>(),
     // A new, empty document (the logo state). Ctrl+N sends this command, but
     // the document takes it first and starts a new game, as the menu item that
     // shows the key does; this handler serves it only when no document is there.
@@ -100,4 +106,44 @@ void CTolvexApp::OnFileRandomPuzzle() {
     CString strTitle;
     strTitle.Format(AfxTr("Random (least steps: %d): %s"), dlg.m_nChosen, PositionCode(pos).c_str());
     pDoc->StartFromPosition(pos, strTitle);
+void CTolvexApp::OnPlayEditPosition() {
+    CTolvexDoc* pDoc = GetGameDocument();
+    if (pDoc == nullptr) return;
+    CPosition start;
+    if (!CTolvexDoc::ReadStartingPosition(start)) start = CPosition();
+    // A won game's big square has left the board: the editor starts from New Game's.
+    const BOOL bInPlay = pDoc->m_bGameLoaded && !pDoc->m_layout.m_bWon;
+    const CPosition pos = bInPlay ? CPosition::FromLayout(pDoc->m_layout) : start;
+
+    const BOOL bWasRunning = pDoc->m_bClockRunning;
+    if (bWasRunning) pDoc->StopTimer();
+    CEditPositionDlg dlg(pos, start);
+    if (dlg.DoModal() != IDOK) {
+        if (bWasRunning) pDoc->StartTimer();
+        return;
+    }
+    CString strTitle;
+    strTitle.LoadString(IDS_EDITOR_TITLE);
+    pDoc->StartFromPosition(dlg.m_position, strTitle);
+}
+
+void CTolvexApp::OnPlayReview() {
+    CTolvexDoc* pDoc = GetGameDocument();
+    if (pDoc == nullptr) return;
+    const BOOL bWasRunning = pDoc->m_bClockRunning;
+    if (bWasRunning) pDoc->StopTimer();
+    CReviewDlg dlg(pDoc->GetReviewLine());
+    if (dlg.DoModal() != IDOK) {
+        if (bWasRunning) pDoc->StartTimer();
+        return;
+    }
+    CString strFormat, strTitle;
+    strFormat.LoadString(IDS_REVIEW_TITLE);
+    strTitle.Format(strFormat, dlg.m_nStep);
+    pDoc->StartFromPosition(dlg.m_position, strTitle);
+}
+
+void CTolvexApp::OnUpdatePlayReview(CCmdUI* pCmdUI) {
+    const CTolvexDoc* pDoc = GetGameDocument();
+    pCmdUI->Enable(pDoc != nullptr && (pDoc->m_bGameLoaded || pDoc->m_bHasLastWon));
 }

@@ -4,6 +4,7 @@
 
 #include "framework/WinApp.h"
 
+class CCmdUI;
 class CTolvexDoc;
 
 class CTolvexApp : public CWinApp {
@@ -27,6 +28,13 @@ public:
 private:
     // The game document of the main frame, or nullptr before there is one.
     CTolvexDoc* GetGameDocument() const;
+    // Play > Edit Position...: the editor from the position in play (New
+    // Game's before any game); OK starts a game from the position set up.
+    void OnPlayEditPosition();
+    // Play > Review Game...: the chart of the game's line of play (or of
+    // the game just won); Play from Here starts a game from the chosen step.
+    void OnPlayReview();
+    void OnUpdatePlayReview(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 };

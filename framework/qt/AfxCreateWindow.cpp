@@ -78,6 +78,8 @@ AfxWindow* AfxCreateWindow(CWnd* wnd, AfxKind kind, CWnd* parent, DWORD style, U
             w->background = QColor(AfxSysRgb(COLOR_WINDOW));
         }
         w->widget->setAttribute(Qt::WA_OpaquePaintEvent);
+        // A drawn window that is a tab stop takes the keyboard focus by Tab and by a click.
+        if (kind == AfxKind::generic && (style & WS_TABSTOP) != 0) w->widget->setFocusPolicy(Qt::StrongFocus);
     }
     if (kind == AfxKind::generic || kind == AfxKind::button || kind == AfxKind::ownerDrawButton ||
         kind == AfxKind::staticText || kind == AfxKind::staticIcon || kind == AfxKind::staticFrame)

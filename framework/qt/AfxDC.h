@@ -39,6 +39,7 @@ struct AfxDCState {
     bool brushNull = false;
     int rop = R2_COPYPEN;
     CPoint currentPoint;
+    COLORREF textColor = 0;
 
     struct Saved {
         CPen* pen;
@@ -50,6 +51,7 @@ struct AfxDCState {
         bool brushNull;
         int rop;
         CPoint currentPoint;
+        COLORREF textColor;
     };
     std::vector<Saved> saved;
 };

@@ -241,10 +241,12 @@ protected:
     void focusInEvent(QFocusEvent* e) override {
         Base::focusInEvent(e);
         if (kind == AfxKind::ownerDrawButton) DrawOwnerItem(ODA_FOCUS);
+        else if (kind == AfxKind::generic && wnd != nullptr && !isDestroyed) AfxDispatch(this, WM_SETFOCUS, 0, 0, nullptr);
     }
     void focusOutEvent(QFocusEvent* e) override {
         Base::focusOutEvent(e);
         if (kind == AfxKind::ownerDrawButton) DrawOwnerItem(ODA_FOCUS);
+        else if (kind == AfxKind::generic && wnd != nullptr && !isDestroyed) AfxDispatch(this, WM_KILLFOCUS, 0, 0, nullptr);
     }
     void dragEnterEvent(QDragEnterEvent* e) override {
         if (Base::acceptDrops() && e->mimeData()->hasUrls()) e->acceptProposedAction();

@@ -5,6 +5,8 @@
 #include "framework/qt/AfxPictures.h"
 #include "framework/qt/AfxTheme.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -217,7 +219,7 @@ CGdiObject* CDC::SelectStockObject(int nIndex) {
 int CDC::SaveDC() {
     const AfxDCState& s = *m_pState;
     m_pState->saved.push_back(
-        {s.pen, s.brush, s.bitmap, s.penColor, s.penNull, s.brushColor, s.brushNull, s.rop, s.currentPoint});
+        {s.pen, s.brush, s.bitmap, s.penColor, s.penNull, s.brushColor, s.brushNull, s.rop, s.currentPoint, s.textColor});
     return int(m_pState->saved.size());
 }
 
@@ -237,6 +239,7 @@ BOOL CDC::RestoreDC(int nSavedDC) {
     m_pState->brushNull = v.brushNull;
     m_pState->rop = v.rop;
     m_pState->currentPoint = v.currentPoint;
+    m_pState->textColor = v.textColor;
     return TRUE;
 }
 
@@ -359,6 +362,48 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
     dst.dirty = QRect(x, y, nWidth, nHeight) & QRect(QPoint(0, 0), QSizeF(dst.image->size() / dst.scale).toSize());
     dst.Finish();
     return TRUE;
+}
+
+BOOL CDC::TextOut(int x, int y, const char* lpszString) {
+    if (lpszString == nullptr || *lpszString == 0) return TRUE;
+    Surface s = Resolve(m_pState, false);
+    if (!s.Valid()) return FALSE;
+    const QString text = QString::fromUtf8(lpszString);
+    const QFont font = QApplication::font();
+    const QFontMetrics metrics(font);
+    const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
+    auto draw = [&](QPainter& p) {
+        p.setFont(font);
+        p.setLayoutDirection(Qt::LeftToRight);
+        p.setPen(QColor(ToQRgb(m_pState->textColor)));
+        p.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextForceLeftToRight, text);
+    };
+    if (s.painter != nullptr) {
+        s.painter->save();
+        draw(*s.painter);
+        s.painter->restore();
+        return TRUE;
+    }
+    {
+        QPainter p(s.image);
+        if (s.scale != 1) p.scale(s.scale, s.scale);
+        draw(p);
+    }
+    s.dirty = cell.adjusted(-1, -1, 1, 1);
+    s.Finish();
+    return TRUE;
+}
+
+CSize CDC::GetTextExtent(const char* lpszString) const {
+    const QFontMetrics metrics(QApplication::font());
+    const QString text = QString::fromUtf8(lpszString != nullptr ? lpszString : "");
+    return CSize(metrics.horizontalAdvance(text), metrics.height());
+}
+
+COLORREF CDC::SetTextColor(COLORREF crColor) {
+    const COLORREF old = m_pState->textColor;
+    m_pState->textColor = crColor;
+    return old;
 }
 
 CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd) {

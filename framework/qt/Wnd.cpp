@@ -343,6 +343,15 @@ BOOL CWnd::IsIconic() const { return m_hWnd != nullptr && m_hWnd->widget->isMini
 
 BOOL CWnd::IsZoomed() const { return m_hWnd != nullptr && m_hWnd->widget->isMaximized(); }
 
+BOOL CWnd::EnableWindow(BOOL bEnable) {
+    if (m_hWnd == nullptr) return FALSE;
+    const BOOL wasDisabled = !m_hWnd->widget->isEnabled();
+    m_hWnd->widget->setEnabled(bEnable != FALSE);
+    return wasDisabled;
+}
+
+BOOL CWnd::IsWindowEnabled() const { return m_hWnd != nullptr && m_hWnd->widget->isEnabled(); }
+
 void CWnd::SetWindowText(const char* lpszString) {
     if (m_hWnd != nullptr) m_hWnd->SetText(AfxQ(lpszString));
 }

@@ -1,6 +1,7 @@
 // The 210-byte game file: the worked example, the trailer, round trips, and
 // the files a reader refuses without changing anything.
 #include "framework/AtomicFile.h"
+#include "model/Position.h"
 #include "tests/model/ModelTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -214,3 +215,25 @@ TEST_F(GameFileTest, RefusedFilesChangeNothing) {
 }
 
 }  // namespace
+
+// A game file's position read from its bytes alone: the same position the
+// layout takes, refused as the layout refuses, and the grid in play untouched.
+TEST_F(GameFileTest, PositionOfAGameImage) {
+    const Grid gridInPlay = GridNow();
+    const Bytes bytes = StoreGame(layout, defaultTrailer);
+    SetGrid(gridInPlay);
+    CPosition pos;
+    ASSERT_TRUE(CPosition::FromGameImage(bytes.data(), UINT(bytes.size()), pos));
+    EXPECT_EQ(pos, CPosition::FromLayout(layout));
+    EXPECT_EQ(GridNow(), gridInPlay);
+
+    ASSERT_TRUE(CPosition::FromGameImage(StartImage().data(), GAME_LAYOUT_SIZE, pos));
+    EXPECT_EQ(pos, CPosition());
+
+    const CPosition before = pos;
+    EXPECT_FALSE(CPosition::FromGameImage(bytes.data(), GAME_LAYOUT_SIZE - 1, pos)) << "a short image";
+    Bytes overlapping = bytes;
+    overlapping[4] = 2;  // the big square's x: onto the right-hand rectangles
+    EXPECT_FALSE(CPosition::FromGameImage(overlapping.data(), UINT(overlapping.size()), pos));
+    EXPECT_EQ(pos, before);
+}
