@@ -9,6 +9,7 @@
 #include "bench/Target.h"
 #include "board/BoardGeometry.h"
 #include "board/MoveRules.h"
+#include "board/ReviewChart.h"
 #include "board/TolvexView.h"
 #include "frame/MainFrame.h"
 #include "framework/WinApp.h"
@@ -238,6 +239,47 @@ void BM_HistoryGrowth(benchmark::State& state) {
     state.SetLabel("target <= 12 B resident per move (VmRSS growth over the moves)");
 }
 
+// The review chart of a game of 10^4 steps (a random walk from the start)
+// drawn whole into its image: axes, labels, the shortest way, the game's
+// line and the marks of the steps that went away from the exit.
+void BM_ReviewChart(benchmark::State& state) {
+    CLineOfPlay line;
+    CPosition pos;
+    line.Start(pos);
+    std::uint32_t seed = 4242;
+    while (line.GetSteps().size() < 10000) {
+        seed = seed * 1664525u + 1013904223u;
+        const int id = PIECE_ID_FIRST + int((seed >> 8) % 10);
+        const int dir = DIR_LEFT + int((seed >> 20) % 4);
+        if (pos.Move(id, dir) != 0) line.Add(id, dir);
+    }
+    const CReviewFigures figures = ReviewOf(line);
+    if (figures.nSteps != 10000) {
+        state.SkipWithError("the line was cut short");
+        return;
+    }
+    CReviewChart chart;
+    if (!chart.Create(CRect(0, 0, 372, 258), boardView, IDC_STATIC)) {
+        state.SkipWithError("no chart window");
+        return;
+    }
+    chart.SetFigures(figures);
+    chart.SetChosen(5000);
+    std::vector<double> samples;
+    for (auto _ : state) {
+        chart.Invalidate();
+        const auto t0 = Clock::now();
+        chart.UpdateWindow();
+        const double ns = std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
+        state.SetIterationTime(ns * 1e-9);
+        samples.push_back(ns);
+    }
+    chart.DestroyWindow();
+    Report(state, samples, "median_ns", "p90_ns");
+    state.counters["marks"] = double(figures.anAway.size());
+    tolvex::bench::SetTimeTarget(state, 16e6, "<= 16 ms median (the chart of 10^4 steps drawn)");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -262,6 +304,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Board/drag_release_to_repaint/WM_PIECEDRAGGED", BM_DragRelease, DragWay::message)
         ->UseManualTime();
     benchmark::RegisterBenchmark("Board/size_change_to_relaid", BM_SizeChange)->UseManualTime();
+    benchmark::RegisterBenchmark("Review/chart_of_10000_steps_drawn", BM_ReviewChart)->UseManualTime();
     // Last: its random walk leaves the pieces anywhere.
     benchmark::RegisterBenchmark("Board/history_resident_growth", BM_HistoryGrowth)->Iterations(1)->Repetitions(1);
 

@@ -69,28 +69,28 @@ CLineOfPlay LineWithDetours(const CPosition& start, const std::vector<int>& deto
     CLineOfPlay line;
     line.Start(start);
     CPosition pos = start;
-    std::size_t nDetour = 0;
+    std::size_t detourCount = 0;
     const std::vector<CSolverMove> way = solver.GetShortestWay(start);
     auto detour = [&] {
-        const int nHere = solver.GetDistance(pos);
+        const int here = solver.GetDistance(pos);
         for (const CPiecePlace& piece : pos.m_pieces) {
-            for (int nDir = DIR_LEFT; nDir <= DIR_DOWN; ++nDir) {
+            for (int dir = DIR_LEFT; dir <= DIR_DOWN; ++dir) {
                 CPosition next = pos;
-                if (next.Move(piece.nID, nDir) == 0 || solver.GetDistance(next) <= nHere) continue;
-                line.Add(piece.nID, nDir);
+                if (next.Move(piece.nID, dir) == 0 || solver.GetDistance(next) <= here) continue;
+                line.Add(piece.nID, dir);
                 awaySteps.push_back(int(line.GetSteps().size()));
-                line.Add(piece.nID, OppositeDirection(nDir));
+                line.Add(piece.nID, OppositeDirection(dir));
                 return true;
             }
         }
         return false;
     };
     for (std::size_t i = 0; i < way.size(); ++i) {
-        while (nDetour < detourAfter.size() && detourAfter[nDetour] <= int(i) && detour()) ++nDetour;
+        while (detourCount < detourAfter.size() && detourAfter[detourCount] <= int(i) && detour()) ++detourCount;
         line.Add(way[i].nID, way[i].nDir);
         if (i + 1 < way.size()) pos.Move(way[i].nID, way[i].nDir);
     }
-    EXPECT_EQ(nDetour, detourAfter.size()) << "every detour found its place";
+    EXPECT_EQ(detourCount, detourAfter.size()) << "every detour found its place";
     return line;
 }
 
@@ -112,13 +112,13 @@ TEST(ReviewTest, FiguresOfAGameWithDetours) {
         std::vector<int> awaySteps;
         const CLineOfPlay line = LineWithDetours(start, c.detourAfter, awaySteps);
         const CReviewFigures figures = ReviewOf(line);
-        const int nLeast = solver.GetDistance(start);
-        EXPECT_EQ(figures.nLeast, nLeast);
-        EXPECT_EQ(figures.nSteps, nLeast + 2 * int(c.detourAfter.size()));
+        const int least = solver.GetDistance(start);
+        EXPECT_EQ(figures.nLeast, least);
+        EXPECT_EQ(figures.nSteps, least + 2 * int(c.detourAfter.size()));
         EXPECT_TRUE(figures.bWon);
         EXPECT_EQ(figures.anAway, awaySteps);
         ASSERT_EQ(figures.anDistance.size(), std::size_t(figures.nSteps) + 1);
-        EXPECT_EQ(figures.anDistance.front(), nLeast);
+        EXPECT_EQ(figures.anDistance.front(), least);
         EXPECT_EQ(figures.anDistance.back(), 0);
         // Each distance is the solver's for the position after that step.
         for (int i = 0; i < figures.nSteps; ++i) {
@@ -154,9 +154,9 @@ TEST(ReviewTest, LinesThatDoNotReachTheWin) {
 
     // A position with no way out: no distances to compare, no step away.
     CPosition stuck;
-    for (int nIndex = 0; nIndex < CSolver::Get().GetCount(); ++nIndex) {
-        if (CSolver::Get().GetDistanceAt(nIndex) == NO_WAY_OUT) {
-            stuck = CSolver::Get().GetPosition(nIndex);
+    for (int index = 0; index < CSolver::Get().GetCount(); ++index) {
+        if (CSolver::Get().GetDistanceAt(index) == NO_WAY_OUT) {
+            stuck = CSolver::Get().GetPosition(index);
             break;
         }
     }
@@ -164,17 +164,17 @@ TEST(ReviewTest, LinesThatDoNotReachTheWin) {
     line.Start(stuck);
     for (int n = 0; n < 6; ++n) {
         for (const CPiecePlace& piece : stuck.m_pieces) {
-            bool bMoved = false;
-            for (int nDir = DIR_LEFT; nDir <= DIR_DOWN; ++nDir) {
+            bool moved = false;
+            for (int dir = DIR_LEFT; dir <= DIR_DOWN; ++dir) {
                 CPosition next = stuck;
-                if (next.Move(piece.nID, nDir) != 0) {
-                    line.Add(piece.nID, nDir);
+                if (next.Move(piece.nID, dir) != 0) {
+                    line.Add(piece.nID, dir);
                     stuck = next;
-                    bMoved = true;
+                    moved = true;
                     break;
                 }
             }
-            if (bMoved) break;
+            if (moved) break;
         }
     }
     figures = ReviewOf(line);

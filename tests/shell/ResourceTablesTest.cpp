@@ -54,6 +54,8 @@ TEST_F(ResourceTablesTest, MenuHasTheFourPopupsInOrder) {
         {K::separator, nullptr, 0, 0},
         {K::item, "&Copy Position\tCtrl+C", 57634, 0},
         {K::item, "&Paste Position\tCtrl+V", 57637, 0},
+        {K::item, "&Edit Position...", 32795, 0},
+        {K::item, "Re&view Game...", 32796, 0},
         {K::endPopup, nullptr, 0, 0},
         {K::popup, "&View", 0, 0},
         {K::item, "&Toolbar", 59392, 0},

@@ -56,7 +56,8 @@ TEST_F(GameTest, MenusStatusBarAndScoreAreGerman) {
     EXPECT_EQ(Items(bar, 0),
               "&Neues Spiel\tStrg+N | &Letztes Spiel fortsetzen | &Rätsel... | &Zufallsrätsel... | Ö&ffnen...\tStrg+O | &Speichern\tStrg+S | Zuletzt geöffnete Datei | &Beenden");
     EXPECT_EQ(Items(bar, 1), "&Rückgängig\tStrg+Z | &Wiederholen\tStrg+A | Anhalten | Fortsetzen | &Tipp\tH | &Lösen | "
-              "Stellung &kopieren\tStrg+C | Stellung &einfügen\tStrg+V");
+              "Stellung &kopieren\tStrg+C | Stellung &einfügen\tStrg+V | "
+              "Stellung &bearbeiten... | Spiel &auswerten...");
     EXPECT_EQ(Items(bar, 3), "&Inhalt | Hilfe &verwenden | Ü&ber Tolvex...");
 
     WriteBytes(testDir / "nearly.tvx", NearlyWonImage(1, 2, 3, 41));
