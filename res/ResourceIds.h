@@ -39,10 +39,9 @@ inline constexpr UINT IDS_PUZZLES_NEW_GAME = 145;
 inline constexpr UINT IDS_RANDOM_COLUMN_LEAST = 150;
 inline constexpr UINT IDS_RANDOM_COLUMN_POSITIONS = 151;
 
-// The position editor: what is left to place ("%d" the pieces) and the
-// position's code ("%s").
+// The position editor: what is left to place ("%d" the pieces, a text with
+// a plural) and the position's code ("%s").
 inline constexpr UINT IDS_EDITOR_TO_PLACE = 150;
-inline constexpr UINT IDS_EDITOR_ONE_TO_PLACE = 151;
 inline constexpr UINT IDS_EDITOR_CODE = 152;
 inline constexpr UINT IDS_EDITOR_TITLE = 153;  // the title of a game started from the editor
 // Review Game: the line under the chart (steps, least from the start, steps

@@ -51,8 +51,7 @@ constexpr AfxStringEntry kStrings[] = {
     {IDS_RANDOM_COLUMN_LEAST, AfxText("Least steps")},
     {IDS_RANDOM_COLUMN_POSITIONS, AfxText("Positions")},
 
-    {IDS_EDITOR_TO_PLACE, AfxText("%d pieces still to place")},
-    {IDS_EDITOR_ONE_TO_PLACE, AfxText("1 piece still to place")},
+    {IDS_EDITOR_TO_PLACE, AfxTextN("%d piece still to place", "%d pieces still to place")},
     {IDS_EDITOR_CODE, AfxText("Code: %s")},
     {IDS_EDITOR_TITLE, AfxText("Edited position")},
     {IDS_REVIEW_SUMMARY, AfxText("Steps taken: %d    Least from the start: %d    Away from the exit: %d")},

@@ -54,7 +54,7 @@ CString CEditPositionDlg::GetDistanceText() const {
     }
     const int nToPlace = placement.GetToPlace();
     CString strFormat;
-    strFormat.LoadString(nToPlace == 1 ? IDS_EDITOR_ONE_TO_PLACE : IDS_EDITOR_TO_PLACE);
+    strFormat.LoadString(IDS_EDITOR_TO_PLACE, nToPlace);
     str.Format(strFormat, nToPlace);
     return str;
 }
