@@ -10,6 +10,9 @@ IMPLEMENT_DYNAMIC(CPositionEditor, CWnd)
 BEGIN_MESSAGE_MAP(CPositionEditor, CWnd)
     afx::OnPaint<&CPositionEditor::OnPaint>(),
     afx::OnLButtonDown<&CPositionEditor::OnLButtonDown>(),
+    // Two drags in quick succession from one tray slot: the second press
+    // comes as a double click and starts its drag all the same.
+    afx::OnLButtonDblClk<&CPositionEditor::OnLButtonDown>(),
     afx::OnMouseMove<&CPositionEditor::OnMouseMove>(),
     afx::OnLButtonUp<&CPositionEditor::OnLButtonUp>(),
     afx::OnSetFocus<&CPositionEditor::OnSetFocus>(),

@@ -14,6 +14,7 @@ IMPLEMENT_DYNAMIC(CReviewChart, CWnd)
 BEGIN_MESSAGE_MAP(CReviewChart, CWnd)
     afx::OnPaint<&CReviewChart::OnPaint>(),
     afx::OnLButtonDown<&CReviewChart::OnLButtonDown>(),
+    afx::OnLButtonDblClk<&CReviewChart::OnLButtonDown>(),  // quick clicks choose each time
 END_MESSAGE_MAP()
 
 namespace {
@@ -146,11 +147,6 @@ void CReviewChart::OnPaint() {
     }
     flush();
 
-    // A mark at each step that went away from the exit.
-    for (int nStep : m_figures.anAway) {
-        const CPoint pt = ChartPoint(g, nStep, m_figures.anDistance[std::size_t(nStep)]);
-        dc.FillSolidRect(CRect(pt.x - 2, pt.y - 2, pt.x + 3, pt.y + 3), kAwayMark);
-    }
     // The chosen step's point.
     if (std::size_t(m_nChosen) < m_figures.anDistance.size() && m_figures.anDistance[std::size_t(m_nChosen)] != NO_WAY_OUT) {
         const CPoint pt = ChartPoint(g, m_nChosen, m_figures.anDistance[std::size_t(m_nChosen)]);
@@ -158,6 +154,12 @@ void CReviewChart::OnPaint() {
         dc.FillSolidRect(CRect(pt.x - 2, pt.y - 2, pt.x + 3, pt.y + 3), crBack);
     }
 
+    // A mark at each step that went away from the exit, the chosen one
+    // within its ring.
+    for (int nStep : m_figures.anAway) {
+        const CPoint pt = ChartPoint(g, nStep, m_figures.anDistance[std::size_t(nStep)]);
+        dc.FillSolidRect(CRect(pt.x - 2, pt.y - 2, pt.x + 3, pt.y + 3), kAwayMark);
+    }
     // The axes over everything else.
     dc.FillSolidRect(CRect(rc.left - 1, rc.top, rc.left, rc.bottom + 1), crInk);
     dc.FillSolidRect(CRect(rc.left - 1, rc.bottom, rc.right, rc.bottom + 1), crInk);

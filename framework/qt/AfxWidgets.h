@@ -33,6 +33,7 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <cstdlib>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -190,6 +191,13 @@ protected:
         AfxDispatch(this, WM_LBUTTONDBLCLK, MouseFlags(e), ClientLParam(e->position().toPoint()), e);
     }
     void mouseMoveEvent(QMouseEvent* e) override {
+        // As for Qt, a move away from the press ends its double click: the
+        // next press there starts a drag of its own.
+        if (lastPressTime != 0) {
+            const QPoint d = e->globalPosition().toPoint() - lastPressPos;
+            const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+            if (std::abs(d.x()) > distance || std::abs(d.y()) > distance) lastPressTime = 0;
+        }
         if (!Translating()) return Base::mouseMoveEvent(e);
         AfxDispatch(this, WM_MOUSEMOVE, MouseFlags(e), ClientLParam(e->position().toPoint()), e);
     }

@@ -5,6 +5,8 @@
 #include "tests/framework/gui/FrameworkFixture.h"
 
 #include <QPushButton>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace {
@@ -110,6 +112,44 @@ TEST_F(DispatchTest, MouseMessagesReachTheBoundButtonAndDefaultPressesIt) {
     EXPECT_EQ(btn.events[2].point, CPoint(-5, -3));
     EXPECT_FALSE(w->isDown());
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
+}
+
+// A press, a drag away and back, and a press at the same place at once: the
+// drag ended the double click, so the second press is a press of its own
+// (two quick drags from one place both start).
+TEST_F(DispatchTest, ADragBetweenTwoPressesEndsTheirDoubleClick) {
+    CTestButton& btn = View().button;
+    auto* w = static_cast<QPushButton*>(WidgetOf(btn));
+    const QPoint at(10, 12);
+    // Events with timestamps of their own, 10 ms apart (QTest spaces its
+    // presses by the double-click interval, so it never makes this case).
+    ulong time = 100000;
+    auto send = [&](QEvent::Type type, QPoint pos, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), Qt::LeftButton, buttons, Qt::NoModifier);
+        e.setTimestamp(time += 10);
+        QApplication::sendEvent(w, &e);
+    };
+    auto presses = [&btn] {
+        std::size_t n = 0;
+        for (const auto& e : btn.events) n += e.message == WM_LBUTTONDOWN ? 1 : 0;
+        return n;
+    };
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    send(QEvent::MouseMove, at + QPoint(40, 0), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at + QPoint(40, 0), Qt::NoButton);
+    send(QEvent::MouseMove, at, Qt::NoButton);
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at, Qt::NoButton);
+    EXPECT_EQ(presses(), 2u) << "the press after the drag starts a drag of its own";
+
+    // No move between: the second press is the double click's, no press of its own.
+    btn.events.clear();
+    time += 10000;
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at, Qt::NoButton);
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at, Qt::NoButton);
+    EXPECT_EQ(presses(), 1u);
 }
 
 struct CRouteCase {
