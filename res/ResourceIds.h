@@ -41,20 +41,20 @@ inline constexpr UINT IDS_RANDOM_COLUMN_POSITIONS = 151;
 
 // The position editor: what is left to place ("%d" the pieces, a text with
 // a plural) and the position's code ("%s").
-inline constexpr UINT IDS_EDITOR_TO_PLACE = 150;
-inline constexpr UINT IDS_EDITOR_CODE = 152;
-inline constexpr UINT IDS_EDITOR_TITLE = 153;  // the title of a game started from the editor
+inline constexpr UINT IDS_EDITOR_TO_PLACE = 170;
+inline constexpr UINT IDS_EDITOR_CODE = 172;
+inline constexpr UINT IDS_EDITOR_TITLE = 173;  // the title of a game started from the editor
 // Review Game: the line under the chart (steps, least from the start, steps
 // away from the exit), with no way out from the start, the axes' names and
 // the texts beside the drawing of a step.
-inline constexpr UINT IDS_REVIEW_SUMMARY = 155;
-inline constexpr UINT IDS_REVIEW_SUMMARY_NO_WAY = 156;
-inline constexpr UINT IDS_REVIEW_AXIS_STEP = 157;
-inline constexpr UINT IDS_REVIEW_AXIS_TO_WIN = 158;
-inline constexpr UINT IDS_REVIEW_START = 159;
-inline constexpr UINT IDS_REVIEW_AFTER_STEP = 160;  // "%d" the step
-inline constexpr UINT IDS_REVIEW_WON = 161;
-inline constexpr UINT IDS_REVIEW_TITLE = 162;  // a game played from a review's step ("%d")
+inline constexpr UINT IDS_REVIEW_SUMMARY = 175;
+inline constexpr UINT IDS_REVIEW_SUMMARY_NO_WAY = 176;
+inline constexpr UINT IDS_REVIEW_AXIS_STEP = 177;
+inline constexpr UINT IDS_REVIEW_AXIS_TO_WIN = 178;
+inline constexpr UINT IDS_REVIEW_START = 179;
+inline constexpr UINT IDS_REVIEW_AFTER_STEP = 180;  // "%d" the step
+inline constexpr UINT IDS_REVIEW_WON = 181;
+inline constexpr UINT IDS_REVIEW_TITLE = 182;  // a game played from a review's step ("%d")
 
 // Status-bar panes (their initial texts are string-table entries).
 inline constexpr UINT ID_INDICATOR_STEPS = 59142;

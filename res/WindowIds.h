@@ -10,8 +10,8 @@ inline constexpr UINT IDD_TOLVEX_FORM = 130;  // the board
 inline constexpr UINT IDD_LOGO_FORM = 132;
 inline constexpr UINT IDD_PUZZLES = 140;
 inline constexpr UINT IDD_RANDOM_PUZZLE = 150;
-inline constexpr UINT IDD_EDIT_POSITION = 150;
-inline constexpr UINT IDD_REVIEW_GAME = 151;
+inline constexpr UINT IDD_EDIT_POSITION = 160;
+inline constexpr UINT IDD_REVIEW_GAME = 161;
 
 // Pictures. The icon, the toolbar strip and the template string share 128.
 inline constexpr UINT IDB_TOOLBAR = 128;
@@ -66,10 +66,10 @@ inline constexpr UINT IDC_EDITOR_UNDO = 1035;
 inline constexpr UINT IDC_EDITOR_REDO = 1036;
 // Review Game: the chart, the line under it, the drawing of the chosen step
 // with its texts, and Play from Here.
-inline constexpr UINT IDC_REVIEW_CHART = 1040;
-inline constexpr UINT IDC_REVIEW_SUMMARY = 1041;
-inline constexpr UINT IDC_REVIEW_PREVIEW = 1042;
-inline constexpr UINT IDC_REVIEW_STEP = 1043;
-inline constexpr UINT IDC_REVIEW_DISTANCE = 1044;
-inline constexpr UINT IDC_REVIEW_PLAY = 1045;
+inline constexpr UINT IDC_REVIEW_CHART = 1050;
+inline constexpr UINT IDC_REVIEW_SUMMARY = 1051;
+inline constexpr UINT IDC_REVIEW_PREVIEW = 1052;
+inline constexpr UINT IDC_REVIEW_STEP = 1053;
+inline constexpr UINT IDC_REVIEW_DISTANCE = 1054;
+inline constexpr UINT IDC_REVIEW_PLAY = 1055;
 inline constexpr UINT IDC_STATIC = 0xFFFF;  // a control nobody looks up
