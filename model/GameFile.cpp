@@ -49,22 +49,29 @@ BOOL IsValidGameImage(const CPieceImage (&pieces)[LAYOUT_PIECES], const int (&gr
     return TRUE;
 }
 
-BOOL IsValidGameFile(const BYTE* pBytes, std::size_t nSize) {
-    if (pBytes == nullptr || nSize < GAME_FILE_SIZE)
+BOOL ReadGameImage(const BYTE* pBytes, std::size_t nSize, CPieceImage (&pieces)[LAYOUT_PIECES],
+                   int (&grid)[BOARD_CELLS]) {
+    if (pBytes == nullptr || nSize < GAME_LAYOUT_SIZE)
         return FALSE;
     auto value = [pBytes](std::size_t nAt) {
         const std::uint32_t n = std::uint32_t(pBytes[nAt]) | std::uint32_t(pBytes[nAt + 1]) << 8 |
                                 std::uint32_t(pBytes[nAt + 2]) << 16 | std::uint32_t(pBytes[nAt + 3]) << 24;
         return int(n);
     };
-    CPieceImage pieces[LAYOUT_PIECES];
     std::size_t nAt = 0;
     for (int i = 0; i < LAYOUT_PIECES; ++i, nAt += 12)
         pieces[i] = {value(nAt), value(nAt + 4), value(nAt + 8), kPlaceSizes[i].nWidth, kPlaceSizes[i].nHeight};
-    int grid[BOARD_CELLS];
     for (int& cell : grid) {
         cell = value(nAt);
         nAt += 4;
     }
-    return IsValidGameImage(pieces, grid);
+    return TRUE;
+}
+
+BOOL IsValidGameFile(const BYTE* pBytes, std::size_t nSize) {
+    if (pBytes == nullptr || nSize < GAME_FILE_SIZE)
+        return FALSE;
+    CPieceImage pieces[LAYOUT_PIECES];
+    int grid[BOARD_CELLS];
+    return ReadGameImage(pBytes, nSize, pieces, grid) && IsValidGameImage(pieces, grid);
 }

@@ -32,6 +32,12 @@ struct CPieceImage {
 // cells (any nonzero value counts as free).
 BOOL IsValidGameImage(const CPieceImage (&pieces)[LAYOUT_PIECES], const int (&grid)[BOARD_CELLS]);
 
+// The pieces (each with the size of its list place) and the grid of a game
+// file's first GAME_LAYOUT_SIZE bytes, 32-bit values with the low byte first,
+// as they stand (unchecked). FALSE for fewer bytes.
+BOOL ReadGameImage(const BYTE* pBytes, std::size_t nSize, CPieceImage (&pieces)[LAYOUT_PIECES],
+                   int (&grid)[BOARD_CELLS]);
+
 // The same check on the bytes of a game file as they stand (its first
 // GAME_LAYOUT_SIZE bytes, 32-bit values with the low byte first, each piece
 // taking the size of its list place): whether a reader would take the file.

@@ -131,20 +131,9 @@ CPosition CPosition::FromLayout(const CLayout& layout) {
 }
 
 BOOL CPosition::FromGameImage(const BYTE* pBytes, UINT nSize, CPosition& pos) {
-    if (pBytes == nullptr || nSize < GAME_LAYOUT_SIZE)
-        return FALSE;
-    // Every value is 32 bits, least significant byte first.
-    auto value = [pBytes](int nIndex) {
-        const BYTE* p = pBytes + 4 * nIndex;
-        return int(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
-    };
     CPieceImage pieces[LAYOUT_PIECES];
-    for (int i = 0; i < LAYOUT_PIECES; ++i)
-        pieces[i] = {value(3 * i), value(3 * i + 1), value(3 * i + 2), kPlaces[i].nWidth, kPlaces[i].nHeight};
     int grid[BOARD_CELLS];
-    for (int c = 0; c < BOARD_CELLS; ++c)
-        grid[c] = value(3 * LAYOUT_PIECES + c);
-    if (!IsValidGameImage(pieces, grid))
+    if (!ReadGameImage(pBytes, nSize, pieces, grid) || !IsValidGameImage(pieces, grid))
         return FALSE;
     for (int i = 0; i < LAYOUT_PIECES; ++i)
         pos.m_pieces[std::size_t(i)] = {pieces[i].nID, pieces[i].nX, pieces[i].nY, pieces[i].nWidth, pieces[i].nHeight};

@@ -40,6 +40,8 @@ constexpr AfxDialogItem kRandomPuzzleItems[] = {
     {C::button, IDC_RANDOM_HARDEST, 145, 72, 64, 14, kChild | WS_TABSTOP, AfxText("Hardes&t"), 0},
     {C::button, IDOK, 145, 139, 64, 14, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, AfxText("Play"), 0},
     {C::button, IDCANCEL, 145, 159, 64, 14, kChild | WS_TABSTOP, AfxText("Cancel"), 0},
+};
+
 // Edit Position: the board and the tray, the distance and the code under
 // them, the editor's buttons beside.
 constexpr AfxDialogItem kEditPositionItems[] = {

@@ -106,6 +106,8 @@ void CTolvexApp::OnFileRandomPuzzle() {
     CString strTitle;
     strTitle.Format(AfxTr("Random (least steps: %d): %s"), dlg.m_nChosen, PositionCode(pos).c_str());
     pDoc->StartFromPosition(pos, strTitle);
+}
+
 void CTolvexApp::OnPlayEditPosition() {
     CTolvexDoc* pDoc = GetGameDocument();
     if (pDoc == nullptr) return;

@@ -8,6 +8,8 @@
 
 QWidget* AfxWidgetOf(HWND handle) { return handle != nullptr ? handle->widget : nullptr; }
 
+HWND AfxHandleOf(QWidget* widget) { return widget != nullptr ? AfxWindowOf(widget) : nullptr; }
+
 QImage AfxRetainedImage(HWND handle) {
     if (handle == nullptr || !handle->retained) return QImage();
     if (!handle->image.isNull()) return handle->image.copy();

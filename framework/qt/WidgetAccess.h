@@ -21,8 +21,10 @@ class QMenuBar;
 // Processes pending events of the message loop (idle work included).
 void AfxPumpMessages();
 
-// The widget of a window.
+// The widget of a window, and the window of a widget (nullptr for a widget
+// that is no framework window, such as a message box).
 QWidget* AfxWidgetOf(HWND handle);
+HWND AfxHandleOf(QWidget* widget);
 // A copy of the client image the window keeps (null for windows Qt paints).
 QImage AfxRetainedImage(HWND handle);
 // The bytes the framework keeps for a window's pixels: its retained image and
