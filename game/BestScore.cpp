@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <climits>
+#include <string>
 
 namespace {
 
@@ -22,14 +23,16 @@ BOOL ReadNumber(const char*& psz, int nMinDigits, int nMaxDigits, unsigned long 
 
 }  // namespace
 
-BOOL ParseBestScore(const char* pszText, int nLeastSteps, CBestScore& score) {
-    if (pszText == nullptr) return FALSE;
-    const char* p = pszText;
+BOOL ParseBestScore(const CString& strText, int nLeastSteps, CBestScore& score) {
+    // The whole value, not only what comes before a NUL byte inside it.
+    const std::string& text = strText.str();
+    const char* p = text.c_str();
+    const char* const pEnd = p + text.size();
     unsigned long nSteps = 0, nHours = 0, nMinutes = 0, nSeconds = 0;
     if (!ReadNumber(p, 1, 10, INT_MAX, nSteps) || *p++ != ' ') return FALSE;
     if (!ReadNumber(p, 1, 5, 65535, nHours) || *p++ != ':') return FALSE;
     if (!ReadNumber(p, 2, 2, 59, nMinutes) || *p++ != ':') return FALSE;
-    if (!ReadNumber(p, 2, 2, 59, nSeconds) || *p != '\0') return FALSE;
+    if (!ReadNumber(p, 2, 2, 59, nSeconds) || p != pEnd) return FALSE;
     if (long(nSteps) < nLeastSteps) return FALSE;
     score.nSteps = int(nSteps);
     score.wHours = WORD(nHours);

@@ -15,10 +15,11 @@ struct CBestScore {
     unsigned long TotalSeconds() const { return wHours * 3600UL + wMinutes * 60UL + wSeconds; }
 };
 
-// Reads a kept entry. FALSE, with score untouched, for anything but the form
-// above (minutes and seconds below 60), and for a count of steps below the
-// puzzle's least number of steps, which no win can have.
-BOOL ParseBestScore(const char* pszText, int nLeastSteps, CBestScore& score);
+// Reads a kept entry, all of it: FALSE, with score untouched, for anything
+// but the form above (minutes and seconds below 60), a NUL byte and whatever
+// follows it included, and for a count of steps below the puzzle's least
+// number of steps, which no win can have.
+BOOL ParseBestScore(const CString& strText, int nLeastSteps, CBestScore& score);
 CString FormatBestScore(const CBestScore& score);
 
 // Fewer steps, or as many in a shorter time.

@@ -55,6 +55,14 @@ TEST(BestScore, ReadsOnlyWellFormedPossibleEntries) {
             EXPECT_EQ(score.nSteps, 7) << "a refused entry leaves the score as it was: " << c.text;
         }
     }
+    // The whole value must parse: a NUL byte hides no junk behind it.
+    const CString withNul[] = {CString("83 00:02:10\0junk", 16), CString("83 00:02:10\0", 12),
+                               CString("83\0 00:02:10", 12)};
+    for (const CString& text : withNul) {
+        CBestScore score{7, 7, 7, 7};
+        EXPECT_FALSE(ParseBestScore(text, kLeast, score)) << text.GetLength() << " bytes";
+        EXPECT_EQ(score.nSteps, 7);
+    }
     CBestScore untouched;
     EXPECT_FALSE(ParseBestScore(nullptr, kLeast, untouched));
     EXPECT_EQ(FormatBestScore(CBestScore{83, 0, 2, 10}), "83 00:02:10");

@@ -307,8 +307,9 @@ TEST_F(PuzzlesTest, ADamagedOrImpossibleEntryIsIgnoredAndTheNextWinReplacesIt) {
                "Meadow=5 00:00:01\n"      // below the least number of steps: impossible
                "Brook=twelve 00:00:01\n"  // damaged
                "Orchard=13 00:01:00\n"    // sound, and perfect
-               "Hedge=17 00:61:00\n"      // no such time
-               "[Puzzles]\n"
+               "Hedge=17 00:61:00\n";     // no such time
+        out << std::string("Lane=19 00:01:00\0junk\n", 22);  // sound only up to a NUL byte
+        out << "[Puzzles]\n"
                "Next=Nowhere\n";          // no such puzzle
     }
     Start();
@@ -316,6 +317,7 @@ TEST_F(PuzzlesTest, ADamagedOrImpossibleEntryIsIgnoredAndTheNextWinReplacesIt) {
     EXPECT_EQ(RowTexts("Brook")[2], "");
     EXPECT_EQ(RowTexts("Orchard")[2], "13 steps in 00:01:00, perfect");
     EXPECT_EQ(RowTexts("Hedge")[2], "");
+    EXPECT_EQ(RowTexts("Lane")[2], "");
     EXPECT_EQ(Highlighted(), "Meadow") << "the first puzzle without a best that can be trusted";
 
     StartByKeys("Meadow");
