@@ -40,5 +40,11 @@ const CPuzzle* NextHarderPuzzle(const CPuzzle& puzzle) {
     const auto puzzles = PuzzleCollection();
     for (std::size_t i = 0; i < puzzles.size(); ++i)
         if (&puzzles[i] == &puzzle) return i + 1 < puzzles.size() ? &puzzles[i + 1] : &puzzles[i];
+    // New Game's starting position stands among them by its rating, after
+    // those rated the same (as the Puzzles dialog lists it).
+    if (&puzzle == &StartingPuzzle()) {
+        for (const CPuzzle& next : puzzles)
+            if (next.nLeastSteps > puzzle.nLeastSteps) return &next;
+    }
     return nullptr;
 }

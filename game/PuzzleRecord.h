@@ -31,7 +31,8 @@ inline BOOL IsPerfectScore(const CPuzzle& puzzle, const CBestScore& score) {
 const CPuzzle* ReadNextPuzzle();
 void WriteNextPuzzle(const CPuzzle& puzzle);
 // The puzzle after this one in the collection (the hardest stays itself);
-// nullptr for a puzzle that is not in the collection.
+// after New Game's starting position, the first of the collection rated
+// above it; nullptr for any other puzzle.
 const CPuzzle* NextHarderPuzzle(const CPuzzle& puzzle);
 // The puzzle of the collection with this name, or nullptr.
 const CPuzzle* FindPuzzle(const char* pszName);

@@ -336,6 +336,30 @@ TEST_F(PuzzlesTest, AfterAWinTheDialogHighlightsTheNextHarderPuzzle) {
     EXPECT_EQ(Highlighted(), next->pszName);
     // After the hardest the hardest stays.
     EXPECT_EQ(NextHarderPuzzle(PuzzleCollection().back()), &PuzzleCollection().back());
+
+    // The rule holds for New Game's starting position too: after its win the
+    // row below "New Game" in the list, a puzzle rated above it. (The win
+    // above went on to New Game.)
+    ASSERT_EQ(gameDoc->GetPuzzle(), &StartingPuzzle());
+    Win(0);
+    QString below;
+    int rating = 0;
+    {
+        ModalAnswerer answers;
+        WithPuzzlesDialog(
+            [&](QWidget* dialog, QTreeWidget* list) {
+                const int row = RowOf(list, "New Game");
+                if (row >= 0 && row + 1 < list->topLevelItemCount()) {
+                    below = list->topLevelItem(row + 1)->text(0);
+                    rating = list->topLevelItem(row + 1)->text(1).toInt();
+                }
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            },
+            answers);
+    }
+    ASSERT_FALSE(below.isEmpty());
+    EXPECT_GT(rating, StartingPuzzle().nLeastSteps);
+    EXPECT_EQ(Highlighted(), below);
 }
 
 TEST_F(PuzzlesTest, TheListIsSortedByDifficultyAndTheDrawingFollowsTheArrowKeys) {
