@@ -13,6 +13,7 @@
 #include "framework/Module.h"
 #include "framework/Translation.h"
 #include "framework/View.h"
+#include "game/ClockPause.h"
 #include "game/MoveHint.h"
 #include "game/StepCount.h"
 #include "game/PuzzleRecord.h"
@@ -130,6 +131,9 @@ BOOL CTolvexDoc::OnOpenDocument(const char* lpszPathName) {
 BOOL CTolvexDoc::AskToSaveCurrentGame() {
     if (!m_bGameLoaded)
         return TRUE;
+    // However the next game comes (the recent-file list, a drop), no time
+    // counts while the question and its Save dialog are up.
+    CClockPause pause(*this);
     switch (AfxMessageBox(IDP_SAVE_CURRENT_GAME, MB_YESNO, IDP_SAVE_CURRENT_GAME)) {
     case IDYES:
         OnFileSaveGame();  // saved, failed or cancelled: the caller goes on
@@ -335,28 +339,32 @@ void CTolvexDoc::OnFileNewGame() {
 }
 
 void CTolvexDoc::OnFileOpenGame() {
-    const BOOL bWasRunning = m_bClockRunning;
-    if (bWasRunning)
-        StopTimer();
+    CClockPause pause(*this);
     CFileDialog dlg(TRUE, nullptr, nullptr, kGameFileFlags, AfxTr(kGameFileFilter));
-    if (dlg.DoModal() == IDOK)
-        OnOpenDocument(dlg.GetPathName());  // the clock stays stopped
-    else if (bWasRunning)
-        StartTimer();
+    if (dlg.DoModal() == IDOK) {
+        pause.KeepStopped();
+        OnOpenDocument(dlg.GetPathName());
+    }
 }
 
 void CTolvexDoc::OnFileSaveGame() {
-    const BOOL bWasRunning = m_bClockRunning;
-    if (bWasRunning)
-        StopTimer();  // so the time written is the current one
+    CClockPause pause(*this);  // also so that the time written is the current one
     CFileDialog dlg(FALSE, nullptr, nullptr, kGameFileFlags, AfxTr(kGameFileFilter));
     if (dlg.DoModal() == IDOK) {
+        pause.KeepStopped();
         // The framework reports a failure; the file on disk stays whole.
         OnSaveDocument(dlg.GetPathName());
         m_pHistory->Clear();
-    } else if (bWasRunning) {
-        StartTimer();
     }
+}
+
+BOOL CTolvexDoc::DoSave(const char* lpszPathName, BOOL bReplace) {
+    // Straight to the game's own file: no dialog, and the clock runs on (the
+    // time written is the one it shows).
+    if (lpszPathName != nullptr && *lpszPathName != '\0') return CDocument::DoSave(lpszPathName, bReplace);
+    // The Save As dialog first (Ctrl+S on a game without a file of its own).
+    CClockPause pause(*this);
+    return CDocument::DoSave(lpszPathName, bReplace);
 }
 
 void CTolvexDoc::OnUpdateFileSaveGame(CCmdUI* pCmdUI) { pCmdUI->Enable(m_bGameLoaded); }

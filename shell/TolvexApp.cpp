@@ -5,6 +5,7 @@
 #include "framework/CmdUI.h"
 #include "framework/DocTemplate.h"
 #include "framework/Translation.h"
+#include "game/ClockPause.h"
 #include "game/TolvexDoc.h"
 #include "model/PositionCode.h"
 #include "model/Puzzles.h"
@@ -78,13 +79,10 @@ void CTolvexApp::OnFilePuzzles() {
     CTolvexDoc* pDoc = GetGameDocument();
     if (pDoc == nullptr) return;
 
-    const BOOL bWasRunning = pDoc->m_bClockRunning;
-    if (bWasRunning) pDoc->StopTimer();
+    CClockPause pause(*pDoc);
     CPuzzlesDlg dlg;
-    if (dlg.DoModal() != IDOK || dlg.m_pChosen == nullptr) {
-        if (bWasRunning) pDoc->StartTimer();
-        return;
-    }
+    if (dlg.DoModal() != IDOK || dlg.m_pChosen == nullptr) return;  // the game goes on as it was
+    pause.KeepStopped();  // a new game comes
     if (dlg.m_pChosen == &StartingPuzzle()) pDoc->OnFileNewGame();
     else pDoc->StartPuzzle(*dlg.m_pChosen);
 }

@@ -342,3 +342,79 @@ TEST_F(GameTest, ExitInTheLogoStateEndsWithoutADialog) {
 }
 
 }  // namespace
+
+namespace {
+
+// However a file dialog or the save question comes (Ctrl+S on a game without
+// a file of its own, an open from the recent-file list), the clock is
+// stopped while it is up and runs on afterwards from the time it showed.
+struct CPauseCase {
+    const char* name;
+    bool ctrlS;          // else the recent-file list opens other.tvx
+    bool confirm;        // the Save As dialog's OK, or Yes to the save question
+    const char* after;   // the time shown afterwards
+    int savedSeconds;    // the seconds written to saved.tvx, -1 for no file
+};
+class ClockPausedForDialogs : public GameTest, public ::testing::WithParamInterface<CPauseCase> {};
+
+TEST_P(ClockPausedForDialogs, HoweverTheyCame) {
+    const CPauseCase& c = GetParam();
+    WriteBytes(testDir / "other.tvx", WithTrailer(StartImage(), 0, 7, 0, 3));
+    Doc().OnFileNewGame();  // a game without a file of its own
+    ASSERT_TRUE(Doc().MovePiece(1008, DIR_UP));
+    Doc().StartTimer();
+    TickClock(2000);
+    ASSERT_STREQ(TimePane(), "00:00:02");
+
+    std::vector<bool> runningDuring;
+    auto during = [&] {
+        runningDuring.push_back(Doc().m_bClockRunning || Frame().m_wndStatusBar.m_nTimer != 0);
+        clock->Advance(10'000);  // the player takes ten seconds
+    };
+    if (c.ctrlS) {
+        answers->Expect([&](QWidget* dlg) {
+            during();
+            if (c.confirm) ChooseFile(dlg, testDir / "saved.tvx");
+            else tolvex::test::Reject(dlg);
+        });
+        PressKey(Qt::Key_S, Qt::ControlModifier);
+    } else {
+        answers->Expect([&](QWidget* box) {
+            EXPECT_EQ(BoxText(box).toStdString(), "Do you want to save current game?");
+            during();
+            if (c.confirm) AnswerYes(box);
+            else AnswerNo(box);
+        });
+        if (c.confirm) {
+            answers->Expect([&](QWidget* dlg) {  // Save Game's dialog
+                during();
+                ChooseFile(dlg, testDir / "saved.tvx");
+            });
+        }
+        EXPECT_NE(app->OpenDocumentFile((testDir / "other.tvx").c_str()), nullptr);
+    }
+    ASSERT_TRUE(answers->AllAnswered());
+
+    EXPECT_EQ(runningDuring, std::vector<bool>(c.confirm && !c.ctrlS ? 2 : 1, false));
+    EXPECT_TRUE(Doc().m_bClockRunning) << "it runs on";
+    TickClock(0);
+    EXPECT_STREQ(TimePane(), c.after);
+    if (c.savedSeconds >= 0) {
+        EXPECT_EQ(SecondsIn(ReadBytes(testDir / "saved.tvx")), c.savedSeconds);
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(testDir / "saved.tvx"));
+    }
+    TickClock(1000);
+    EXPECT_STRNE(TimePane(), c.after) << "counting again";
+}
+
+const CPauseCase kPauseCases[] = {
+    {"CtrlSSaveAs", true, true, "00:00:02", 2},
+    {"CtrlSSaveAsCancelled", true, false, "00:00:02", -1},
+    {"RecentFileQuestionNo", false, false, "00:07:00", -1},
+    {"RecentFileQuestionYesAndSave", false, true, "00:07:00", 2},
+};
+INSTANTIATE_TEST_SUITE_P(Game, ClockPausedForDialogs, ::testing::ValuesIn(kPauseCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
