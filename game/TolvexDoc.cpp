@@ -358,6 +358,15 @@ void CTolvexDoc::OnFileSaveGame() {
     }
 }
 
+BOOL CTolvexDoc::SaveModified() {
+    // The framework's own question, for a game whose read failed part-way:
+    // the clock waits for the answer too.
+    if (!IsModified())
+        return TRUE;
+    CClockPause pause(*this);
+    return CDocument::SaveModified();
+}
+
 BOOL CTolvexDoc::DoSave(const char* lpszPathName, BOOL bReplace) {
     // Straight to the game's own file: no dialog, and the clock runs on (the
     // time written is the one it shows).

@@ -25,8 +25,10 @@ public:
     BOOL OnOpenDocument(const char* lpszPathName) override;
     // Keeps no path for the starting position (see StartingPositionPath).
     void SetPathName(const char* lpszPathName, BOOL bAddToMRU = TRUE) override;
-    // A save that first asks for a name pauses the clock while its dialog is up.
+    // A save that first asks for a name pauses the clock while its dialog is
+    // up, and so does the framework's question whether to save changes.
     BOOL DoSave(const char* lpszPathName, BOOL bReplace = TRUE) override;
+    BOOL SaveModified() override;
 
     // "default.int" in the program's folder: the file New Game reads.
     static CString StartingPositionPath();

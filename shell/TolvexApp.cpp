@@ -71,8 +71,8 @@ void CTolvexApp::OnAppAbout() {
 }
 
 CTolvexDoc* CTolvexApp::GetGameDocument() const {
-    auto* pFrame = static_cast<CFrameWnd*>(m_pMainWnd);
-    return pFrame != nullptr ? static_cast<CTolvexDoc*>(pFrame->GetActiveDocument()) : nullptr;
+    auto* pFrame = dynamic_cast<CFrameWnd*>(m_pMainWnd);
+    return pFrame != nullptr ? dynamic_cast<CTolvexDoc*>(pFrame->GetActiveDocument()) : nullptr;
 }
 
 void CTolvexApp::OnFilePuzzles() {
@@ -91,15 +91,13 @@ void CTolvexApp::OnFileRandomPuzzle() {
     CTolvexDoc* pDoc = GetGameDocument();
     if (pDoc == nullptr) return;
 
-    const BOOL bWasRunning = pDoc->m_bClockRunning;
-    if (bWasRunning) pDoc->StopTimer();
+    CClockPause pause(*pDoc);
     CRandomPuzzleDlg dlg;
     CPosition pos;
     static std::mt19937_64 s_engine{std::random_device{}()};
-    if (dlg.DoModal() != IDOK || !ChooseRandomPuzzle(CSolver::Get(), dlg.m_nChosen, s_engine, pos)) {
-        if (bWasRunning) pDoc->StartTimer();
-        return;
-    }
+    if (dlg.DoModal() != IDOK || !ChooseRandomPuzzle(CSolver::Get(), dlg.m_nChosen, s_engine, pos))
+        return;  // the game goes on as it was
+    pause.KeepStopped();  // a new game comes
     // The code in the title, so that the player can pass the puzzle on.
     CString strTitle;
     strTitle.Format(AfxTr("Random (least steps: %d): %s"), dlg.m_nChosen, PositionCode(pos).c_str());

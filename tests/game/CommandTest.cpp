@@ -408,6 +408,30 @@ TEST_P(ClockPausedForDialogs, HoweverTheyCame) {
     EXPECT_STRNE(TimePane(), c.after) << "counting again";
 }
 
+// The framework's question for a game whose read failed part-way ("Save
+// changes to ...?") waits with the clock stopped too; Cancel keeps the game.
+TEST_F(GameTest, TheFrameworksSaveQuestionPausesTheClockToo) {
+    WriteBytes(testDir / "other.tvx", WithTrailer(StartImage(), 0, 7, 0, 3));
+    Doc().OnFileNewGame();
+    Doc().StartTimer();
+    TickClock(2000);
+    Doc().SetModifiedFlag(TRUE);  // as after a read that failed part-way
+    bool runningDuring = true;
+    answers->Expect([&](QWidget* box) {
+        EXPECT_TRUE(BoxText(box).startsWith("Save changes to")) << BoxText(box).toStdString();
+        runningDuring = Doc().m_bClockRunning || Frame().m_wndStatusBar.m_nTimer != 0;
+        clock->Advance(10'000);
+        tolvex::test::ClickBoxButton(box, QMessageBox::Cancel);
+    });
+    EXPECT_EQ(app->OpenDocumentFile((testDir / "other.tvx").c_str()), nullptr);
+    ASSERT_TRUE(answers->AllAnswered());
+    EXPECT_FALSE(runningDuring);
+    EXPECT_TRUE(Doc().m_bClockRunning);
+    TickClock(0);
+    EXPECT_STREQ(TimePane(), "00:00:02");
+    EXPECT_STREQ(Doc().GetTitle(), "New") << "the game goes on";
+}
+
 const CPauseCase kPauseCases[] = {
     {"CtrlSSaveAs", true, true, "00:00:02", 2},
     {"CtrlSSaveAsCancelled", true, false, "00:00:02", -1},
