@@ -21,6 +21,11 @@ constexpr int OppositeDirection(int nDir) {
     }
 }
 
+// The cell a step in nDir goes to, as an offset in x and in y (0 for a code
+// that is no move).
+constexpr int StepX(int nDir) { return nDir == DIR_LEFT ? -1 : nDir == DIR_RIGHT ? 1 : 0; }
+constexpr int StepY(int nDir) { return nDir == DIR_UP ? -1 : nDir == DIR_DOWN ? 1 : 0; }
+
 // The board: 4 columns by 5 rows. Cell (x, y) is element 5 x + y of the grid.
 inline constexpr int BOARD_WIDTH = 4;
 inline constexpr int BOARD_HEIGHT = 5;

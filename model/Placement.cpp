@@ -119,14 +119,8 @@ BOOL CPlacement::FirstFreePlace(int nKind, int& x, int& y) const {
 BOOL CPlacement::NextPlaceInDirection(int nIndex, int nDir, int& x, int& y) const {
     if (nIndex < 0 || std::size_t(nIndex) >= m_pieces.size()) return FALSE;
     const CPlacedPiece& piece = m_pieces[std::size_t(nIndex)];
-    int dx = 0, dy = 0;
-    switch (nDir) {
-    case DIR_LEFT: dx = -1; break;
-    case DIR_RIGHT: dx = 1; break;
-    case DIR_UP: dy = -1; break;
-    case DIR_DOWN: dy = 1; break;
-    default: return FALSE;
-    }
+    const int dx = StepX(nDir), dy = StepY(nDir);
+    if (dx == 0 && dy == 0) return FALSE;
     for (int xAt = piece.nX + dx, yAt = piece.nY + dy;
          xAt >= 0 && yAt >= 0 && xAt < BOARD_WIDTH && yAt < BOARD_HEIGHT; xAt += dx, yAt += dy) {
         if (Fits(piece.nKind, xAt, yAt, nIndex)) {

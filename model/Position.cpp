@@ -190,14 +190,9 @@ int CPosition::Move(int nID, int nDir) {
             continue;
         if (!IsInside(p))
             return 0;
-        int dx = 0, dy = 0;
-        switch (nDir) {
-        case DIR_LEFT: dx = -1; break;
-        case DIR_RIGHT: dx = 1; break;
-        case DIR_UP: dy = -1; break;
-        case DIR_DOWN: dy = 1; break;
-        default: return 0;
-        }
+        const int dx = StepX(nDir), dy = StepY(nDir);
+        if (dx == 0 && dy == 0)
+            return 0;
         const CPiecePlace moved{p.nID, p.nX + dx, p.nY + dy, p.nWidth, p.nHeight};
         if (!IsInside(moved))
             return 0;

@@ -12,6 +12,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 
 import gamefile  # noqa: E402
 from board import Board, new_game  # noqa: E402
+from test_game import GameTestCase  # noqa: E402
 from xsession import XSession, wait_until  # noqa: E402
 
 PROGRAM = os.environ.get("TOLVEX_PROGRAM", "build/shell/tolvex")
@@ -66,22 +67,12 @@ class EditorBoard:
         return free
 
 
-class EditorTestCase(unittest.TestCase):
+class EditorTestCase(GameTestCase):
+    """The game's own test case (its save helper among them), under a window
+    manager, which gives the dialogs their focus."""
+
     def setUp(self):
         self.x = XSession(os.path.abspath(PROGRAM), window_manager=True)
-
-    def tearDown(self):
-        self.x.close()
-
-    def save_game_as(self, main, path):
-        self.x.menu_command(main, "alt+f", "s")
-        dialog = self.x.wait_window("Save")
-        self.x.focus(dialog)
-        self.x.key("ctrl+a")
-        self.x.type_text(path)
-        self.x.key("Return")
-        self.x.wait_window("Save", gone=True)
-        return self.x.wait_file(path, lambda data: len(data) == 210, f"a game file of 210 bytes at {path}")
 
 
 class PositionEditor(EditorTestCase):
