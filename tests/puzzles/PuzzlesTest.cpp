@@ -414,6 +414,37 @@ TEST_F(PuzzlesTest, TheListIsSortedByDifficultyAndTheDrawingFollowsTheArrowKeys)
 
 namespace {
 
+// About and Help are no pause: the clock runs on while they are up.
+TEST_F(PuzzlesTest, TheClockRunsOnUnderAboutAndHelp) {
+    NewGame();
+    gameDoc->StartTimer();
+    ASSERT_TRUE(gameDoc->MovePiece(IDC_VR0, DIR_UP));
+    CTolvexDoc* doc = gameDoc;
+    bool runningUnderAbout = false;
+    {
+        ModalAnswerer answers;
+        answers.Expect([&](QWidget* box) {
+            runningUnderAbout = doc->m_bClockRunning != FALSE && mainFrame->m_wndStatusBar.m_nTimer != 0;
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        ASSERT_TRUE(mainFrame->ExecuteCommand(ID_APP_ABOUT));
+        AfxPumpMessages();
+        EXPECT_TRUE(answers.AllAnswered());
+    }
+    EXPECT_TRUE(runningUnderAbout);
+    ASSERT_TRUE(mainFrame->ExecuteCommand(ID_HELP_INDEX));
+    AfxPumpMessages();
+    QWidget* help = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->inherits("QTextBrowser")) help = w;
+    ASSERT_NE(help, nullptr) << "the help window is up";
+    EXPECT_TRUE(gameDoc->m_bClockRunning);
+    EXPECT_NE(mainFrame->m_wndStatusBar.m_nTimer, 0u);
+    help->close();
+    AfxPumpMessages();
+    EXPECT_TRUE(gameDoc->m_bClockRunning);
+}
+
 TEST_F(PuzzlesTest, TheClockPausesWhileTheDialogIsUpAndGoesOnWhenItIsCancelled) {
     NewGame();
     gameDoc->StartTimer();
