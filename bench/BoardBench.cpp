@@ -9,12 +9,15 @@
 #include "bench/Target.h"
 #include "board/BoardGeometry.h"
 #include "board/MoveRules.h"
+#include "board/PositionEditor.h"
 #include "board/ReviewChart.h"
 #include "board/TolvexView.h"
 #include "frame/MainFrame.h"
 #include "framework/WinApp.h"
 #include "framework/qt/WidgetAccess.h"
 #include "game/TolvexDoc.h"
+#include "model/PositionCode.h"
+#include "model/Solver.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
 #include "res/WindowIds.h"
@@ -280,6 +283,48 @@ void BM_ReviewChart(benchmark::State& state) {
     tolvex::bench::SetTimeTarget(state, 16e6, "<= 16 ms median (the chart of 10^4 steps drawn)");
 }
 
+// The position editor's board after a change, in process: the small square
+// of the 127-step position moved to the free cell below it and back, the
+// distance and code the dialog shows worked out, and the editor repainted.
+void BM_EditorChangeRepainted(benchmark::State& state) {
+    CPosition pos;
+    if (!CPosition::FromRows("SSVS V.vV vHHv VBBS vBB.", pos)) {
+        state.SkipWithError("unreadable position");
+        return;
+    }
+    CPositionEditor editor;
+    if (!editor.Create(CRect(0, 0, 372, 223), boardView, IDC_STATIC)) {
+        state.SkipWithError("no editor window");
+        return;
+    }
+    editor.SetPlacement(CPlacement::FromPosition(pos), FALSE);
+    editor.UpdateWindow();
+    const CSolver& solver = CSolver::Get();  // built before the timing starts
+    std::vector<double> samples;
+    bool down = true;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        CPlacement placement = editor.GetPlacement();
+        placement.MoveTo(placement.PieceAt(3, down ? 3 : 4), 3, down ? 4 : 3);
+        editor.SetPlacement(placement, TRUE);
+        if (!editor.GetPlacement().ToPosition(pos)) {
+            state.SkipWithError("the editor refused the move");
+            return;
+        }
+        CString strShown;
+        strShown.Format("To win: %d %s", solver.GetDistance(pos), PositionCode(pos).c_str());
+        editor.UpdateWindow();
+        const double ns = std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
+        benchmark::DoNotOptimize(strShown.GetString());
+        state.SetIterationTime(ns * 1e-9);
+        samples.push_back(ns);
+        down = !down;
+    }
+    editor.DestroyWindow();
+    Report(state, samples, "median_ns", "p90_ns");
+    tolvex::bench::SetTimeTarget(state, 1e6, "<= 1 ms median (a change to its distance shown and the board repainted)");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -305,6 +350,7 @@ int main(int argc, char** argv) {
         ->UseManualTime();
     benchmark::RegisterBenchmark("Board/size_change_to_relaid", BM_SizeChange)->UseManualTime();
     benchmark::RegisterBenchmark("Review/chart_of_10000_steps_drawn", BM_ReviewChart)->UseManualTime();
+    benchmark::RegisterBenchmark("Editor/change_to_repainted", BM_EditorChangeRepainted)->UseManualTime();
     // Last: its random walk leaves the pieces anywhere.
     benchmark::RegisterBenchmark("Board/history_resident_growth", BM_HistoryGrowth)->Iterations(1)->Repetitions(1);
 
