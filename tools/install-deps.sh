@@ -20,6 +20,7 @@ TEST_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   gettext                                       # the check that every text is translated
   xvfb xauth xdotool x11-utils imagemagick      # end-to-end tests under X
+  xclip                                         # the clipboard, read and set by them
   openbox                                       # a window manager for them
   dbus-daemon                                   # a session bus of their own
   weston                                        # a headless Wayland compositor
