@@ -56,19 +56,23 @@ install(CODE "
        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TOLVEX_LINK_DIR}/tolvex\" SYMBOLIC)
 ")
 
-install(FILES "${PROJECT_SOURCE_DIR}/desktop/org.tolvex.Tolvex.desktop" RENAME "${TOLVEX_APP_ID}.desktop"
+# The desktop files as the build translated them (res/CMakeLists.txt).
+install(FILES "${TOLVEX_DESKTOP_ENTRY}" RENAME "${TOLVEX_APP_ID}.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-install(FILES "${PROJECT_SOURCE_DIR}/desktop/org.tolvex.Tolvex.xml" RENAME "${TOLVEX_APP_ID}.xml"
+install(FILES "${TOLVEX_MIME_PACKAGE}" RENAME "${TOLVEX_APP_ID}.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages")
-install(FILES "${PROJECT_SOURCE_DIR}/desktop/org.tolvex.Tolvex.metainfo.xml" RENAME "${TOLVEX_APP_ID}.metainfo.xml"
+install(FILES "${TOLVEX_METAINFO}" RENAME "${TOLVEX_APP_ID}.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
-foreach(size 16 32 48 64 128 256)
+foreach(size 16 22 24 32 48 64 128 256)
   install(FILES "${PROJECT_SOURCE_DIR}/res/images/icon-${size}.png"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
           RENAME "${TOLVEX_APP_ID}.png")
 endforeach()
 install(FILES "${PROJECT_SOURCE_DIR}/res/images/icon.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps" RENAME "${TOLVEX_APP_ID}.svg")
+# The one-colour icon that desktops draw in their own colour (panels, dark themes).
+install(FILES "${PROJECT_SOURCE_DIR}/res/images/icon-symbolic.svg"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/symbolic/apps" RENAME "${TOLVEX_APP_ID}-symbolic.svg")
 install(FILES "${TOLVEX_PACKAGE_OUT}/tolvex.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 install(FILES "${PROJECT_SOURCE_DIR}/package/copyright" "${TOLVEX_PACKAGE_OUT}/changelog.gz"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/tolvex")
@@ -92,8 +96,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Plugins that no library link names: Qt's Wayland platform and its SVG icons.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland, libqt6svg6")
-# Qt's own texts (the message boxes' buttons) in the player's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# Qt's own texts (the message boxes' buttons) in the player's language, and a
+# font with the glyphs of the Chinese, Japanese and Korean translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-cjk | fonts-wqy-microhei")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")

@@ -1,5 +1,7 @@
 #include "framework/DesktopEntry.h"
 
+#include <vector>
+
 namespace {
 
 // Whether s is well-formed UTF-8: no stray continuation byte, no overlong
@@ -56,4 +58,60 @@ std::optional<std::string> AfxDesktopExecArgument(const std::string& strPath) {
     }
     quoted += '"';
     return quoted;
+}
+
+namespace {
+
+// The lines of text, each without its line break.
+std::vector<std::string> Lines(const std::string& strText) {
+    std::vector<std::string> lines;
+    std::size_t nStart = 0;
+    while (nStart < strText.size()) {
+        std::size_t nEnd = strText.find('\n', nStart);
+        if (nEnd == std::string::npos) nEnd = strText.size();
+        lines.push_back(strText.substr(nStart, nEnd - nStart));
+        nStart = nEnd + 1;
+    }
+    return lines;
+}
+
+bool StartsWith(const std::string& str, const char* pszPrefix) { return str.rfind(pszPrefix, 0) == 0; }
+
+}  // namespace
+
+std::string AfxDesktopEntryDescriptionLines(const std::string& strEntry) {
+    std::string strOut;
+    int nGroups = 0;
+    for (const std::string& line : Lines(strEntry)) {
+        if (StartsWith(line, "[")) {
+            if (++nGroups > 1) break;
+            continue;
+        }
+        const bool bTranslatedName = StartsWith(line, "Name[");
+        const bool bDescription = StartsWith(line, "GenericName") || StartsWith(line, "Comment") ||
+                                  StartsWith(line, "Keywords");
+        const std::size_t nEquals = line.find('=');
+        if ((bTranslatedName || bDescription) && nEquals != std::string::npos) {
+            const std::string strKey = line.substr(0, nEquals);
+            const std::size_t nBracket = strKey.find('[');
+            const std::string strBase = strKey.substr(0, nBracket);
+            if (strBase == "Name" || strBase == "GenericName" || strBase == "Comment" || strBase == "Keywords")
+                strOut += line + "\n";
+        }
+    }
+    return strOut;
+}
+
+std::string AfxMimeTranslatedComments(const std::string& strPackage, const std::string& strType) {
+    std::string strOut;
+    bool bInType = false;
+    const std::string strOpen = "<mime-type type=\"" + strType + "\"";
+    for (const std::string& line : Lines(strPackage)) {
+        if (line.find("<mime-type ") != std::string::npos) bInType = line.find(strOpen) != std::string::npos;
+        if (bInType && line.find("<comment xml:lang=\"") != std::string::npos &&
+            line.find("</comment>") != std::string::npos)
+            strOut += line + "\n";
+        if (line.find("</mime-type>") != std::string::npos) bInType = false;
+    }
+    return strOut;
 }

@@ -79,6 +79,26 @@ void AfxRegisterCatalogue(const char* pszPath) { Catalogue() = pszPath != nullpt
 
 const char* AfxFindCatalogue() { return Catalogue().empty() ? nullptr : Catalogue().c_str(); }
 
+namespace {
+std::string& DesktopEntryFile() {
+    static std::string s_str;
+    return s_str;
+}
+std::string& MimePackageFile() {
+    static std::string s_str;
+    return s_str;
+}
+}  // namespace
+
+void AfxRegisterDesktopFiles(const char* pszEntryPath, const char* pszMimePackagePath) {
+    DesktopEntryFile() = pszEntryPath != nullptr ? pszEntryPath : "";
+    MimePackageFile() = pszMimePackagePath != nullptr ? pszMimePackagePath : "";
+}
+
+const char* AfxFindDesktopEntryFile() { return DesktopEntryFile().empty() ? nullptr : DesktopEntryFile().c_str(); }
+
+const char* AfxFindMimePackageFile() { return MimePackageFile().empty() ? nullptr : MimePackageFile().c_str(); }
+
 const AfxMenuItem* AfxFindMenu(UINT nID, std::size_t* pnCount) {
     auto it = Menus().find(nID);
     if (pnCount != nullptr) *pnCount = it != Menus().end() ? it->second.size() : 0;

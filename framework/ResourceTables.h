@@ -75,6 +75,14 @@ void AfxRegisterIconFile(UINT nID, const char* pszPath);
 void AfxRegisterCatalogue(const char* pszPath);
 const char* AfxFindCatalogue();
 
+// The desktop's files about the program as the build translated them: its
+// desktop entry and its MIME package (resource paths such as
+// ":/tolvex/desktop/org.tolvex.Tolvex.desktop"). The registration of a build
+// tree's file type copies their translations into the files it writes.
+void AfxRegisterDesktopFiles(const char* pszEntryPath, const char* pszMimePackagePath);
+const char* AfxFindDesktopEntryFile();
+const char* AfxFindMimePackageFile();
+
 struct AfxVersionString {
     const char* pszName;
     const char* pszValue;

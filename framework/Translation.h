@@ -34,6 +34,11 @@ const char* AfxTr(const char* psz);
 // count. The result lives as long as the program.
 const char* AfxTrN(const char* pszSingular, const char* pszPlural, int nCount);
 
+// From here on AfxTr and AfxTrN answer in the desktop's language, also before
+// and without the window system (a command-line answer); AfxWinMain calls it
+// itself. Implemented by the window layer.
+void AfxUseDesktopLanguage();
+
 // The window layer installs the catalogue of the player's language.
 using AfxTranslateFn = const char* (*)(const char* psz);
 using AfxTranslatePluralFn = const char* (*)(const char* pszSingular, const char* pszPlural, int nCount);

@@ -23,4 +23,5 @@ void TolvexRegisterImages() {
         AfxRegisterIconFile(IDI_MAINFRAME, pszFile);
     // The translations, "tolvex_de.qm" and so on, are compiled in beside them.
     AfxRegisterCatalogue(":/tolvex/i18n/tolvex");
+    AfxRegisterDesktopFiles(":/tolvex/desktop/org.tolvex.Tolvex.desktop", ":/tolvex/desktop/org.tolvex.Tolvex.xml");
 }

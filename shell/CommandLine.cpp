@@ -1,6 +1,7 @@
 #include "shell/CommandLine.h"
 
 #include "framework/Diagnostic.h"
+#include "framework/Translation.h"
 #include "shell/VersionText.h"
 
 #include <cerrno>
@@ -19,7 +20,9 @@ int TolvexAnswerCommandLine(CommandLineAction action) {
     errno = 0;  // what a failed write leaves here is named below
     switch (action) {
     case CommandLineAction::printUsage:
-        std::fputs("Usage: tolvex [GAME FILE]\n"
+        // Translators: the answer to "tolvex --help"; keep "tolvex", "--help", "--version", ".tvx" and
+        // "./--help" as they are, and the lines within 80 columns.
+        std::fputs(AfxTr("Usage: tolvex [GAME FILE]\n"
                    "       tolvex --help | --version\n"
                    "\n"
                    "Tolvex, a sliding-block puzzle: move the big square out through the gap in the top\n"
@@ -28,7 +31,7 @@ int TolvexAnswerCommandLine(CommandLineAction action) {
                    "opens as ./--help).\n"
                    "\n"
                    "  --help     show this text and exit\n"
-                   "  --version  show the version and exit\n",
+                   "  --version  show the version and exit\n"),
                    stdout);
         break;
     case CommandLineAction::printVersion: {
@@ -44,7 +47,7 @@ int TolvexAnswerCommandLine(CommandLineAction action) {
     // reach it, and standard error says so.
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
     const int nError = errno;
-    AfxPrintDiagnostic((std::string("cannot write to standard output") +
+    AfxPrintDiagnostic((std::string(AfxTr("cannot write to standard output")) +
                         (nError != 0 ? std::string(": ") + std::strerror(nError) : std::string()))
                            .c_str());
     return 1;

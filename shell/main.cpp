@@ -1,4 +1,5 @@
 #include "framework/WinApp.h"
+#include "framework/Translation.h"
 #include "res/Resources.h"
 #include "shell/CommandLine.h"
 #include "shell/TolvexApp.h"
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
     // "--help" and "--version" answer without a window, also where there is
     // no display; everything else is the game's command line.
     const CommandLineAction action = TolvexCommandLineAction(argc, argv);
-    if (action != CommandLineAction::playGame) return TolvexAnswerCommandLine(action);
+    if (action != CommandLineAction::playGame) {
+        AfxUseDesktopLanguage();  // the answer in the player's language
+        return TolvexAnswerCommandLine(action);
+    }
     return AfxWinMain(argc, argv);
 }

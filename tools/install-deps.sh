@@ -12,13 +12,14 @@ RUN_PACKAGES=(
   qt6-wayland                                   # running natively on a Wayland desktop
   libqt6svg6                                    # the scalable window icon
   libxcb1-dev                                   # the window icon written to X one size at a time
-  qt6-l10n-tools qt6-translations-l10n          # translations: lrelease, Qt's own texts
+  qt6-l10n-tools qt6-translations-l10n          # translations: lconvert, Qt's own texts
+  gettext appstream shared-mime-info            # the translated desktop entry, AppStream file and file type
   fonts-dejavu-core
 )
 TEST_PACKAGES=(
   clang libclang-rt-14-dev                      # fuzzer and sanitizers
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  gettext                                       # the check that every text is translated
+  fonts-wqy-microhei                            # a small font with Chinese, Japanese and Korean glyphs
   xvfb xauth xdotool x11-utils imagemagick      # end-to-end tests under X
   xclip                                         # the clipboard, read and set by them
   openbox                                       # a window manager for them
@@ -26,7 +27,7 @@ TEST_PACKAGES=(
   weston                                        # a headless Wayland compositor
   python3 libx11-dev                            # end-to-end driver, start-up watcher
   libxtst-dev libxdamage-dev                    # input latency through the X server (bench)
-  desktop-file-utils shared-mime-info appstream # shell integration checks
+  desktop-file-utils                            # shell integration checks
   lintian                                       # the Debian package check
   valgrind
 )

@@ -12,12 +12,14 @@
 #include "framework/DocTemplate.h"
 #include "framework/MimeGlobs.h"
 #include "framework/Module.h"
+#include "framework/ResourceTables.h"
 #include "framework/RegularFile.h"
 #include "framework/UserFolders.h"
 #include "framework/WinApp.h"
 #include "framework/qt/AfxString.h"
 #include "framework/qt/AfxWindow.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -39,6 +41,14 @@ Written WriteIfChanged(const CString& path, const QByteArray& content) {
 void Refresh(const char* toolName, const QString& folder) {
     const QString tool = QStandardPaths::findExecutable(toolName);
     if (!tool.isEmpty()) QProcess::startDetached(tool, {folder});
+}
+
+// A registered desktop file (a resource), or "" when there is none.
+std::string ReadDesktopFile(const char* path) {
+    if (path == nullptr) return {};
+    QFile file(AfxQ(path));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll().toStdString();
 }
 
 }  // namespace
@@ -85,6 +95,9 @@ void CWinApp::RegisterShellFileTypes(BOOL) {
                      "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n";
     xml += "  <mime-type type=\"" + mime.toUtf8() + "\">\n";
     xml += "    <comment>" + AfxQ(typeName).toHtmlEscaped().toUtf8() + "</comment>\n";
+    // The name in the other languages, as the package has it.
+    xml += QByteArray::fromStdString(
+        AfxMimeTranslatedComments(ReadDesktopFile(AfxFindMimePackageFile()), mime.toStdString()));
     if (glob) xml += "    <glob pattern=\"*" + ext.toHtmlEscaped().toUtf8() + "\"/>\n";
     xml += "  </mime-type>\n</mime-info>\n";
     const Written mimeWritten = WriteIfChanged(dataHome + "/mime/packages/" + docTypeId + ".xml", xml);
@@ -93,6 +106,8 @@ void CWinApp::RegisterShellFileTypes(BOOL) {
 
     QByteArray desktop = "[Desktop Entry]\nType=Application\n";
     desktop += "Name=" + QByteArray(AfxGetAppName()) + "\n";
+    // The names, comment and keywords in every language, as the package has them.
+    desktop += QByteArray::fromStdString(AfxDesktopEntryDescriptionLines(ReadDesktopFile(AfxFindDesktopEntryFile())));
     desktop += "Exec=" + QByteArray::fromStdString(*program) + " %f\n";
     // A program that is gone takes its entry out of the menus and handler lists.
     desktop += "TryExec=" + QByteArray(AfxGetModuleFileName().GetString()).replace("\\", "\\\\") + "\n";

@@ -62,36 +62,14 @@ void Drop(QTranslator*& translator) {
     translator = nullptr;
 }
 
-// The game registers its catalogue with its resources, which may come after the
-// application started: the catalogue is loaded at the first text that needs it.
-void EnsureLoaded() {
-    const char* catalogue = AfxFindCatalogue();
-    const std::string catalogueStem = catalogue != nullptr ? catalogue : "";
-    if (translatorsLoaded && catalogueStem == loadedFrom) return;
-    if (QCoreApplication::instance() == nullptr) return;
-    translatorsLoaded = true;
-    loadedFrom = catalogueStem;
-    Drop(qtTextsTranslator);
-    Drop(gameTranslator);
-    Drop(qtTranslator);
-    Cache().clear();
-    currentLanguage = "en";
-    if (catalogueStem.empty()) return;
-    const QLocale locale = QLocale::system();
-    const QString stem = QString::fromStdString(catalogueStem);
-    auto* game = new QTranslator;
-    // "tolvex_de_DE.qm", then "tolvex_de.qm", for each of the desktop's languages in turn.
-    if (!game->load(locale, stem, "_")) {
-        delete game;
-        return;  // English: Qt's own texts stay English too
-    }
-    gameTranslator = game;
-    // The language from the file that was found, with its country where the
-    // catalogue has one: "..._de.qm" is "de", "..._pt_BR.qm" "pt_BR".
-    const QString name = QFileInfo(game->filePath()).completeBaseName();
-    currentLanguage = name.mid(QFileInfo(stem).fileName().size() + 1);
+// Qt's own catalogue and the game's Qt texts go to the application, once it
+// is up (not while it is being made: a start without a display says so in the
+// player's language from inside the toolkit's start).
+void EnsureQtTextsInstalled() {
+    if (gameTranslator == nullptr || qtTextsTranslator != nullptr) return;
+    if (QCoreApplication::instance() == nullptr || QCoreApplication::startingUp()) return;
     auto* qt = new QTranslator;
-    if (qt->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (qt->load(QLocale::system(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt);
         qtTranslator = qt;
     } else {
@@ -100,6 +78,39 @@ void EnsureLoaded() {
     // Installed last, so asked first.
     qtTextsTranslator = new QtTextsTranslator(*gameTranslator);
     QCoreApplication::installTranslator(qtTextsTranslator);
+}
+
+// The game registers its catalogue with its resources, which may come after the
+// application started: the catalogue is loaded at the first text that needs it,
+// with or without an application (the command line's answers need none).
+void EnsureLoaded() {
+    const char* catalogue = AfxFindCatalogue();
+    const std::string catalogueStem = catalogue != nullptr ? catalogue : "";
+    if (translatorsLoaded && catalogueStem == loadedFrom) {
+        EnsureQtTextsInstalled();
+        return;
+    }
+    translatorsLoaded = true;
+    loadedFrom = catalogueStem;
+    Drop(qtTextsTranslator);
+    Drop(gameTranslator);
+    Drop(qtTranslator);
+    Cache().clear();
+    currentLanguage = "en";
+    if (catalogueStem.empty()) return;
+    const QString stem = QString::fromStdString(catalogueStem);
+    auto* game = new QTranslator;
+    // "tolvex_de_DE.qm", then "tolvex_de.qm", for each of the desktop's languages in turn.
+    if (!game->load(QLocale::system(), stem, "_")) {
+        delete game;
+        return;  // English: Qt's own texts stay English too
+    }
+    gameTranslator = game;
+    // The language from the file that was found, with its country where the
+    // catalogue has one: "..._de.qm" is "de", "..._pt_BR.qm" "pt_BR".
+    const QString name = QFileInfo(game->filePath()).completeBaseName();
+    currentLanguage = name.mid(QFileInfo(stem).fileName().size() + 1);
+    EnsureQtTextsInstalled();
 }
 
 const char* Translate(const char* psz) {
@@ -126,6 +137,8 @@ const char* TranslatePlural(const char* singular, const char* /*plural*/, int n)
 }
 
 }  // namespace
+
+void AfxUseDesktopLanguage() { AfxLoadTranslations(); }
 
 void AfxLoadTranslations() {
     translatorsLoaded = false;

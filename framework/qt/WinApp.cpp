@@ -412,8 +412,8 @@ std::vector<CHeldMessage>* heldMessages = nullptr;
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        AfxPrintDiagnostic("cannot start: no graphical display could be opened "
-                           "(the game needs an X11 or Wayland display, named by DISPLAY or WAYLAND_DISPLAY)");
+        AfxPrintDiagnostic(AfxTr("cannot start: no graphical display could be opened "
+                                 "(the game needs an X11 or Wayland display, named by DISPLAY or WAYLAND_DISPLAY)"));
         std::_Exit(1);
     }
     heldMessages->push_back({type, context.category != nullptr ? context.category : "",
@@ -446,6 +446,7 @@ std::unique_ptr<QApplication> StartToolkit(const char* program) {
 
 int AfxWinMain(int argc, char** argv) {
     AfxFixHeapOwnPagesSize();
+    AfxLoadTranslations();  // the toolkit's start may already say something
     const std::unique_ptr<QApplication> app = StartToolkit(argc > 0 ? argv[0] : nullptr);
     AfxHandleProcessSignals();
     CWinApp* winApp = AfxGetApp();

@@ -28,7 +28,8 @@ DISPLAY_MESSAGE = "cannot start: no graphical display could be opened"
 def quiet_environment(home):
     """An environment with a private home and no display of any kind."""
     env = {k: v for k, v in os.environ.items()
-           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "SESSION_MANAGER")}
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "SESSION_MANAGER",
+                        "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")}
     env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
                XDG_DATA_HOME=os.path.join(home, "data"), XDG_RUNTIME_DIR=os.path.join(home, "runtime"))
     os.makedirs(os.path.join(home, "runtime"), mode=0o700, exist_ok=True)
@@ -99,6 +100,32 @@ class WithoutADisplay(unittest.TestCase):
                 # A game named on the command line changes nothing of that.
                 done = self.run_program("game.tvx", **extra)
                 self.assertEqual(done.returncode, 1)
+
+
+    def test_the_answers_are_in_the_players_language(self):
+        cases = {
+            "de": ("Aufruf: tolvex [SPIELDATEI]\n", "Start nicht möglich",
+                   "Schreiben auf die Standardausgabe nicht möglich"),
+            "ja": ("使い方: tolvex [ゲームファイル]\n", "起動できません", "標準出力に書き込めません"),
+        }
+        for language, (usage, no_display, not_written) in cases.items():
+            with self.subTest(language):
+                desktop = {"LANGUAGE": language, "LANG": language + "_XX.UTF-8"}
+                done = self.run_program("--help", **desktop)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertTrue(done.stdout.decode().startswith(usage), done.stdout.decode())
+                self.assertIn("--version", done.stdout.decode())
+                done = self.run_program(**desktop)
+                self.assertEqual(done.returncode, 1)
+                lines = done.stderr.decode().splitlines()
+                self.assertEqual(len(lines), 1, lines)
+                self.assertIn(no_display, lines[0])
+                if os.path.exists("/dev/full"):
+                    with open("/dev/full", "wb") as full:
+                        done = subprocess.run([PROGRAM, "--help"], env=dict(self.env, **desktop), cwd=self.home,
+                                              stdout=full, stderr=subprocess.PIPE, timeout=60)
+                    self.assertEqual(done.returncode, 1)
+                    self.assertIn(not_written, done.stderr.decode())
 
 
 class StartTestCase(test_game.GameTestCase):

@@ -28,10 +28,11 @@ dpkg-deb -x "$DEB" "$ROOT"
 for f in usr/lib/tolvex/default.int usr/lib/tolvex/tolvex.HLP usr/share/doc/tolvex/copyright \
          usr/share/doc/tolvex/changelog.gz usr/share/man/man6/tolvex.6.gz \
          usr/share/applications/org.tolvex.Tolvex.desktop usr/share/metainfo/org.tolvex.Tolvex.metainfo.xml \
-         usr/share/mime/packages/org.tolvex.Tolvex.xml usr/share/icons/hicolor/scalable/apps/org.tolvex.Tolvex.svg; do
+         usr/share/mime/packages/org.tolvex.Tolvex.xml usr/share/icons/hicolor/scalable/apps/org.tolvex.Tolvex.svg \
+         usr/share/icons/hicolor/symbolic/apps/org.tolvex.Tolvex-symbolic.svg; do
   [ -f "$ROOT/$f" ] || fail "missing /$f"
 done
-for size in 16 32 48 64 128 256; do
+for size in 16 22 24 32 48 64 128 256; do
   [ -f "$ROOT/usr/share/icons/hicolor/${size}x${size}/apps/org.tolvex.Tolvex.png" ] || fail "no ${size} px icon"
 done
 [ "$(stat -c %a "$ROOT/usr/lib/tolvex/default.int")" = 644 ] || fail "default.int mode $(stat -c %a "$ROOT/usr/lib/tolvex/default.int")"
@@ -46,6 +47,11 @@ if command -v man >/dev/null; then
   warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$ROOT/usr/share/man/man6/tolvex.6.gz" 2>&1 >/dev/null || true)"
   [ -z "$warnings" ] || fail "manual page: $warnings"
 fi
+
+# The desktop files translated from the catalogues (German as the sample).
+grep -q '^Comment\[de\]=' "$ROOT/usr/share/applications/org.tolvex.Tolvex.desktop" || fail "desktop entry not translated"
+grep -q '<comment xml:lang="de">' "$ROOT/usr/share/mime/packages/org.tolvex.Tolvex.xml" || fail "file type not translated"
+grep -q '<summary xml:lang="de">' "$ROOT/usr/share/metainfo/org.tolvex.Tolvex.metainfo.xml" || fail "AppStream file not translated"
 
 # The desktop files as the desktop's own tools read them.
 if command -v desktop-file-validate >/dev/null; then

@@ -128,6 +128,39 @@ def icon16():
     return img
 
 
+def icon22():
+    """The board alone, three-pixel cells, as the 16-pixel icon has it."""
+    img = new_image(22, 22, CLEAR)
+    pixel_board(img, 2, 0, 3, frame=1)
+    return img
+
+
+def icon24():
+    """The board alone, three-pixel cells and a two-pixel frame."""
+    img = new_image(24, 24, CLEAR)
+    pixel_board(img, 3, 1, 3, frame=2)
+    return img
+
+
+def symbolic_svg():
+    """The symbolic icon: the board in one colour on the 16-pixel grid, its
+    frame open above the middle (the exit), the four vertical rectangles at the
+    sides, the horizontal one at the top and the big square below; whole
+    pixels, so it stays sharp at 16. The desktop draws it in its own colour."""
+    ink = '#2e3436'
+    pieces = [(3, 2, 2, 5), (3, 9, 2, 5), (11, 2, 2, 5), (11, 9, 2, 5),  # vertical
+              (6, 2, 4, 2),                                              # horizontal
+              (6, 9, 4, 5)]                                              # big square
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           '<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">',
+           '  <title>Tolvex</title>',
+           '  <path d="M 6 0.5 H 1.5 V 15.5 H 14.5 V 0.5 H 10" fill="none" stroke="%s" stroke-width="1"/>' % ink]
+    for (x, y, w, h) in pieces:
+        out.append('  <rect x="%d" y="%d" width="%d" height="%d" fill="%s"/>' % (x, y, w, h, ink))
+    out.append('</svg>')
+    return '\n'.join(out) + '\n'
+
+
 # --- larger sizes ----------------------------------------------------------
 
 def text_rgba(text, w, h, stroke):

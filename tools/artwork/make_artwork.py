@@ -60,10 +60,14 @@ def build(out):
 
     png('icon-32.png', icon.icon32())
     png('icon-16.png', icon.icon16())
+    png('icon-22.png', icon.icon22())
+    png('icon-24.png', icon.icon24())
     for size in (48, 64, 128, 256):
         png_rgba('icon-%d.png' % size, icon.large_icon(size))
     with open(os.path.join(out, 'icon.svg'), 'w') as f:
         f.write(icon.svg_icon())
+    with open(os.path.join(out, 'icon-symbolic.svg'), 'w') as f:
+        f.write(icon.symbolic_svg())
 
     png('hand.png', hand.hand())
     for size in hand.SIZES:

@@ -1,6 +1,7 @@
 // The desktop registration where its files are not what they seem, and the
 // entry it writes as the desktop's own tools read it.
 #include "framework/Module.h"
+#include "framework/ResourceTables.h"
 #include "tests/framework/gui/FrameworkFixture.h"
 #include "tests/support/FileNodes.h"
 
@@ -83,6 +84,62 @@ TEST_F(RegistrationTest, TheEntryIsOneTheDesktopAccepts) {
         ASSERT_TRUE(run.waitForFinished(20000));
         const std::string out = run.readAllStandardOutput().toStdString();
         EXPECT_NE(out.find("Registered applications:\n\tTester.Document.desktop"), std::string::npos) << out;
+    }
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The entry and the file type a build tree registers carry the translations of
+// the program's own desktop files: the names, comment and keywords of the first
+// group of the entry, the comments of the one type of the package.
+TEST_F(RegistrationTest, WrittenFilesCarryTheTranslationsOfTheProgramsDesktopFiles) {
+    const fs::path data = std::getenv("XDG_DATA_HOME");
+    const fs::path entryFile = testDir / "tester.desktop";
+    const fs::path packageFile = testDir / "tester.xml";
+    std::ofstream(entryFile) << "[Desktop Entry]\nType=Application\nName=Tester\nName[de]=Prüfer\n"
+                                "GenericName=Test Program\nGenericName[de]=Prüfprogramm\n"
+                                "Comment=Tests things\nComment[ja]=テストします\nExec=elsewhere %f\n"
+                                "Keywords=test;check;\nKeywords[de]=Test;Prüfung;\nNoDisplayed=false\n"
+                                "[Desktop Action other]\nName[fr]=Autre\n";
+    std::ofstream(packageFile)
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+           "  <mime-type type=\"application/x-other\">\n"
+           "    <comment>Other</comment>\n    <comment xml:lang=\"de\">Anderes</comment>\n"
+           "  </mime-type>\n"
+           "  <mime-type type=\"application/x-tester-document\">\n"
+           "    <comment>Tester Document</comment>\n    <comment xml:lang=\"de\">Prüfdatei</comment>\n"
+           "    <comment xml:lang=\"zh_TW\">測試檔案</comment>\n"
+           "  </mime-type>\n</mime-info>\n";
+    AfxRegisterDesktopFiles(entryFile.c_str(), packageFile.c_str());
+    App().RegisterShellFileTypes();
+    AfxRegisterDesktopFiles(nullptr, nullptr);
+
+    const std::string entry = ReadAll(data / "applications/Tester.Document.desktop");
+    for (const char* line : {"Name[de]=Prüfer\n", "GenericName=Test Program\n", "GenericName[de]=Prüfprogramm\n",
+                             "Comment=Tests things\n", "Comment[ja]=テストします\n", "Keywords=test;check;\n",
+                             "Keywords[de]=Test;Prüfung;\n", "NoDisplay=true\n"})
+        EXPECT_NE(entry.find(line), std::string::npos) << line << " in\n" << entry;
+    // The program's own keys stay its own; another group is not the entry's.
+    EXPECT_EQ(entry.find("elsewhere"), std::string::npos) << entry;
+    EXPECT_EQ(entry.find("NoDisplayed"), std::string::npos) << entry;
+    EXPECT_EQ(entry.find("Autre"), std::string::npos) << entry;
+    const std::string package = ReadAll(data / "mime/packages/Tester.Document.xml");
+    EXPECT_NE(package.find("<comment>Tester Document</comment>\n    <comment xml:lang=\"de\">Prüfdatei</comment>\n"
+                           "    <comment xml:lang=\"zh_TW\">測試檔案</comment>\n"),
+              std::string::npos)
+        << package;
+    EXPECT_EQ(package.find("Anderes"), std::string::npos) << package;
+
+    const QString validate = QStandardPaths::findExecutable("desktop-file-validate");
+    if (!validate.isEmpty()) {
+        QProcess run;
+        run.start(validate, {QString::fromStdString((data / "applications/Tester.Document.desktop").string())});
+        ASSERT_TRUE(run.waitForFinished(20000));
+        EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardOutput().toStdString();
     }
 }
 
