@@ -122,24 +122,25 @@ def icon32():
     return img
 
 
-def icon16():
-    img = new_image(16, 16, CLEAR)
-    pixel_board(img, 1, 0, 2, frame=1)
+def board_icon(size, x0, y0, cell, frame):
+    """The board alone, for the sizes too small for the name."""
+    img = new_image(size, size, CLEAR)
+    pixel_board(img, x0, y0, cell, frame=frame)
     return img
+
+
+def icon16():
+    return board_icon(16, 1, 0, 2, 1)
 
 
 def icon22():
-    """The board alone, three-pixel cells, as the 16-pixel icon has it."""
-    img = new_image(22, 22, CLEAR)
-    pixel_board(img, 2, 0, 3, frame=1)
-    return img
+    """Three-pixel cells, the frame as at 16 pixels."""
+    return board_icon(22, 2, 0, 3, 1)
 
 
 def icon24():
-    """The board alone, three-pixel cells and a two-pixel frame."""
-    img = new_image(24, 24, CLEAR)
-    pixel_board(img, 3, 1, 3, frame=2)
-    return img
+    """Three-pixel cells and a two-pixel frame."""
+    return board_icon(24, 3, 1, 3, 2)
 
 
 def symbolic_svg():
