@@ -311,11 +311,11 @@ void BM_EditorChangeRepainted(benchmark::State& state) {
             state.SkipWithError("the editor refused the move");
             return;
         }
-        CString strShown;
-        strShown.Format("To win: %d %s", solver.GetDistance(pos), PositionCode(pos).c_str());
+        CString shown;
+        shown.Format("To win: %d %s", solver.GetDistance(pos), PositionCode(pos).c_str());
         editor.UpdateWindow();
         const double ns = std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
-        benchmark::DoNotOptimize(strShown.GetString());
+        benchmark::DoNotOptimize(shown.GetString());
         state.SetIterationTime(ns * 1e-9);
         samples.push_back(ns);
         down = !down;
