@@ -630,6 +630,39 @@ TEST_F(ContinueTest, NoStepsNothingKeptAndAnOlderKeptGameStays) {
     EXPECT_TRUE(IsGameKept()) << "the kept game waits";
 }
 
+// A game opened from a file comes back with its file: Ctrl+S writes there again.
+TEST_F(ContinueTest, AGameFromAFileComesBackWithItsFile) {
+    NewGame();
+    const std::string path = tolvex::test::MakeTempDir("continue") + "/mine.tvx";
+    ASSERT_TRUE(gameDoc->OnSaveDocument(path.c_str()));
+    {
+        ModalAnswerer answers;
+        answers.Expect(AnswerNoToTheSaveQuestion);
+        ASSERT_TRUE(app.OpenDocumentFile(path.c_str()) != nullptr);
+        AfxPumpMessages();
+    }
+    boardView = dynamic_cast<CTolvexView*>(mainFrame->GetActiveView());
+    gameDoc = boardView->GetDocument();
+    ASSERT_EQ(gameDoc->GetTitle(), "mine.tvx");
+    ASSERT_TRUE(gameDoc->MovePiece(IDC_HR, DIR_LEFT));
+    CloseWindow();
+
+    Start();
+    {
+        ModalAnswerer answers;
+        Continue(answers);
+    }
+    ASSERT_NE(gameDoc, nullptr);
+    EXPECT_EQ(gameDoc->GetTitle(), "mine.tvx");
+    EXPECT_EQ(std::filesystem::path(gameDoc->GetPathName().str()), std::filesystem::path(path));
+    EXPECT_EQ(gameDoc->GetPuzzle(), nullptr) << "a game from a file keeps no best";
+    ModalAnswerer none;
+    ASSERT_TRUE(mainFrame->ExecuteCommand(ID_FILE_SAVE));  // straight to its file, no dialog
+    AfxPumpMessages();
+    EXPECT_EQ(none.Unexpected(), 0);
+    EXPECT_EQ(ReadFile(path)[206], 1) << "the step is in the file";
+}
+
 TEST_F(ContinueTest, AKeptGameThatCannotBeReadIsRefusedWithAMessageAndDropped) {
     const std::string good = [this] {
         NewGame();
