@@ -8,6 +8,7 @@ search of its own (test_keyboard.shortest_way), not by the game's solver.
 
 import os
 import re
+import signal
 import struct
 import subprocess
 import sys
@@ -220,6 +221,17 @@ class ContinueLastGame(GameTestCase):
         saved = os.path.join(self.x.home, "continued.tvx")
         data = self.save_game_as(main, saved)
         self.assertEqual(struct.unpack("<i", data[206:210])[0], 2)
+
+    def test_the_end_of_the_session_keeps_the_game_too(self):
+        main = self.x.start()
+        board = self.new_game(main)
+        board.drag_cells(1, 0, -1, 0)
+        board.wait_free_cells({(2, 0), (3, 0)})
+        self.x.game.send_signal(signal.SIGTERM)  # as a logout ends the programs of the session
+        self.assertEqual(self.x.wait_exit(), 0)
+        data = self.read(os.path.join(self.x.home, "data", "tolvex", "LastGame.tvx"))
+        self.assertEqual(struct.unpack("<i", data[206:210])[0], 1, "one step kept")
+        self.assertIn(b"Title=New\n", data[210:])
 
 
 if __name__ == "__main__":
