@@ -3,9 +3,21 @@
 #include "framework/DC.h"
 #include "framework/Wnd.h"
 
+namespace {
+
+COLORREF Halfway(COLORREF cr1, COLORREF cr2) {
+    return RGB((GetRValue(cr1) + GetRValue(cr2) + 1) / 2, (GetGValue(cr1) + GetGValue(cr2) + 1) / 2,
+               (GetBValue(cr1) + GetBValue(cr2) + 1) / 2);
+}
+
+}  // namespace
+
 CPositionColours PositionColours() {
-    return {GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_BTNSHADOW), RGB(160, 0, 0),
-            GetSysColor(COLOR_WINDOWTEXT)};
+    // The pieces halfway between the board and the ink: 128 grey on the
+    // classic look, and as plain on a dark board (the palette's shadow lies
+    // too close to a dark window colour).
+    const COLORREF crBoard = GetSysColor(COLOR_WINDOW), crInk = GetSysColor(COLOR_WINDOWTEXT);
+    return {GetSysColor(COLOR_BTNFACE), crBoard, Halfway(crBoard, crInk), RGB(160, 0, 0), crInk};
 }
 
 void DrawBoardFrame(CDC& dc, const CRect& rcBoard, int nCell, const CPositionColours& colours) {

@@ -59,7 +59,8 @@ enum class AfxImageKind { bitmap, cursor, icon };
 enum class AfxImageColours {
     fixed,       // as it is
     textOnFace,  // dark ink on the 192 grey: the ink takes the button text, the grey the face
-    relief,      // the greys of a raised picture (255, 192, 128, 0): light, face, shadow, dark shadow
+    relief,      // the greys of a raised picture (255, 192, 128, 0): light, face, shadow, dark shadow,
+                 // each as far from the face as on the classic grey
 };
 void AfxSetImageColours(UINT nID, AfxImageColours colours);
 AfxImageColours AfxFindImageColours(UINT nID);

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QPalette>
 
+#include <algorithm>
+
 bool AfxDarkPalette() {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return false;
     const QPalette palette = QGuiApplication::palette();
@@ -68,9 +70,13 @@ QRgb Themed(int grey, AfxImageColours colours) {
     const QRgb face = AfxSysRgb(COLOR_BTNFACE);
     if (colours == AfxImageColours::textOnFace)
         return grey >= 192 ? face : Mix(AfxSysRgb(COLOR_BTNTEXT), face, grey / 192.0);
-    if (grey >= 192) return Mix(face, AfxSysRgb(COLOR_BTNHIGHLIGHT), (grey - 192) / 63.0);
-    if (grey >= 128) return Mix(AfxSysRgb(COLOR_BTNSHADOW), face, (grey - 128) / 64.0);
-    return Mix(AfxSysRgb(COLOR_3DDKSHADOW), AfxSysRgb(COLOR_BTNSHADOW), grey / 128.0);
+    // A relief keeps the steps of the classic one: each grey as far above or
+    // below the face as it is from the classic face, as far as the dark face
+    // leaves room below it. (The palette's own light and shadow lie too close
+    // to a dark face: the picture went faint.)
+    const int step = grey - 192;
+    const auto channel = [step](int c) { return std::clamp(c + step, 0, 255); };
+    return qRgb(channel(qRed(face)), channel(qGreen(face)), channel(qBlue(face)));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the logo and the toolbar are, pixel for pixel, the pictures recorded in data/
 // before the game learnt to follow the desktop's palette; under a dark palette
 // they take its colours.
+#include "board/PositionPreview.h"
 #include "board/TolvexView.h"
 #include "frame/MainFrame.h"
 #include "framework/Wnd.h"
@@ -16,6 +17,8 @@
 #include <QToolBar>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -48,6 +51,25 @@ TEST_F(ClassicLook, LogoAndBoardAreAsRecorded) {
     const QImage toolBar =
         AfxWidgetOf(mainFrame->m_wndToolBar.GetSafeHwnd())->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(toolBar, Recorded("toolbar-classic.png", toolBar));
+}
+
+// The colours of the Puzzles dialog's drawing of the starting position.
+std::set<QRgb> PreviewColours(CWnd* parent) {
+    CPositionPreview preview;
+    EXPECT_TRUE(preview.Create(CRect(0, 0, 100, 140), parent, 1));
+    preview.SetPosition(CPosition());
+    const QImage shown = Shown(&preview);
+    std::set<QRgb> colours;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) colours.insert(shown.pixel(x, y) | 0xFF000000u);
+    return colours;
+}
+
+TEST_F(ClassicLook, PuzzlePreviewHasTheClassicColours) {
+    // The grey face, the white board with its black edges, grey pieces and the red big square.
+    const std::set<QRgb> classic = {qRgb(192, 192, 192), qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(128, 128, 128),
+                                    qRgb(160, 0, 0)};
+    EXPECT_EQ(PreviewColours(mainFrame), classic);
 }
 
 // A dark desktop palette: the window darker than its text.
@@ -92,6 +114,21 @@ TEST_F(DarkLook, BoardPiecesLogoAndToolbarFollowThePalette) {
         }
     EXPECT_GT(lighter, 1000);
     EXPECT_GT(darker, 1000);
+    // As strong a relief as on the classic grey: the light 63 above the face,
+    // the shadows 64 and 192 below it, down to black where the face is darker.
+    int light = 0, black = 0;
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = 0; x < logo.width(); ++x) {
+            light += logo.pixel(x, y) == qRgb(53 + 63, 53 + 63, 53 + 63);
+            black += logo.pixel(x, y) == qRgb(0, 0, 0);
+        }
+    EXPECT_GT(light, 1000);
+    EXPECT_GT(black, 1000);
+
+    // The Puzzles dialog's drawing: the face, the board in the window's colour
+    // with its edges in the text's, the pieces halfway between, the big square red.
+    const std::set<QRgb> dark = {face, qRgb(35, 35, 35), qRgb(230, 230, 230), qRgb(133, 133, 133), qRgb(160, 0, 0)};
+    EXPECT_EQ(PreviewColours(mainFrame), dark);
 
     NewGame();
     const QImage board = Shown(boardView);
