@@ -7,6 +7,7 @@
 #include "framework/WinApp.h"
 #include "res/ResourceIds.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -61,7 +62,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     // The size from the last run; a damaged entry counts as none.
     if (AfxGetApp() != nullptr) {
         const int cx = ReadSize("Width"), cy = ReadSize("Height");
-        if (cx > 0 && cy > 0) m_sizeKept = CSize(cx, cy);
+        if (cx > 0 && cy > 0) {
+            m_sizeKept = CSize(cx, cy);
+            m_bSizeFromProfile = TRUE;
+        }
     }
     return 0;
 }
@@ -80,19 +84,28 @@ void CMainFrame::KeepWindowSize() {
     // Only a size the player can see and change: not before the window is
     // shown, nor minimised or maximised.
     if (m_hWnd == nullptr || !IsWindowVisible() || IsIconic() || IsZoomed()) return;
-    CRect rcView;
-    GetClientRect(&rcView);
-    if (IsKeptSize(rcView.Width()) && IsKeptSize(rcView.Height())) m_sizeKept = CSize(rcView.Width(), rcView.Height());
+    // The inside between the bars in their places: a toolbar floating or
+    // hidden now is docked again at the next start.
+    const CSize sizeView = GetViewSizeWithBarsInPlace();
+    if (IsKeptSize(sizeView.cx) && IsKeptSize(sizeView.cy)) m_sizeKept = sizeView;
 }
 
 void CMainFrame::RestoreWindowSize() {
     if (m_hWnd == nullptr || m_sizeKept.cx <= 0 || m_sizeKept.cy <= 0 || IsZoomed()) return;
-    CRect rcView, rcFrame;
-    GetClientRect(&rcView);
+    CRect rcFrame;
     GetWindowRect(&rcFrame);
-    const int dx = m_sizeKept.cx - rcView.Width(), dy = m_sizeKept.cy - rcView.Height();
-    if (dx == 0 && dy == 0) return;
-    SetWindowPos(nullptr, 0, 0, rcFrame.Width() + dx, rcFrame.Height() + dy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const CSize sizeView = GetViewSizeWithBarsInPlace();
+    int cx = rcFrame.Width() + m_sizeKept.cx - sizeView.cx, cy = rcFrame.Height() + m_sizeKept.cy - sizeView.cy;
+    // The size from the last run no larger than the screen the window opens
+    // on leaves room for (it may have been kept on a larger screen).
+    if (m_bSizeFromProfile) {
+        const CSize sizeMax = AfxGetLargestWindowSize(this);
+        cx = std::min(cx, int(sizeMax.cx));
+        cy = std::min(cy, int(sizeMax.cy));
+        m_bSizeFromProfile = FALSE;
+    }
+    if (cx == rcFrame.Width() && cy == rcFrame.Height()) return;
+    SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CMainFrame::OnUpdateIndicator(CCmdUI* pCmdUI) {

@@ -28,9 +28,11 @@ public:
     // the frame to the form (the board's first geometry comes from that size);
     // it calls KeepWindowSize before the fit and RestoreWindowSize after it, and
     // the view is re-laid at the kept size as after a resize. The size of the
-    // view area is kept across runs in the profile (section "Main Window",
-    // entries "Width" and "Height"), read when the frame is made and written
-    // when it goes.
+    // view area with the bars in their places (a floating toolbar docks again
+    // at the next start) is kept across runs in the profile (section "Main
+    // Window", entries "Width" and "Height"), read when the frame is made and
+    // written when it goes; restored, it is no larger than the screen the
+    // window opens on leaves room for.
     void KeepWindowSize();
     void RestoreWindowSize();
 
@@ -49,6 +51,7 @@ protected:
     void OnUpdateIndicator(CCmdUI* pCmdUI);
 
     CSize m_sizeKept;  // the view area's size to restore; 0 x 0 for none
+    BOOL m_bSizeFromProfile = FALSE;  // m_sizeKept is the last run's, not yet restored
 
     DECLARE_MESSAGE_MAP()
 };

@@ -37,6 +37,11 @@ public:
     void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, const CRect* lpRect = nullptr);
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
     CControlBar* GetControlBar(UINT nID) const;
+    // The view area's size with the control bars in their places: each toolbar
+    // docked where the frame docked it first and shown, the status bar shown.
+    // A floating or hidden bar gives its room to the view area; this is the
+    // view area's size once they are back (the window's size unchanged).
+    CSize GetViewSizeWithBarsInPlace() const;
 
     // Caption: "<document title> - <window title>".
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);

@@ -191,6 +191,11 @@ BOOL ReleaseCapture();
 HCURSOR SetCursor(HCURSOR hCursor);  // returns the cursor it replaces
 HCURSOR GetCursor();
 COLORREF GetSysColor(int nIndex);
+// The largest outer size (as GetWindowRect measures it) with which the
+// top-level window of pWnd lies whole in the available area of its screen
+// (the screen without the desktop's panels), the window manager's frame
+// counted in before the window has one.
+CSize AfxGetLargestWindowSize(const CWnd* pWnd);
 // Negative while VK_SHIFT, VK_CONTROL or VK_MENU is held down (as the input
 // being handled reports it), else 0.
 SHORT GetKeyState(int nVirtKey);    // COLOR_BTNFACE is RGB(192, 192, 192)

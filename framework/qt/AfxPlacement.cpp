@@ -19,6 +19,14 @@ QPoint CentredPosition(const QWidget* window, const QRect& over, const QRect& ar
     return {x, y};
 }
 
+// A window larger than the area is made as large as the area, its frame
+// counted in, so that the whole of it can lie inside.
+void FitInside(QWidget* window, const QRect& area) {
+    const QSize room = area.size() - AfxFrameDecoration(window);
+    const QSize size = window->size().boundedTo(room).expandedTo(window->minimumSize());
+    if (size != window->size()) window->resize(size);
+}
+
 // Centres its window again when the window manager has framed it, then goes.
 class CentreWhenFramed : public QObject {
 public:
@@ -31,6 +39,7 @@ public:
             auto* window = static_cast<QWidget*>(watched);
             if (!OwnDecoration(window).isNull()) {
                 window->removeEventFilter(this);
+                FitInside(window, areaRect);
                 window->move(CentredPosition(window, overRect, areaRect));
                 deleteLater();
             }
@@ -62,6 +71,7 @@ void AfxCentreWindow(QWidget* window, const QRect& over, const QRect& area) {
             window->removeEventFilter(pending);
             pending->deleteLater();
         }
+    FitInside(window, area);
     window->move(CentredPosition(window, over, area));
     if (!window->isVisible() && OwnDecoration(window).isNull()) new CentreWhenFramed(window, over, area);
 }

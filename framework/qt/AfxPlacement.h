@@ -17,7 +17,8 @@ Qt::WindowFlags AfxFixedDialogFlags();
 QSize AfxFrameDecoration(const QWidget* window);
 
 // Moves a top-level window so that its outer rectangle, frame included, is
-// centred over `over`, kept inside `area`. Until the window manager has framed a
+// centred over `over`, kept inside `area` (a window larger than the area is
+// first made as large as the area). Until the window manager has framed a
 // window that is not shown yet, its frame is not known: it is centred once more
 // when the frame appears.
 void AfxCentreWindow(QWidget* window, const QRect& over, const QRect& area);

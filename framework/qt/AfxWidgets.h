@@ -293,6 +293,9 @@ public:
     QMenuBar* menuBar = nullptr;
     std::vector<QShortcut*> shortcuts;
     bool contextHelp = false;
+    // What the menu and the bars take of the window with the bars in their
+    // places, as last seen so (CFrameWnd::GetViewSizeWithBarsInPlace).
+    std::optional<QSize> barsRoom;
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -308,6 +311,9 @@ public:
     };
     std::vector<Button> buttons;
     std::vector<QIcon> images;  // each in every size the artwork has
+    // Where the frame docked it first (DockControlBar), and whether it has.
+    Qt::ToolBarArea homeArea = Qt::TopToolBarArea;
+    bool docked = false;
     bool eventFilter(QObject* watched, QEvent* e) override;
 };
 

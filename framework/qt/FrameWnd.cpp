@@ -396,9 +396,33 @@ CDocument* CFrameWnd::GetActiveDocument() {
     return nullptr;
 }
 
+namespace {
+
+// Whether every toolbar is docked where the frame docked it first and shown,
+// and the status bar shown; if so, the room the menu and the bars take of the
+// window is noted.
+bool NoteBarsInPlace(AfxFrameWidget* f) {
+    bool inPlace = true;
+    for (AfxWindow* child : f->AfxWindow::children) {
+        if (child->isDestroyed) continue;
+        if (child->kind == AfxKind::toolBar) {
+            const auto* tb = static_cast<AfxToolBarWidget*>(child);
+            if (tb->docked)
+                inPlace = inPlace && !tb->isHidden() && !tb->isFloating() && f->toolBarArea(tb) == tb->homeArea;
+        } else if (child->kind == AfxKind::statusBar) {
+            inPlace = inPlace && !child->widget->isHidden();
+        }
+    }
+    if (inPlace) f->barsRoom = f->size() - f->viewArea->size();
+    return inPlace;
+}
+
+}  // namespace
+
 void CFrameWnd::RecalcLayout(BOOL) {
     AfxFrameWidget* f = FrameWidget(this);
     if (f == nullptr || f->isDestroyed) return;
+    NoteBarsInPlace(f);
     // The views fill the space between the bars.
     const QSize area = f->viewArea->size();
     const std::vector<AfxWindow*> children = f->AfxWindow::children;
@@ -422,6 +446,10 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT, const CRect*) {
     if (f == nullptr || pBar == nullptr || pBar->m_hWnd == nullptr || pBar->m_hWnd->kind != AfxKind::toolBar) return;
     auto* tb = static_cast<AfxToolBarWidget*>(pBar->m_hWnd);
     f->addToolBar(AreaFor(pBar->m_dwStyle), tb);
+    if (!tb->docked) {
+        tb->homeArea = AreaFor(pBar->m_dwStyle);
+        tb->docked = true;
+    }
     tb->show();
     AfxSyncFrameLayout(f);
     RecalcLayout(TRUE);
@@ -432,6 +460,13 @@ void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL) {
     pBar->m_hWnd->widget->setVisible(bShow != FALSE);
     AfxSyncFrameLayout(m_hWnd);
     RecalcLayout(TRUE);
+}
+
+CSize CFrameWnd::GetViewSizeWithBarsInPlace() const {
+    AfxFrameWidget* f = FrameWidget(this);
+    if (f == nullptr) return CSize();
+    const QSize size = NoteBarsInPlace(f) || !f->barsRoom ? f->viewArea->size() : f->size() - *f->barsRoom;
+    return CSize(std::max(0, size.width()), std::max(0, size.height()));
 }
 
 CControlBar* CFrameWnd::GetControlBar(UINT nID) const {

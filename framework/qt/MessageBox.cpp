@@ -4,13 +4,17 @@
 #include "framework/FrameworkStrings.h"
 #include "framework/WinApp.h"
 #include "framework/qt/AfxDroppedFiles.h"
+#include "framework/qt/AfxMessageText.h"
 #include "framework/qt/AfxPlacement.h"
 #include "framework/qt/AfxString.h"
 #include "framework/qt/AfxWindow.h"
 
 #include <QApplication>
-#include <QPushButton>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 
 int AfxMessageBox(const char* lpszText, UINT nType, UINT nIDHelp) {
     const UINT buttonType = nType & MB_TYPEMASK;
@@ -36,10 +40,14 @@ int AfxMessageBox(const char* lpszText, UINT nType, UINT nIDHelp) {
     if (parent == nullptr) {
         if (CWnd* main = AfxGetMainWnd(); main != nullptr && main->m_hWnd != nullptr) parent = main->m_hWnd->widget;
     }
-    // The text exactly as given: Qt shows a CR LF pair as one line break.
-    const QString text = AfxQ(lpszText);
-    QMessageBox box(icon, AfxQ(AfxGetAppName()), text, buttons, parent);
+    // The text as given (Qt shows a CR LF pair as one line break), made to
+    // fit the screen the box opens on, so that its buttons are always on it.
+    const QScreen* screen = parent != nullptr && parent->screen() != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    QMessageBox box(icon, AfxQ(AfxGetAppName()), QString(), buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    box.setText(AfxFitMessageText(AfxQ(lpszText), label != nullptr ? label->font() : box.font(), area));
     box.setWindowFlags(AfxFixedDialogFlags());
     box.setProperty("helpContext", nIDHelp);
     // While a dropped file opens, Escape and the close button of a Yes/No

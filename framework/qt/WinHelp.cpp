@@ -11,8 +11,10 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 
 #include <string>
@@ -58,6 +60,9 @@ void CWinApp::WinHelp(UINT_PTR dwData, UINT nCmd) {
         help->setAttribute(Qt::WA_DeleteOnClose);
         help->setOpenExternalLinks(false);
         help->resize(560, 420);
+        // Escape closes it, as it closes the game's dialogs.
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), help);
+        QObject::connect(escape, &QShortcut::activated, help, &QWidget::close);
         // The game's icon, and centred over the game when it first comes up.
         CWnd* mainWnd = AfxGetMainWnd();
         QWidget* main = mainWnd != nullptr && mainWnd->m_hWnd != nullptr ? mainWnd->m_hWnd->widget->window() : nullptr;

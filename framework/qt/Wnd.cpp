@@ -470,6 +470,14 @@ HCURSOR SetCursor(HCURSOR hCursor) {
 
 HCURSOR GetCursor() { return CurrentCursor() != nullptr ? CurrentCursor() : AfxArrowCursor(); }
 
+CSize AfxGetLargestWindowSize(const CWnd* pWnd) {
+    QWidget* window = pWnd != nullptr && pWnd->m_hWnd != nullptr ? pWnd->m_hWnd->widget->window() : nullptr;
+    QScreen* screen = window != nullptr && window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+    QSize area = screen != nullptr ? screen->availableGeometry().size() : QSize(1024, 768);
+    if (window != nullptr && window->frameGeometry().size() == window->size()) area -= AfxFrameDecoration(window);
+    return CSize(std::max(1, area.width()), std::max(1, area.height()));
+}
+
 COLORREF GetSysColor(int nIndex) {
     const QRgb rgb = AfxSysRgb(nIndex);
     return RGB(BYTE(qRed(rgb)), BYTE(qGreen(rgb)), BYTE(qBlue(rgb)));

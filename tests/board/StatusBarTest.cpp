@@ -21,6 +21,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include <string>
@@ -142,18 +143,15 @@ TEST_F(StatusBarTest, NoMessageMovesAPaneOrTheBoard) {
             ExpectMessage(message);
             EXPECT_EQ(Now(), before) << message.toStdString();
         }
-        // A step count wider than its pane widens that pane alone, and it
-        // takes its width again with a short count. (In a language whose word
-        // for steps is short, the widest count may still fit the pane.)
+        // A step count wider than its pane widens that pane alone (in a
+        // language whose count fits, it stays), and it takes its width again
+        // with a short count.
         Bar().SetSteps(-2147483647);
         AfxPumpMessages();
         const Layout wide = Now();
         QLabel* steps = PaneLabel(1);
-        EXPECT_LE(steps->fontMetrics().horizontalAdvance(steps->text()), steps->contentsRect().width());
-        EXPECT_GE(wide.indicators[0].width(), before.indicators[0].width());
-        const int needed = steps->fontMetrics().horizontalAdvance(steps->text()) + steps->width() -
-                           steps->contentsRect().width();
-        if (needed > before.indicators[0].width()) EXPECT_GT(wide.indicators[0].width(), before.indicators[0].width());
+        const int needed = steps->fontMetrics().horizontalAdvance(steps->text()) + 2 * steps->frameWidth() + 4;
+        EXPECT_EQ(wide.indicators[0].width(), std::max(before.indicators[0].width(), needed));
         EXPECT_EQ(wide.barHeight, before.barHeight);
         EXPECT_EQ(wide.indicators[1].size(), before.indicators[1].size());
         Bar().SetSteps(0);

@@ -110,5 +110,113 @@ class StatusBar(WindowsTestCase):
                    what="the dragged piece")
 
 
+class HelpWindow(WindowsTestCase):
+    """Escape closes the help window, as it closes the game's dialogs, however
+    the window came up; the game takes the keyboard again afterwards."""
+
+    def test_escape_closes_the_help_window(self):
+        x = self.session()
+        main = x.start()
+        for keys in (("alt+h", "i"), ("alt+h", "u")):  # Help > Index, Help > Using Help
+            x.focus(main)
+            x.key(*keys)
+            help_window = x.wait_window("^Tolvex Help$")
+            wait_until(lambda: x.xdotool("getactivewindow", check=False) == str(help_window),
+                       what="the help window in front")
+            x.key("Escape")
+            x.wait_window("^Tolvex Help$", gone=True)
+        # The game plays on by keyboard: File > New Game.
+        board = new_game(x, main)
+        self.assertEqual(board.free_cells(), {(0, 0), (3, 0)})
+
+
+class WindowSize(WindowsTestCase):
+    """The window's size from one run to the next."""
+
+    def profile_path(self, x):
+        return os.path.join(x.home, "config", "tolvex.INI")
+
+    def inside(self, x, main, screen):
+        left, top, width, height = x.outer_rect(main)
+        return left >= 0 and top >= 0 and left + width <= screen[0] and top + height <= screen[1]
+
+    def test_a_kept_size_larger_than_the_screen_is_brought_inside_it(self):
+        screen = (1280, 1024)
+        x = self.session(width=screen[0], height=screen[1])
+        with open(self.profile_path(x), "w") as profile:
+            profile.write("[Main Window]\nWidth=3000\nHeight=3000\n")
+        main = x.start()
+        wait_until(lambda: self.inside(x, main, screen), what="the logo window inside the screen")
+        self.assertGreater(x.geometry(main)[3], 900)  # as large as the screen leaves room for
+        board = new_game(x, main)
+        wait_until(lambda: self.inside(x, main, screen), what="the board's window inside the screen")
+        # The status bar is on the screen, and the board plays.
+        bottom = x.outer_rect(main)[1] + x.outer_rect(main)[3]
+        self.assertLessEqual(bottom, screen[1])
+        board.drag_cells(0, 1, 0, -1)
+        board.wait_free_cells({(0, 2), (3, 0)})
+
+    def test_a_floating_toolbar_at_the_close_leaves_the_next_start_its_size(self):
+        x = self.session()
+        main = x.start()
+        wx, wy, ww, wh = x.geometry(main)
+        size = (ww, wh)
+        # The toolbar's handle, left of its first button, dragged out over the logo.
+        toolbars = len(x.windows("^Toolbar$"))
+        x.drag(wx + 4, wy + 35, wx + 150, wy + 250, steps=12)
+        wait_until(lambda: len(x.windows("^Toolbar$")) > toolbars, what="the floating toolbar")
+        self.assertEqual(x.geometry(main)[2:], size)
+        # The close box's key on the game's window (not on the toolbar's).
+        x.xdotool("windowactivate", "--sync", main, check=False)
+        wait_until(lambda: x.xdotool("getactivewindow", check=False) == str(main), what="the game's window active")
+        x.key("alt+F4")
+        self.assertEqual(x.wait_exit(), 0)
+        main = x.start()
+        wait_until(lambda: x.geometry(main)[2:], lambda seen: seen == size,
+                   what=f"the next start at the size {size}")
+        # The toolbar is docked again, and the game takes the keyboard.
+        self.assertEqual(len(x.windows("^Toolbar$")), toolbars)
+        new_game(x, main)
+
+
+class MessageBoxes(WindowsTestCase):
+    """A message about a very long command line or path fits the screen, its
+    buttons on it: the path cut in the middle, the text of bounded height."""
+
+    SCREEN = (1280, 1024)
+
+    def box_after_start(self, args):
+        x = self.session(width=self.SCREEN[0], height=self.SCREEN[1])
+        x.start(*args)
+        box = x.wait_window("^Tolvex$")
+        wait_until(lambda: x.outer_rect(box)[3] > 50, what="the message box framed")
+        return x, box
+
+    def check_box(self, x, box, widest):
+        left, top, width, height = x.outer_rect(box)
+        self.assertGreaterEqual(left, 0)
+        self.assertGreaterEqual(top, 0)
+        self.assertLessEqual(left + width, self.SCREEN[0])
+        self.assertLessEqual(top + height, self.SCREEN[1])
+        self.assertLessEqual(width, widest)
+        self.assertLessEqual(height, self.SCREEN[1] * 3 // 4)
+        # Its button answers, and the game goes on: File > New Game.
+        x.focus(box)
+        x.key("Return")
+        x.wait_window("^Tolvex$", gone=True)
+        new_game(x, x.wait_window("^Logo - Tolvex$"))
+
+    def test_a_command_line_of_a_thousand_long_words(self):
+        words = [f"{i:04d}" + "w" * 123 for i in range(1024)]
+        x, box = self.box_after_start(words)
+        self.check_box(x, box, widest=self.SCREEN[0] * 2 // 3)
+
+    def test_a_path_longer_than_the_screen_is_wide(self):
+        path = "/" + "/".join(f"folder{i:03d}" for i in range(400)) + "/game.tvx"
+        x, box = self.box_after_start([path])
+        # As wide as a box grows on this screen (800 pixels), and no wider.
+        self.check_box(x, box, widest=810)
+
+
 if __name__ == "__main__":
     unittest.main()
