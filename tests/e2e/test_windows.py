@@ -73,17 +73,26 @@ class StatusBar(WindowsTestCase):
         menus = (0, 0, SCREEN[0], bar_top - 40)
         whole = (wx, wy, ww, wh)
         self.assertIn(BAR_FACE, {start.pixel(px, bar_top + bar_height // 2) for px in range(wx, wx + ww)})
-        for menu, items in (("alt+f", 7), ("alt+p", 7), ("alt+v", 4), ("alt+h", 4)):
+        for menu in ("alt+f", "alt+p", "alt+v", "alt+h"):
             x.focus(main)
             x.key(menu)
-            for step in range(items):
+            # The menu open with its first item chosen; Down walks every item
+            # until the first is chosen again.
+            first = wait_until(lambda: (lambda r: r if r != start.region(*menus) else None)(x.screen().region(*menus)),
+                               what=f"the menu of {menu}")
+            shown, step = None, 0
+            while shown != first:
+                self.assertLess(step, 40, f"no way back to the first item of {menu}")
+                step += 1
                 before = x.screen().region(*menus)
                 x.key("Down")
                 now = wait_until(lambda: (lambda s: s if s.region(*menus) != before else None)(x.screen()),
-                                 what=f"the item after {menu} and {step + 1} Down")
+                                 what=f"the item after {menu} and {step} Down")
+                shown = now.region(*menus)
                 self.assertTrue(now.region(*strip) == start.region(*strip),
                                 f"the panes or the board moved at {menu}, item {step + 1}")
                 self.assertEqual(self.bar_rows(now, rect), (bar_top, bar_height))
+            self.assertGreater(step, 1)
             x.key("Escape")
             x.key("Escape")
             wait_until(lambda: x.screen().region(*whole) == start.region(*whole),
