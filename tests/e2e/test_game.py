@@ -9,6 +9,7 @@ import os
 import re
 import shutil
 import sys
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -277,6 +278,35 @@ class PlayMenu(GameTestCase):
         self.x.wait_gone(menu)
         self.marker(main, board)
         self.assertEqual(self.message_pane(main), said)
+
+
+class ClockPause(GameTestCase):
+    def test_ctrl_s_on_a_new_game_pauses_the_clock_while_it_asks_for_a_name(self):
+        main = self.x.start()
+        board = self.new_game(main)
+        board.drag_cells(0, 1, 0, -1)  # the first move starts the clock
+        board.wait_free_cells({(0, 2), (3, 0)})
+        self.x.focus(main)
+        self.x.key("ctrl+s")  # New Game's game has no file: Save As asks for a name
+        dialog = self.x.wait_window("Save")
+        # The player takes a while over the name: time the clock must not count.
+        shown = time.monotonic()
+        wait_until(time.monotonic, lambda now: now - shown > 2.5, "the player's time in the dialog")
+        path = os.path.join(self.x.home, "named.tvx")
+        self.x.focus(dialog)
+        self.x.key("ctrl+a")
+        self.x.type_text(path)
+        self.x.key("Return")
+        first = gamefile.parse(self.x.wait_file(path, lambda data: len(data) == 210))
+        self.assertLessEqual(first["time"], (0, 0, 1), "no time counted while the dialog was up")
+
+        # The clock runs on after it; Ctrl+S now writes straight to the file.
+        self.x.wait_window("Save", gone=True)
+        wait_until(time.monotonic, lambda now: now - shown > 5.5, "two seconds more of play")
+        self.x.focus(main)
+        self.x.key("ctrl+s")
+        second = gamefile.parse(self.x.wait_file(path, lambda data: gamefile.parse(data)["time"] != first["time"]))
+        self.assertGreaterEqual(second["time"][2] - first["time"][2], 2)
 
 
 def puzzle_rows():
