@@ -302,7 +302,8 @@ class ClockPause(GameTestCase):
 
         # The clock runs on after it; Ctrl+S now writes straight to the file.
         self.x.wait_window("Save", gone=True)
-        wait_until(time.monotonic, lambda now: now - shown > 5.5, "two seconds more of play")
+        closed = time.monotonic()
+        wait_until(time.monotonic, lambda now: now - closed > 3, "three seconds more of play")
         self.x.focus(main)
         self.x.key("ctrl+s")
         second = gamefile.parse(self.x.wait_file(path, lambda data: gamefile.parse(data)["time"] != first["time"]))
