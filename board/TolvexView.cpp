@@ -2,6 +2,8 @@
 
 #include "board/BoardGeometry.h"
 #include "board/KeyboardRules.h"
+#include "board/SpokenBoard.h"
+#include "frame/TolvexStatusBar.h"
 #include "frame/MainFrame.h"
 #include "framework/CmdUI.h"
 #include "framework/DataExchange.h"
@@ -13,6 +15,7 @@
 #include "game/PlayAssistant.h"
 #include "game/TolvexDoc.h"
 #include "model/Position.h"
+#include "model/PositionCode.h"
 #include "res/ResourceIds.h"
 #include "res/WindowIds.h"
 
@@ -49,7 +52,8 @@ END_MESSAGE_MAP()
 CTolvexView::CTolvexView()
     : CFormView(IDD_TOLVEX_FORM),
       m_bInitialized(0), m_nLastDblClkPiece(0), m_nLastDblClkDir(0), m_nKeyPiece(0), m_nKeyGame(0),
-      m_bNoWayOutSaid(FALSE), m_nNoWayOutKey(0) {}
+      m_bNoWayOutSaid(FALSE), m_nNoWayOutKey(0),
+      m_nMovedPiece(0), m_nDescribedPiece(0), m_nShownGame(0), m_bStoppingSolve(FALSE) {}
 
 CTolvexView::~CTolvexView() {
     // Solve's run ends with the view that runs its timer.
@@ -92,6 +96,9 @@ void CTolvexView::OnInitialUpdate() {
     PlaceBorderLines(m_geometry);
 
     m_bInitialized = 1;
+    CString strBoard;
+    strBoard.LoadString(IDS_SPOKEN_BOARD);
+    SetAccessibleName(strBoard);
 
     m_btnHR.m_nBitmapID = IDB_LABEL_HR;
     for (CPieceButton& btn : m_btnVR) btn.m_nBitmapID = IDB_LABEL_VR;
@@ -148,6 +155,7 @@ void CTolvexView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
                                     TRUE);
         }
         DescribePieces();
+        if (m_nShownGame != GetDocument()->GetGameNumber()) FocusBoardOfNewGame();
         return;
     }
 
@@ -162,6 +170,7 @@ void CTolvexView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
     rect.OffsetRect(OneCellShift(g, pMove->m_nDirection));
     pButton->MoveWindow(rect, TRUE);
     DescribePieces(pMove->m_nPieceID);
+    m_nMovedPiece = pMove->m_nPieceID;
 }
 
 int CTolvexView::TryMove(int nPieceID, int nDir) {
@@ -191,9 +200,19 @@ void CTolvexView::OnPlayStop() { GetDocument()->StopTimer(); }
 void CTolvexView::OnUpdatePlayStop(CCmdUI* pCmdUI) { pCmdUI->Enable(GetDocument()->m_bClockRunning != 0); }
 void CTolvexView::OnPlayResume() { GetDocument()->StartTimer(); }
 void CTolvexView::OnUpdatePlayResume(CCmdUI* pCmdUI) { pCmdUI->Enable(GetDocument()->m_bClockRunning == 0); }
-void CTolvexView::OnEditRedo() { GetDocument()->Redo(); }
+void CTolvexView::OnEditRedo() {
+    const unsigned nGame = GetDocument()->GetGameNumber();
+    m_nMovedPiece = 0;
+    GetDocument()->Redo();
+    HearMove(nGame);
+}
 void CTolvexView::OnUpdateEditRedo(CCmdUI* pCmdUI) { pCmdUI->Enable(GetDocument()->CanRedo() != 0); }
-void CTolvexView::OnEditUndo() { GetDocument()->Undo(); }
+void CTolvexView::OnEditUndo() {
+    const unsigned nGame = GetDocument()->GetGameNumber();
+    m_nMovedPiece = 0;
+    GetDocument()->Undo();
+    HearMove(nGame);
+}
 void CTolvexView::OnUpdateEditUndo(CCmdUI* pCmdUI) { pCmdUI->Enable(GetDocument()->CanUndo() != 0); }
 
 CPieceButton* CTolvexView::ButtonOf(int nPieceID) {
@@ -206,24 +225,83 @@ CPieceButton* CTolvexView::ButtonOf(int nPieceID) {
 }
 
 void CTolvexView::DescribePieces(int nOnlyID) {
-    CString strPlace, strColumnFormat, strRowFormat, strKind, strColumns, strRows, strName;
-    strPlace.LoadString(IDS_PIECE_PLACE);
     for (const CPiecePlace& place : CPosition::FromLayout(GetDocument()->m_layout).m_pieces) {
         CPieceButton* pButton = ButtonOf(place.nID);
         if (pButton == nullptr || (nOnlyID != 0 && place.nID != nOnlyID)) continue;
-        const CPieceCells cells = PieceCellsOf(place);
-        UINT nKind = IDS_PIECE_SMALL_SQUARE;
-        if (place.nWidth == 2 && place.nHeight == 2) nKind = IDS_PIECE_BIG_SQUARE;
-        else if (place.nWidth == 2) nKind = IDS_PIECE_HORIZONTAL;
-        else if (place.nHeight == 2) nKind = IDS_PIECE_VERTICAL;
-        strKind.LoadString(nKind);
-        strColumnFormat.LoadString(cells.nFirstColumn == cells.nLastColumn ? IDS_PIECE_COLUMN : IDS_PIECE_COLUMNS);
-        strRowFormat.LoadString(cells.nFirstRow == cells.nLastRow ? IDS_PIECE_ROW : IDS_PIECE_ROWS);
-        strColumns.Format(strColumnFormat, cells.nFirstColumn, cells.nLastColumn);
-        strRows.Format(strRowFormat, cells.nFirstRow, cells.nLastRow);
-        strName.Format(strPlace, strKind.GetString(), strColumns.GetString(), strRows.GetString());
-        pButton->SetAccessibleName(strName);
+        pButton->SetAccessibleName(SpokenPiece(place));
     }
+}
+
+void CTolvexView::HearMove(unsigned nGame) {
+    CTolvexDoc* pDoc = GetDocument();
+    // A winning move has put the next game in; that game's board is heard.
+    if (m_nMovedPiece == 0 || pDoc->GetGameNumber() != nGame) return;
+    CPieceButton* pButton = ButtonOf(m_nMovedPiece);
+    if (pButton == nullptr) return;
+    if (m_nDescribedPiece != m_nMovedPiece) {
+        if (CPieceButton* pOld = ButtonOf(m_nDescribedPiece)) pOld->SetAccessibleDescription("");
+        m_nDescribedPiece = m_nMovedPiece;
+    }
+    // Described first: a screen reader reads the description with the name
+    // when the focus comes, or as it changes on the piece that has the focus.
+    const CTolvexStatusBar* pBar = pDoc->m_pStatusBar;
+    pButton->SetAccessibleDescription(SpokenSteps(pDoc->m_nSteps, pDoc->GetPlayAssistant().GetDistanceToWin(),
+                                                  pBar != nullptr && pBar->IsDistancePaneShown()));
+    ChoosePieceByKey(m_nMovedPiece);
+}
+
+void CTolvexView::FocusBoardOfNewGame() {
+    CTolvexDoc* pDoc = GetDocument();
+    m_nShownGame = pDoc->GetGameNumber();
+    ChoosePieceByKey(0);
+    if (CPieceButton* pOld = ButtonOf(m_nDescribedPiece)) pOld->SetAccessibleDescription("");
+    m_nDescribedPiece = 0;
+    const CTolvexStatusBar* pBar = pDoc->m_pStatusBar;
+    const int nDistance = pDoc->GetPlayAssistant().GetDistanceToWin();
+    SetAccessibleDescription(pBar != nullptr && pBar->IsDistancePaneShown() ? SpokenDistance(nDistance)
+                                                                            : SpokenSteps(pDoc->m_nSteps, nDistance, FALSE));
+    SetFocus();
+}
+
+BOOL CTolvexView::OnReadingKey(UINT nVirtKey) {
+    CTolvexDoc* pDoc = GetDocument();
+    const CPosition pos = CPosition::FromLayout(pDoc->m_layout);
+    switch (nVirtKey) {
+    case 'B':
+        AfxAnnounce(SpokenPosition(pos));
+        return TRUE;
+    case 'S': {
+        WORD wHours = pDoc->m_wHours, wMinutes = pDoc->m_wMinutes, wSeconds = pDoc->m_wSeconds;
+        if (pDoc->m_pStatusBar != nullptr) pDoc->m_pStatusBar->GetTime(&wHours, &wMinutes, &wSeconds);
+        AfxAnnounce(SpokenFigures(pDoc->m_nSteps, wHours, wMinutes, wSeconds,
+                                  pDoc->GetPlayAssistant().GetDistanceToWin()));
+        return TRUE;
+    }
+    case 'C':
+        AfxAnnounce(PositionCode(pos).c_str());
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+void CTolvexView::HearSolveEnd() {
+    const CTolvexDoc* pDoc = GetDocument();
+    const int nDistance = pDoc->GetPlayAssistant().GetDistanceToWin();
+    CString strText;
+    if (!m_bStoppingSolve && nDistance == 1) {
+        // The run ends before its winning step: the win is one step on.
+        CString strFormat;
+        strFormat.LoadString(IDS_SPOKEN_SOLVED, pDoc->m_nSteps + 1);
+        strText.Format(strFormat, pDoc->m_nSteps + 1);
+    } else {
+        const CTolvexStatusBar* pBar = pDoc->m_pStatusBar;
+        CString strFormat;
+        strFormat.LoadString(IDS_SPOKEN_SOLVE_STOPPED);
+        strText.Format(strFormat, SpokenSteps(pDoc->m_nSteps, nDistance,
+                                              pBar != nullptr && pBar->IsDistancePaneShown()).GetString());
+    }
+    AfxAnnounce(strText);
 }
 
 BOOL CTolvexView::PreTranslateMessage(MSG* pMsg) {
@@ -247,7 +325,7 @@ BOOL CTolvexView::PreTranslateMessage(MSG* pMsg) {
             StopSolve();
             return TRUE;  // the key only stops Solve
         }
-        return OnBoardKey(UINT(pMsg->wParam));
+        return OnBoardKey(UINT(pMsg->wParam)) || OnReadingKey(UINT(pMsg->wParam));
     default:
         return FALSE;
     }
@@ -261,7 +339,13 @@ BOOL CTolvexView::OnBoardKey(UINT nVirtKey) {
                                           nVirtKey == VK_SPACE || nVirtKey == VK_RETURN;
     if (nVirtKey == VK_TAB) {
         const BOOL bBackward = GetKeyState(VK_SHIFT) < 0;
-        ChoosePieceByKey(NextPieceInBoardOrder(CPosition::FromLayout(GetDocument()->m_layout), m_nKeyPiece, bBackward));
+        const int nNext = NextPieceInBoardOrder(CPosition::FromLayout(GetDocument()->m_layout), m_nKeyPiece, bBackward);
+        // A piece chosen by Tab is heard by its name alone.
+        if (nNext == m_nDescribedPiece) {
+            if (CPieceButton* pButton = ButtonOf(nNext)) pButton->SetAccessibleDescription("");
+            m_nDescribedPiece = 0;
+        }
+        ChoosePieceByKey(nNext);
         return TRUE;
     }
     int nDir = DirectionOfArrowKey(nVirtKey);
@@ -272,7 +356,10 @@ BOOL CTolvexView::OnBoardKey(UINT nVirtKey) {
 }
 
 LRESULT CTolvexView::OnKeyMove(WPARAM wParam, LPARAM lParam) {
+    const unsigned nGame = GetDocument()->GetGameNumber();
+    m_nMovedPiece = 0;
     TryMove(int(wParam), int(lParam));
+    HearMove(nGame);
     return 0;
 }
 
@@ -294,7 +381,10 @@ void CTolvexView::ChoosePieceByKey(int nPieceID) {
 void CTolvexView::SayNoWayOut() {
     m_bNoWayOutSaid = TRUE;
     m_nNoWayOutKey = CPosition::FromLayout(GetDocument()->m_layout).Key();
-    if (CFrameWnd* pFrame = GetParentFrame()) pFrame->SetMessageText(IDS_NO_WAY_OUT_MESSAGE);
+    CString strMessage;
+    strMessage.LoadString(IDS_NO_WAY_OUT_MESSAGE);
+    if (CFrameWnd* pFrame = GetParentFrame()) pFrame->SetMessageText(strMessage);
+    AfxAnnounce(strMessage);  // a status-bar label's change is not heard
 }
 
 void CTolvexView::ForgetNoWayOut() {
@@ -317,7 +407,10 @@ void CTolvexView::ForgetKeyPieceOfAnotherGame() {
 
 void CTolvexView::OnPlayHint() {
     if (CPieceButton::s_bDragging) return;  // the drag's own move comes first
+    const unsigned nGame = GetDocument()->GetGameNumber();
+    m_nMovedPiece = 0;
     ShowPlayStep(GetDocument()->GetPlayAssistant().Hint());
+    HearMove(nGame);
 }
 
 void CTolvexView::OnUpdatePlayHint(CCmdUI* pCmdUI) { pCmdUI->Enable(m_bInitialized != 0); }
@@ -335,7 +428,9 @@ void CTolvexView::OnPlaySolve() {
         return;
     }
     const int nStart = play.StartSolve([this] {
-        if (m_hWnd != nullptr) KillTimer(s_nSolveEvent);
+        if (m_hWnd == nullptr) return;
+        KillTimer(s_nSolveEvent);
+        HearSolveEnd();
     });
     if (nStart == PLAY_NO_WAY_OUT) {
         SayNoWayOut();
@@ -359,11 +454,26 @@ BOOL CTolvexView::IsSolving() const {
 }
 
 void CTolvexView::StopSolve() {
-    if (CTolvexDoc* pDoc = GetDocument()) pDoc->GetPlayAssistant().StopSolve();
+    CTolvexDoc* pDoc = GetDocument();
+    if (pDoc == nullptr) return;
+    m_bStoppingSolve = TRUE;
+    pDoc->GetPlayAssistant().StopSolve();
+    m_bStoppingSolve = FALSE;
 }
 
 void CTolvexView::OnTimer(UINT_PTR nIDEvent) {
-    if (nIDEvent == s_nSolveEvent) ShowPlayStep(GetDocument()->GetPlayAssistant().SolveStep());
+    if (nIDEvent != s_nSolveEvent) return;
+    const unsigned nGame = GetDocument()->GetGameNumber();
+    m_nMovedPiece = 0;
+    ShowPlayStep(GetDocument()->GetPlayAssistant().SolveStep());
+    // The focus follows Solve's piece without a word: no steps told each time.
+    if (m_nMovedPiece != 0 && GetDocument()->GetGameNumber() == nGame) {
+        if (m_nDescribedPiece == m_nMovedPiece) {
+            if (CPieceButton* pButton = ButtonOf(m_nMovedPiece)) pButton->SetAccessibleDescription("");
+            m_nDescribedPiece = 0;
+        }
+        ChoosePieceByKey(m_nMovedPiece);
+    }
 }
 
 void CTolvexView::ShowPlayStep(const CPlayStep& step) {

@@ -7,7 +7,14 @@
 // Keys: Tab and Shift+Tab choose a piece in board order and outline it; the
 // arrows move the chosen piece one cell, as a drag of one cell; Space and
 // Return do what a double click does. While Solve plays, any key, any click
-// on the board or any command stops it.
+// on the board or any command stops it. B, S and C read out the board row by
+// row, the steps, clock and distance, and the position's code.
+//
+// A screen reader hears a game through the focus and the descriptions
+// (board/SpokenBoard.h): a move by key, Hint, Undo or Redo makes the moved
+// piece the chosen one, described with the steps; Solve's piece follows the
+// focus without a word and its end is told; another game puts the focus on
+// the board itself, described with its figures.
 #pragma once
 
 #include "board/BoardGeometry.h"
@@ -60,6 +67,10 @@ public:
     int m_nLastDblClkDir;     // and the direction it went
     int m_nKeyPiece;          // the piece the keys chose, outlined; 0 for none
     unsigned m_nKeyGame;      // the document's game number when it was chosen
+    int m_nMovedPiece;        // the piece the last move shifted, 0 for none
+    int m_nDescribedPiece;    // the piece whose description tells the steps, 0 for none
+    unsigned m_nShownGame;    // the game number the board last showed
+    BOOL m_bStoppingSolve;    // the view itself ends Solve's run
 
 protected:
     CBoardGeometry m_geometry;
@@ -103,6 +114,16 @@ protected:
     std::uint64_t m_nNoWayOutKey; // this key (CPosition::Key)
     // The kind and cells of each piece (or one), for assistive technology.
     void DescribePieces(int nOnlyID = 0);
+    // A move by key, Hint, Undo or Redo made in game nGame is heard: the
+    // moved piece becomes the chosen one, described with the steps.
+    void HearMove(unsigned nGame);
+    // Another game is in play: the focus on the board, described with the
+    // game's figures, and no piece chosen.
+    void FocusBoardOfNewGame();
+    // The board's keys for a screen reader: B, S and C; TRUE when nVirtKey is one.
+    BOOL OnReadingKey(UINT nVirtKey);
+    // What Solve's end says: the win it played, or where it was stopped.
+    void HearSolveEnd();
     CPieceButton* ButtonOf(int nPieceID);
 
     DECLARE_MESSAGE_MAP()

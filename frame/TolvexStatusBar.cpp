@@ -48,6 +48,10 @@ BOOL CTolvexStatusBar::CreateBar(CWnd* pParentWnd) {
         m_bDistanceShown = pApp->GetProfileString(kSettingsSection, kDistanceEntry, "0") == "1";
     ClearDistance();
     ApplyDistancePane();
+    // The clock is read on demand (the board's S key), not at every second.
+    CString strClock;
+    strClock.LoadString(IDS_SPOKEN_CLOCK_PANE);
+    SetPaneAccessibleName(CommandToIndex(ID_INDICATOR_TIME), strClock);
     return TRUE;
 }
 

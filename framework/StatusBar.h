@@ -26,5 +26,8 @@ public:
     void SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth);
     BOOL SetPaneText(int nIndex, const char* lpszNewText, BOOL bUpdate = TRUE);
     CString GetPaneText(int nIndex) const;  // what the pane shows now
+    // A fixed name for assistive technology: a pane so named is not read out
+    // at each change of its text (a clock); empty: the pane's text is its name.
+    void SetPaneAccessibleName(int nIndex, const char* lpszName);
     int GetCount() const;
 };

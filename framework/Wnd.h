@@ -172,9 +172,14 @@ public:
     // (or the top-level window); TRUE when one of them took it.
     static BOOL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg);
 
-    // What assistive technology reads for this window (screen readers).
+    // What assistive technology reads for this window (screen readers): its
+    // name, and a description read after it. A description set is told to
+    // screen readers even when it is the same text as before, so that a
+    // reading asked for twice is heard twice.
     void SetAccessibleName(const char* lpszName);
     CString GetAccessibleName() const;
+    void SetAccessibleDescription(const char* lpszDescription);
+    CString GetAccessibleDescription() const;
 
 protected:
     // Called after the window is gone; frames and views delete themselves here.
@@ -199,3 +204,8 @@ CSize AfxGetLargestWindowSize(const CWnd* pWnd);
 // Negative while VK_SHIFT, VK_CONTROL or VK_MENU is held down (as the input
 // being handled reports it), else 0.
 SHORT GetKeyState(int nVirtKey);    // COLOR_BTNFACE is RGB(192, 192, 192)
+
+// Tells a screen reader a text now: it becomes the accessible description of
+// the window that has the keyboard focus (of the active window when no window
+// has it), which screen readers read out as it changes.
+void AfxAnnounce(const char* lpszText);

@@ -81,4 +81,17 @@ inline constexpr UINT IDS_PIECE_ROW = 61215;
 inline constexpr UINT IDS_PIECE_ROWS = 61216;
 // The name of the toolbar's context-help button, which has no tip.
 inline constexpr UINT IDS_CONTEXT_HELP_NAME = 61217;
+// What a screen reader hears of the board (board/SpokenBoard.h): the board
+// view's name, a free cell, a row ("%d" its number from the top, "%s" its
+// cells), the steps, the distance, the clock, the end of Solve; and the fixed
+// name of the clock's pane, which is not read out at every second.
+inline constexpr UINT IDS_SPOKEN_BOARD = 61240;
+inline constexpr UINT IDS_SPOKEN_FREE = 61241;
+inline constexpr UINT IDS_SPOKEN_ROW = 61242;
+inline constexpr UINT IDS_SPOKEN_STEPS = 61243;
+inline constexpr UINT IDS_SPOKEN_TO_WIN = 61244;
+inline constexpr UINT IDS_SPOKEN_TIME = 61245;
+inline constexpr UINT IDS_SPOKEN_SOLVED = 61246;
+inline constexpr UINT IDS_SPOKEN_SOLVE_STOPPED = 61247;
+inline constexpr UINT IDS_SPOKEN_CLOCK_PANE = 61248;
 

@@ -76,6 +76,16 @@ constexpr AfxStringEntry kStrings[] = {
     {IDS_PIECE_ROW, AfxText("row %d")},
     {IDS_PIECE_ROWS, AfxText("rows %d to %d")},
     {IDS_CONTEXT_HELP_NAME, AfxText("Context Help")},
+    {IDS_SPOKEN_BOARD, AfxText("board")},
+    {IDS_SPOKEN_FREE, AfxText("free")},
+    {IDS_SPOKEN_ROW, AfxText("row %d: %s")},
+    {IDS_SPOKEN_STEPS, AfxText("steps %d")},
+    {IDS_SPOKEN_TO_WIN, AfxText("%d to win")},
+    {IDS_SPOKEN_TIME, AfxText("time %s")},
+    {IDS_SPOKEN_SOLVED, AfxTextN("Solved in %d step.", "Solved in %d steps.")},
+    {IDS_SPOKEN_SOLVE_STOPPED, AfxText("Solve stopped: %s.")},
+    {IDS_SPOKEN_CLOCK_PANE, AfxText("Game time")},
+
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "framework/qt/AfxPreTranslate.h"
 
 #include "framework/WinApp.h"
+#include "framework/qt/AfxAccessible.h"
 #include "framework/qt/AfxWidgets.h"
 
 #include <QKeyEvent>
@@ -164,6 +165,14 @@ void CWnd::SetAccessibleName(const char* lpszName) {
 
 CString CWnd::GetAccessibleName() const {
     return m_hWnd != nullptr ? AfxC(m_hWnd->widget->accessibleName()) : CString();
+}
+
+void CWnd::SetAccessibleDescription(const char* lpszDescription) {
+    if (m_hWnd != nullptr) AfxSetAccessibleDescription(m_hWnd->widget, AfxQ(lpszDescription));
+}
+
+CString CWnd::GetAccessibleDescription() const {
+    return m_hWnd != nullptr ? AfxC(m_hWnd->widget->accessibleDescription()) : CString();
 }
 
 SHORT GetKeyState(int nVirtKey) {

@@ -125,6 +125,12 @@ CString CStatusBar::GetPaneText(int nIndex) const {
     return pane != nullptr && pane->label != nullptr ? AfxC(pane->Shown()) : CString();
 }
 
+void CStatusBar::SetPaneAccessibleName(int nIndex, const char* lpszName) {
+    auto* pane = PaneAt(this, nIndex);
+    // A label with a name of its own tells no listener of its text's changes.
+    if (pane != nullptr && pane->label != nullptr) pane->label->setAccessibleName(AfxQ(lpszName));
+}
+
 int CStatusBar::GetCount() const {
     AfxStatusBarWidget* sb = Bar(this);
     return sb != nullptr ? int(sb->panes.size()) : 0;
