@@ -440,7 +440,7 @@ void CTolvexView::OnPlaySolve() {
         play.StopSolve();
         return;
     }
-    ShowPlayStep(play.SolveStep());  // the first step at once
+    PlaySolveStep();  // the first step at once
 }
 
 void CTolvexView::OnUpdatePlaySolve(CCmdUI* pCmdUI) {
@@ -462,18 +462,20 @@ void CTolvexView::StopSolve() {
 }
 
 void CTolvexView::OnTimer(UINT_PTR nIDEvent) {
-    if (nIDEvent != s_nSolveEvent) return;
+    if (nIDEvent == s_nSolveEvent) PlaySolveStep();
+}
+
+void CTolvexView::PlaySolveStep() {
     const unsigned nGame = GetDocument()->GetGameNumber();
     m_nMovedPiece = 0;
     ShowPlayStep(GetDocument()->GetPlayAssistant().SolveStep());
     // The focus follows Solve's piece without a word: no steps told each time.
-    if (m_nMovedPiece != 0 && GetDocument()->GetGameNumber() == nGame) {
-        if (m_nDescribedPiece == m_nMovedPiece) {
-            if (CPieceButton* pButton = ButtonOf(m_nMovedPiece)) pButton->SetAccessibleDescription("");
-            m_nDescribedPiece = 0;
-        }
-        ChoosePieceByKey(m_nMovedPiece);
+    if (m_nMovedPiece == 0 || GetDocument()->GetGameNumber() != nGame) return;
+    if (m_nDescribedPiece == m_nMovedPiece) {
+        if (CPieceButton* pButton = ButtonOf(m_nMovedPiece)) pButton->SetAccessibleDescription("");
+        m_nDescribedPiece = 0;
     }
+    ChoosePieceByKey(m_nMovedPiece);
 }
 
 void CTolvexView::ShowPlayStep(const CPlayStep& step) {

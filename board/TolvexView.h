@@ -124,6 +124,8 @@ protected:
     BOOL OnReadingKey(UINT nVirtKey);
     // What Solve's end says: the win it played, or where it was stopped.
     void HearSolveEnd();
+    // One step of Solve's run, its piece taking the focus.
+    void PlaySolveStep();
     CPieceButton* ButtonOf(int nPieceID);
 
     DECLARE_MESSAGE_MAP()

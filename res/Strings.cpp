@@ -85,7 +85,6 @@ constexpr AfxStringEntry kStrings[] = {
     {IDS_SPOKEN_SOLVED, AfxTextN("Solved in %d step.", "Solved in %d steps.")},
     {IDS_SPOKEN_SOLVE_STOPPED, AfxText("Solve stopped: %s.")},
     {IDS_SPOKEN_CLOCK_PANE, AfxText("Game time")},
-
 };
 
 }  // namespace

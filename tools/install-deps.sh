@@ -30,6 +30,7 @@ TEST_PACKAGES=(
   desktop-file-utils                            # shell integration checks
   lintian                                       # the Debian package check
   valgrind
+  dbus at-spi2-core python3-pyatspi           # a screen reader's view: the accessibility bus
 )
 
 case "${1:-test}" in

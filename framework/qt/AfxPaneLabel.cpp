@@ -19,8 +19,13 @@ void AfxPaneLabel::SetPaneText(const QString& text) {
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
     line.replace(QLatin1Char('\r'), QLatin1Char(' '));
     setText(line);
-    setAccessibleName(text);
+    if (fixedName.isEmpty()) setAccessibleName(text);
     UpdateToolTip();
+}
+
+void AfxPaneLabel::SetFixedAccessibleName(const QString& name) {
+    fixedName = name;
+    setAccessibleName(name.isEmpty() ? paneText : name);
 }
 
 int AfxPaneLabel::LineHeight() const {

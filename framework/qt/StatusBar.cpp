@@ -127,8 +127,7 @@ CString CStatusBar::GetPaneText(int nIndex) const {
 
 void CStatusBar::SetPaneAccessibleName(int nIndex, const char* lpszName) {
     auto* pane = PaneAt(this, nIndex);
-    // A label with a name of its own tells no listener of its text's changes.
-    if (pane != nullptr && pane->label != nullptr) pane->label->setAccessibleName(AfxQ(lpszName));
+    if (pane != nullptr && pane->label != nullptr) pane->label->SetFixedAccessibleName(AfxQ(lpszName));
 }
 
 int CStatusBar::GetCount() const {
