@@ -264,6 +264,8 @@ void CTolvexView::FocusBoardOfNewGame() {
 }
 
 BOOL CTolvexView::OnReadingKey(UINT nVirtKey) {
+    // With Ctrl or Alt the letters are the menus' and accelerators' (Ctrl+C copies).
+    if (!m_bInitialized || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return FALSE;
     CTolvexDoc* pDoc = GetDocument();
     const CPosition pos = CPosition::FromLayout(pDoc->m_layout);
     switch (nVirtKey) {

@@ -207,6 +207,11 @@ TEST_F(ScreenReaderTest, TheReadingKeysTellTheBoardTheFiguresAndTheCode) {
         EXPECT_EQ(DescriptionOf(focused), row.expected);
     }
     EXPECT_EQ(gameDoc->m_nSteps, 0);  // reading moves nothing
+
+    // With Ctrl the letter is the accelerator's (Ctrl+C copies), not a reading.
+    Key(Qt::Key_B);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(DescriptionOf(focused), table[0].expected);
 }
 
 TEST_F(ScreenReaderTest, NoWayOutIsToldToTheFocusAndTheClockKeepsAFixedName) {

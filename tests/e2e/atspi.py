@@ -10,6 +10,7 @@ or changed."""
 import json
 import os
 import shutil
+import signal
 import subprocess
 import threading
 
@@ -38,8 +39,10 @@ class AccessibilityBus:
         self.lock = threading.Lock()
         # The launcher keeps the bus's switches in the desktop's settings; the
         # session's bus starts no settings service, so they live in memory.
+        # Its own process group: the accessibility bus's daemon and registry it
+        # starts end with it.
         self.launcher = subprocess.Popen([LAUNCHER, "--launch-immediately"], env=dict(env, GSETTINGS_BACKEND="memory"),
-                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
         # As a screen reader starting up: programs are to make themselves accessible.
         wait_until(self.enable_screen_reader, what="the accessibility bus launcher on the session bus")
         self.listener = subprocess.Popen([listener_python(), os.path.join(HERE, "atspi_listener.py")], env=env,
@@ -80,9 +83,19 @@ class AccessibilityBus:
         return wait_until(first, lambda found: found is not None, what, timeout)
 
     def close(self):
-        for process in (self.listener, self.launcher):
-            process.kill()
-            process.wait()
+        self.listener.kill()
+        self.listener.wait()
+        # Asked to end, the launcher ends the accessibility bus it started.
+        self.launcher.terminate()
+        try:
+            self.launcher.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            pass
+        try:
+            os.killpg(self.launcher.pid, signal.SIGKILL)  # whatever of its group is left
+        except ProcessLookupError:
+            pass
+        self.launcher.wait()
 
 
 def focus(event):
