@@ -211,7 +211,11 @@ TEST_F(GameFileTest, RefusedFilesChangeNothing) {
         const State before = Now();
         EXPECT_EQ(LoadGame(layout, defaultTrailer, bytes), row.cause);
         EXPECT_EQ(Now(), before);
+        // The check on the bytes alone (the kept game's) refuses what the reader refuses.
+        EXPECT_FALSE(IsValidGameFile(bytes.data(), bytes.size()));
     }
+    const Bytes start = StartImage();
+    EXPECT_TRUE(IsValidGameFile(start.data(), start.size()));
 }
 
 }  // namespace
