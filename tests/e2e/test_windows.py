@@ -165,26 +165,39 @@ class WindowSize(WindowsTestCase):
         board.drag_cells(0, 1, 0, -1)
         board.wait_free_cells({(0, 2), (3, 0)})
 
-    def test_a_floating_toolbar_at_the_close_leaves_the_next_start_its_size(self):
-        x = self.session()
-        main = x.start()
-        wx, wy, ww, wh = x.geometry(main)
-        size = (ww, wh)
-        # The toolbar's handle, left of its first button, dragged out over the logo.
-        toolbars = len(x.windows("^Toolbar$"))
-        x.drag(wx + 4, wy + 35, wx + 150, wy + 250, steps=12)
-        wait_until(lambda: len(x.windows("^Toolbar$")) > toolbars, what="the floating toolbar")
-        self.assertEqual(x.geometry(main)[2:], size)
-        # The close box's key on the game's window (not on the toolbar's).
+    def close_and_start_again(self, x, main):
+        # The close box's key on the game's window (not on a floating toolbar).
         x.xdotool("windowactivate", "--sync", main, check=False)
         wait_until(lambda: x.xdotool("getactivewindow", check=False) == str(main), what="the game's window active")
         x.key("alt+F4")
         self.assertEqual(x.wait_exit(), 0)
+        return x.start()
+
+    def test_a_toolbar_floating_or_hidden_at_the_close_leaves_the_next_start_its_size(self):
+        x = self.session()
         main = x.start()
+        wx, wy, ww, wh = x.geometry(main)
+        size = (ww, wh)
+        toolbars = len(x.windows("^Toolbar$"))
+        # Floating: the toolbar's handle, left of its first button, dragged out over the logo.
+        x.drag(wx + 4, wy + 35, wx + 150, wy + 250, steps=12)
+        wait_until(lambda: len(x.windows("^Toolbar$")) > toolbars, what="the floating toolbar")
+        self.assertEqual(x.geometry(main)[2:], size)
+        main = self.close_and_start_again(x, main)
         wait_until(lambda: x.geometry(main)[2:], lambda seen: seen == size,
-                   what=f"the next start at the size {size}")
-        # The toolbar is docked again, and the game takes the keyboard.
-        self.assertEqual(len(x.windows("^Toolbar$")), toolbars)
+                   what=f"the start after a floating toolbar at the size {size}")
+        self.assertEqual(len(x.windows("^Toolbar$")), toolbars)  # docked again
+        # Hidden: View > Toolbar.
+        before = x.screen().region(*x.geometry(main))
+        x.focus(main)
+        x.key("alt+v")
+        x.key("t")
+        wait_until(lambda: x.screen().region(*x.geometry(main)) != before, what="the toolbar hidden")
+        self.assertEqual(x.geometry(main)[2:], size)
+        main = self.close_and_start_again(x, main)
+        wait_until(lambda: x.geometry(main)[2:], lambda seen: seen == size,
+                   what=f"the start after a hidden toolbar at the size {size}")
+        # The game takes the keyboard.
         new_game(x, main)
 
 
