@@ -95,8 +95,8 @@ fi
 startup_table=""
 input_table=""
 if [ "$startup" -eq 1 ] && [ -x "$BUILD/shell/tolvex" ]; then
-  echo "== start-up and memory against the bare Qt window ($STARTUP_RUNS runs each, in turn), profile sizes"
-  bench/startup/run.sh -n "$STARTUP_RUNS" -m "$PROFILE_RUNS" -P "0 65536 1048576 5242880" \
+  echo "== start-up and memory against the bare Qt window ($STARTUP_RUNS runs each, in turn), profile sizes, German and Japanese against English"
+  bench/startup/run.sh -n "$STARTUP_RUNS" -m "$PROFILE_RUNS" -P "0 65536 1048576 5242880" -L "de ja" \
     -b "$BUILD/bench/startup" -o "$RESULTS/startup.txt" "$BUILD/shell/tolvex" | tee "$RESULTS/startup.log"
   startup_table="$(sed -n '/^figure (ratio/,$p' "$RESULTS/startup.log" | grep -v '^Summary:')"
   if [ -x "$BUILD/bench/startup/tolvex_xinput" ]; then

@@ -34,6 +34,10 @@
 #                  filler entries after it up to the size; 0 is the list alone. The
 #                  first size is the one the others are compared with.
 #   -m RUNS        runs of each profile size (default 7)
+#   -L "LANGS"     languages for the language series (e.g. "de ja"; default none):
+#                  Tolvex (logo) under each language's desktop (LANGUAGE, LANG) and
+#                  under English in turn, each reported against English's
+#   -l RUNS        runs of each language (default: RUNS)
 #   -O OLD_TOLVEX  another build of the game (say, the one before a change): its logo
 #                  and board starts take their turns in the same rounds (logo, bare,
 #                  board, shape, old logo, old board ...), each reported against the
@@ -58,7 +62,9 @@ gamefile=
 profile_sizes=
 profile_runs=7
 prog_old=
-while getopts "n:w:b:o:x:g:P:m:O:h" opt; do
+languages=
+language_runs=
+while getopts "n:w:b:o:x:g:P:m:O:L:l:h" opt; do
   case $opt in
     n) runs=$OPTARG ;;
     w) warmups=$OPTARG ;;
@@ -68,6 +74,8 @@ while getopts "n:w:b:o:x:g:P:m:O:h" opt; do
     g) gamefile=$OPTARG ;;
     P) profile_sizes=$OPTARG ;;
     m) profile_runs=$OPTARG ;;
+    L) languages=$OPTARG ;;
+    l) language_runs=$OPTARG ;;
     O) prog_old=$OPTARG ;;
     *) sed -n '2,47p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
   esac
@@ -159,7 +167,7 @@ make_profile() {
 run_one() {
   local out=$work/run.out pid= ok=
   : >"$out"
-  "${run_env[@]}" XDG_DATA_HOME="$data_home" "$xwatch" -t 30 -s "$settle_ms" $xwatch_args -- "$@" >"$out" 2>"$work/run.err" &
+  "${run_env[@]}" XDG_DATA_HOME="$data_home" ${desktop_language[@]+"${desktop_language[@]}"} "$xwatch" -t 30 -s "$settle_ms" $xwatch_args -- "$@" >"$out" 2>"$work/run.err" &
   local watch_pid=$!
   for _ in $(seq 1000); do
     grep -q '^ready$\|^exited' "$out" && { ok=1; break; }
@@ -188,6 +196,7 @@ run_one() {
 # registration it wrote itself, as at a player's second start.
 run_label() {
   data_home=$work/data
+  desktop_language=()
   case $1 in
     logo) rm -f "$profile"; run_one "$prog_game" ;;
     board) rm -f "$profile"; run_one "$prog_game" "$gamefile" ;;
@@ -196,6 +205,13 @@ run_label() {
     old-logo) rm -f "$profile"; data_home=$work/data-old; run_one "$prog_old" ;;
     old-board) rm -f "$profile"; data_home=$work/data-old; run_one "$prog_old" "$gamefile" ;;
     profile-*) cp "$work/profiles/${1#profile-}.INI" "$profile"; run_one "$prog_game" ;;
+    # English as the other languages' runs have it: the desktop names a language.
+    lang-en) rm -f "$profile"; desktop_language=(LANGUAGE=en LANG=en_US.UTF-8); run_one "$prog_game" ;;
+    lang-*)
+      rm -f "$profile"
+      desktop_language=(LANGUAGE="${1#lang-}" LANG="${1#lang-}.UTF-8")
+      run_one "$prog_game"
+      ;;
   esac
 }
 
@@ -238,10 +254,16 @@ if ((${#profile_labels[@]} > 0)); then
   echo "  profile series: Tolvex (logo) with profiles of ${profile_sizes// /, } bytes, $profile_runs runs each, in turn"
   series "$profile_runs" "${profile_labels[@]}"
 fi
+if [[ -n $languages ]]; then
+  language_labels=(lang-en)
+  for lang in $languages; do language_labels+=("lang-$lang"); done
+  echo "  language series: Tolvex (logo) in English, ${languages// /, }, ${language_runs:-$runs} runs each, in turn"
+  series "${language_runs:-$runs}" "${language_labels[@]}"
+fi
 
 # Medians with min and max, the ratios of the medians to the yardstick's, and the targets.
 awk -F'\t' -v runs="$runs" -v failed="$failed" -v display="$display" -v summary="$summary" \
-  -v raw="$raw" -v sizes="$profile_sizes" -v old="${prog_old:+1}" '
+  -v raw="$raw" -v sizes="$profile_sizes" -v old="${prog_old:+1}" -v languages="$languages" '
 function sortn(arr, n,   i, j, t) {
   for (i = 2; i <= n; ++i) { t = arr[i]; for (j = i - 1; j >= 1 && arr[j] > t; --j) arr[j + 1] = arr[j]; arr[j + 1] = t }
 }
@@ -304,6 +326,14 @@ END {
     printf "\n%-40s %-27s %7s  %s\n", "new build (ratio: to the old build)", "median [min - max]", "ratio", "target"
     line("first painted frame, logo: new / old", "logo", "old-logo", 4, "", "logo-to-old")
     line("first painted frame, board: new / old", "board", "old-board", 4, "", "board-to-old")
+  }
+  n = split(languages, lg, " ")
+  if (n > 0) {
+    printf "\n%-40s %-27s %7s  %s\n", "language series (ratio: to English)", "median [min - max]", "ratio", "target"
+    line("first painted frame, English", "lang-en", "bare", 4, "")
+    for (k = 1; k <= n; ++k) line(sprintf("first painted frame, %s", lg[k]), "lang-" lg[k], "lang-en", 4, 1.05)
+    for (k = 1; k <= n; ++k) line(sprintf("VmHWM, %s", lg[k]), "lang-" lg[k], "lang-en", 6, 1.05)
+    for (k = 1; k <= n; ++k) line(sprintf("Pss_Anon, %s", lg[k]), "lang-" lg[k], "lang-en", 8, 1.05)
   }
   n = split(sizes, sz, " ")
   if (n > 0) {

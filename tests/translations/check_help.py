@@ -1,9 +1,11 @@
-"""A translated help page is there, has every section and topic anchor of the
-English page, and leaves no paragraph, heading or list item in English.
+"""A language's help page is there beside its catalogue (and its catalogue
+beside the page), has every section and topic anchor of the English page, and
+leaves no paragraph, heading or list item in English.
 
-    check_help.py help/tolvex.html help/tolvex_LANG.html
+    check_help.py help/tolvex.html help/tolvex_LANG.html res/translations/LANG.po
 """
 import html
+import os
 import re
 import sys
 
@@ -19,8 +21,11 @@ def blocks(page):
     return {" ".join(t.split()) for t in texts}
 
 
-def main(english_path, translated_path):
+def main(english_path, translated_path, catalogue_path):
     english = open(english_path, encoding="utf-8").read()
+    if not os.path.exists(catalogue_path):
+        print(f"{catalogue_path}: missing; a help page needs its catalogue (a language is both files)")
+        return 1
     try:
         translated = open(translated_path, encoding="utf-8").read()
     except FileNotFoundError:
@@ -40,4 +45,4 @@ def main(english_path, translated_path):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], sys.argv[2]))
+    sys.exit(main(sys.argv[1], sys.argv[2], sys.argv[3]))
