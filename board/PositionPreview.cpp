@@ -1,6 +1,7 @@
 #include "board/PositionPreview.h"
 
 #include "board/PositionDrawing.h"
+#include "board/SpokenBoard.h"
 #include "framework/DC.h"
 #include "framework/Gdi.h"
 
@@ -16,12 +17,16 @@ CPositionPreview::CPositionPreview() = default;
 CPositionPreview::~CPositionPreview() = default;
 
 BOOL CPositionPreview::Create(const CRect& rect, CWnd* pParentWnd, UINT nID) {
-    return CWnd::Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, pParentWnd, nID);
+    if (!CWnd::Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, pParentWnd, nID)) return FALSE;
+    SetAccessibleDescription(SpokenPosition(m_position));
+    return TRUE;
 }
 
 void CPositionPreview::SetPosition(const CPosition& pos) {
     m_position = pos;
     Invalidate();
+    // A screen reader reads the drawing as the position in words.
+    SetAccessibleDescription(SpokenPosition(pos));
 }
 
 CRect CPositionPreview::CellRect(int x, int y) const {

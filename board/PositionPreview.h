@@ -1,6 +1,7 @@
 // A small drawing of a position: the board with its exit gap and the ten
 // pieces as filled rectangles, the big square in its own colour. It shows a
-// puzzle before it is played and takes no input.
+// puzzle before it is played and takes no input; for a screen reader its
+// description is the position in words (board/SpokenBoard.h).
 #pragma once
 
 #include "framework/Wnd.h"

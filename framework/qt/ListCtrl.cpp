@@ -94,6 +94,19 @@ BOOL CListCtrl::SetColumnWidth(int nCol, int cx) {
     return TRUE;
 }
 
+namespace {
+
+// A screen reader on a cell of a row hears the whole row: the first column's
+// text, then each other column's heading and text ("Brook, Least steps: 12").
+void TellRowAsOne(QTreeWidget* list, QTreeWidgetItem* item) {
+    QString row = item->text(0);
+    for (int i = 1; i < list->columnCount(); ++i)
+        if (!item->text(i).isEmpty()) row += ", " + list->headerItem()->text(i) + ": " + item->text(i);
+    for (int i = 0; i < list->columnCount(); ++i) item->setData(i, Qt::AccessibleTextRole, row);
+}
+
+}  // namespace
+
 int CListCtrl::InsertItem(int nItem, const char* lpszText) {
     QTreeWidget* list = ListOf(this);
     if (list == nullptr || nItem < 0) return -1;
@@ -103,6 +116,7 @@ int CListCtrl::InsertItem(int nItem, const char* lpszText) {
         item->setTextAlignment(i, Qt::Alignment(list->headerItem()->data(i, Qt::UserRole).toInt()));
     item->setText(0, AfxQ(lpszText));
     list->insertTopLevelItem(nItem, item);
+    TellRowAsOne(list, item);
     return nItem;
 }
 
@@ -112,6 +126,7 @@ BOOL CListCtrl::SetItemText(int nItem, int nSubItem, const char* lpszText) {
     QTreeWidgetItem* item = list->topLevelItem(nItem);
     if (item == nullptr) return FALSE;
     item->setText(nSubItem, AfxQ(lpszText));
+    TellRowAsOne(list, item);
     return TRUE;
 }
 

@@ -1,6 +1,7 @@
 // File > Puzzles...: the dialog worked with its keys, a chosen puzzle started
 // as New Game starts a game, and the best scores the profile keeps.
 #include "board/BoardGeometry.h"
+#include "board/SpokenBoard.h"
 #include "framework/ListCtrl.h"
 #include "framework/WinApp.h"
 #include "framework/qt/WidgetAccess.h"
@@ -401,6 +402,18 @@ TEST_F(PuzzlesTest, TheListIsSortedByDifficultyAndTheDrawingFollowsTheArrowKeys)
                     EXPECT_EQ(colour, expected) << "row " << row << " cell " << x << "," << y << " " << cell;
                     ++checked;
                 }
+            // A screen reader hears the drawing as the position in words, and
+            // each cell of the row as the whole row.
+            CPosition pos;
+            ASSERT_TRUE(CPosition::FromRows(pieceRows, pos));
+            EXPECT_EQ(AfxWidgetOf(preview.GetSafeHwnd())->accessibleDescription().toStdString(),
+                      std::string(SpokenPosition(pos).GetString()));
+            const QString name = QString::fromUtf8(listCtrl->GetItemText(row, 0).GetString());
+            const QString told = QString("%1, Least steps: %2").arg(name).arg(rows[std::size_t(row)]->nLeastSteps);
+            for (int column = 0; column < 3; ++column)
+                EXPECT_TRUE(static_cast<QTreeWidget*>(list)->topLevelItem(row)->data(column, Qt::AccessibleTextRole)
+                                .toString().startsWith(told))
+                    << column;
         }
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
