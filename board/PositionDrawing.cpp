@@ -20,6 +20,8 @@ CPositionColours PositionColours() {
     return {GetSysColor(COLOR_BTNFACE), crBoard, Halfway(crBoard, crInk), RGB(160, 0, 0), crInk};
 }
 
+COLORREF FaintLineColour() { return Halfway(GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOWTEXT)); }
+
 void DrawBoardFrame(CDC& dc, const CRect& rcBoard, int nCell, const CPositionColours& colours) {
     dc.FillSolidRect(CRect(rcBoard.left - 1, rcBoard.top - 1, rcBoard.right + 1, rcBoard.bottom + 1), colours.crEdge);
     dc.FillSolidRect(rcBoard, colours.crBoard);

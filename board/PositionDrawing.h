@@ -19,6 +19,9 @@ struct CPositionColours {
     COLORREF crEdge;
 };
 CPositionColours PositionColours();
+// A line that stays in the background on the window's colour: halfway
+// between it and the text, the classic 128 grey on white.
+COLORREF FaintLineColour();
 
 // The board rcBoard with a frame one pixel outside it, open above the two
 // middle columns (cells nCell wide) for the exit.

@@ -1,6 +1,7 @@
 #include "board/ReviewChart.h"
 
 #include "board/KeyboardRules.h"
+#include "board/PositionDrawing.h"
 #include "framework/DC.h"
 #include "framework/Gdi.h"
 #include "model/Solver.h"
@@ -65,7 +66,7 @@ void CReviewChart::OnPaint() {
     CRect rcClient;
     GetClientRect(&rcClient);
     const COLORREF crBack = GetSysColor(COLOR_WINDOW), crInk = GetSysColor(COLOR_WINDOWTEXT),
-                   crFaint = GetSysColor(COLOR_BTNSHADOW), crFace = GetSysColor(COLOR_BTNFACE);
+                   crFaint = FaintLineColour(), crFace = GetSysColor(COLOR_BTNFACE);
     dc.FillSolidRect(rcClient, crBack);
     const CChartGeometry g = GetGeometry();
     const CRect& rc = g.rcPlot;

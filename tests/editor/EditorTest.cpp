@@ -15,7 +15,10 @@
 #include "tests/support/GameSession.h"
 #include "tests/support/ModalAnswer.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QMessageBox>
+#include <QPalette>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -209,6 +212,58 @@ TEST_F(EditorTest, TheReviewShowsTheLineOfPlayAndPlaysFromAChosenStep) {
     EXPECT_EQ(gameDoc->GetTitle(), "From step 1 of a review");
     EXPECT_EQ(gameDoc->m_nSteps, 0);
     EXPECT_TRUE(gameDoc->m_line.GetSteps().empty()) << "the new game's line starts there";
+}
+
+// Under a dark desktop palette the editor's board and tray and the review's
+// chart take the palette's colours: the face around the board, the base in
+// free cells and behind the chart, the text colour for the chart's axes, and
+// pieces of a grey lighter than the face.
+TEST_F(EditorTest, TheDrawingsFollowADarkPalette) {
+    const QPalette saved = QApplication::palette();
+    QPalette dark(QColor(53, 53, 53), QColor(53, 53, 53));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        dark.setColor(role, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    QApplication::setPalette(dark);
+    ASSERT_TRUE(gameDoc->MovePiece(IDC_VR0, DIR_UP));
+
+    QImage editorImage, chartImage;
+    CEditorGeometry editorGeometry;
+    CChartGeometry chartGeometry;
+    WithEditor(
+        [&](CEditPositionDlg& dlg, QWidget*) {
+            dlg.GetEditor().UpdateWindow();
+            editorImage = AfxRetainedImage(dlg.GetEditor().GetSafeHwnd());
+            editorGeometry = dlg.GetEditor().GetGeometry();
+            QTest::keyClick(AfxWidgetOf(dlg.GetSafeHwnd()), Qt::Key_Escape);
+        },
+        false);
+    ModalAnswerer answers;
+    answers.Expect([&](QWidget* dialog) {
+        auto* dlg = dynamic_cast<CReviewDlg*>(CWnd::FromHandle(AfxHandleOf(dialog)));
+        ASSERT_NE(dlg, nullptr);
+        dlg->GetChart().UpdateWindow();
+        chartImage = AfxRetainedImage(dlg->GetChart().GetSafeHwnd());
+        chartGeometry = dlg->GetChart().GetGeometry();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    ASSERT_TRUE(mainFrame->ExecuteCommand(ID_PLAY_REVIEW));
+    AfxPumpMessages();
+    QApplication::setPalette(saved);
+    ASSERT_FALSE(editorImage.isNull());
+    ASSERT_FALSE(chartImage.isNull());
+
+    auto pixel = [](const QImage& image, CPoint pt) { return image.pixel(pt.x, pt.y) & 0xFFFFFFu; };
+    EXPECT_EQ(pixel(editorImage, CPoint(1, 1)), 0x353535u) << "the face around the board";
+    const CRect freeCell = EditorPieceRect(editorGeometry, KIND_SMALL, 0, 2);  // VR0 went up from it
+    EXPECT_EQ(pixel(editorImage, freeCell.CenterPoint()), 0x232323u) << "a free cell in the base colour";
+    EXPECT_EQ(pixel(chartImage, CPoint(chartGeometry.rcPlot.right - 2, chartGeometry.rcPlot.bottom - 3)), 0x232323u)
+        << "the chart's background";
+    const QRgb piece = editorImage.pixel(EditorPieceRect(editorGeometry, KIND_SMALL, 1, 1).CenterPoint().x,
+                                         EditorPieceRect(editorGeometry, KIND_SMALL, 1, 1).CenterPoint().y);
+    EXPECT_GT(qGray(piece), qGray(0x353535u) + 40) << "a piece stands out from the dark cells and the face";
+    EXPECT_EQ(pixel(chartImage, CPoint(chartGeometry.rcPlot.left - 1, chartGeometry.rcPlot.top + 1)), 0xE6E6E6u)
+        << "the axis in the text colour";
 }
 
 }  // namespace

@@ -135,6 +135,31 @@ TEST(ReviewTest, FiguresOfAGameWithDetours) {
     }
 }
 
+// A step to a position just as far from the win goes nowhere: no mark.
+TEST(ReviewTest, AStepThatKeepsTheDistanceIsNoStepAway) {
+    const CSolver& solver = CSolver::Get();
+    for (int index = 0; index < solver.GetCount(); ++index) {
+        const int here = solver.GetDistanceAt(index);
+        if (here == NO_WAY_OUT) continue;
+        const CPosition start = solver.GetPosition(index);
+        for (const CPiecePlace& piece : start.m_pieces) {
+            for (int dir = DIR_LEFT; dir <= DIR_DOWN; ++dir) {
+                CPosition next = start;
+                if (next.Move(piece.nID, dir) == 0 || solver.GetDistance(next) != here) continue;
+                CLineOfPlay line;
+                line.Start(start);
+                line.Add(piece.nID, dir);
+                line.Add(piece.nID, OppositeDirection(dir));
+                const CReviewFigures figures = ReviewOf(line);
+                EXPECT_EQ(figures.anDistance, (std::vector<int>{here, here, here}));
+                EXPECT_TRUE(figures.anAway.empty());
+                return;
+            }
+        }
+    }
+    FAIL() << "no slide that keeps the distance in the whole table";
+}
+
 TEST(ReviewTest, LinesThatDoNotReachTheWin) {
     // Nothing played: the start alone.
     CLineOfPlay line;
