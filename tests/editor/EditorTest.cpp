@@ -266,4 +266,30 @@ TEST_F(EditorTest, TheDrawingsFollowADarkPalette) {
         << "the axis in the text colour";
 }
 
+// Under a right-to-left language the chart is drawn as under any other:
+// steps from the left, labels read left to right, pixel for pixel the same.
+TEST_F(EditorTest, TheChartIsNotMirroredRightToLeft) {
+    for (int dir : {DIR_UP, DIR_DOWN, DIR_UP}) ASSERT_TRUE(gameDoc->MovePiece(IDC_VR0, dir));
+    auto chartShown = [this](Qt::LayoutDirection direction) {
+        QApplication::setLayoutDirection(direction);
+        QImage image;
+        ModalAnswerer answers;
+        answers.Expect([&](QWidget* dialog) {
+            auto* dlg = dynamic_cast<CReviewDlg*>(CWnd::FromHandle(AfxHandleOf(dialog)));
+            ASSERT_NE(dlg, nullptr);
+            dlg->GetChart().UpdateWindow();
+            image = AfxRetainedImage(dlg->GetChart().GetSafeHwnd());
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        EXPECT_TRUE(mainFrame->ExecuteCommand(ID_PLAY_REVIEW));
+        AfxPumpMessages();
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        return image;
+    };
+    const QImage leftToRight = chartShown(Qt::LeftToRight);
+    const QImage rightToLeft = chartShown(Qt::RightToLeft);
+    ASSERT_FALSE(leftToRight.isNull());
+    EXPECT_EQ(leftToRight, rightToLeft);
+}
+
 }  // namespace
