@@ -247,7 +247,13 @@ void CTolvexView::HearMove(unsigned nGame) {
     const CTolvexStatusBar* pBar = pDoc->m_pStatusBar;
     pButton->SetAccessibleDescription(SpokenSteps(pDoc->m_nSteps, pDoc->GetPlayAssistant().GetDistanceToWin(),
                                                   pBar != nullptr && pBar->IsDistancePaneShown()));
+    const BOOL bWasChosen = m_nKeyPiece == m_nMovedPiece;
     ChoosePieceByKey(m_nMovedPiece);
+    if (bWasChosen) {
+        // The chosen piece moved: read out again where it stands now.
+        pButton->SetFocus();
+        AfxRetellFocus();
+    }
 }
 
 void CTolvexView::FocusBoardOfNewGame() {

@@ -209,3 +209,6 @@ SHORT GetKeyState(int nVirtKey);    // COLOR_BTNFACE is RGB(192, 192, 192)
 // the window that has the keyboard focus (of the active window when no window
 // has it), which screen readers read out as it changes.
 void AfxAnnounce(const char* lpszText);
+// Has screen readers read the focused window again, its name and description
+// as they are now (after they changed while it had the focus).
+void AfxRetellFocus();
