@@ -245,4 +245,24 @@ TEST_F(ScreenReaderTest, SolvesPieceTakesTheFocusWithoutAWordAndWhereItStoppedIs
     EXPECT_EQ(DescriptionOf(Focused()), "Solve stopped: steps 1.");
 }
 
+TEST_F(ScreenReaderTest, SolvesWinIsToldBeforeTheScore) {
+    // Two steps from the win: the big square below the gap, the cell above it free.
+    CPosition pos;
+    ASSERT_TRUE(CPosition::FromRows("V..V vBBv VBBV vHHv SSSS", pos));
+    ASSERT_EQ(CSolver::Get().GetDistance(pos), 2);
+    pos.ToLayout(gameDoc->m_layout);
+    gameDoc->UpdateAllViews(nullptr, 0, nullptr);
+    std::string toldAtTheScore;
+    tolvex::test::ModalAnswerer answers;
+    answers.Expect([&](QWidget* box) {  // the score
+        toldAtTheScore = DescriptionOf(Focused());
+        tolvex::test::ClickBoxButton(box, QMessageBox::Ok);
+    });
+    answers.Expect([](QWidget* box) { tolvex::test::ClickBoxButton(box, QMessageBox::No); });  // save?
+    ASSERT_TRUE(mainFrame->ExecuteCommand(ID_PLAY_SOLVE));
+    for (int t = 0; t < 5000 && !answers.AllAnswered(); t += 20) QTest::qWait(20);
+    ASSERT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(toldAtTheScore, "Solved in 2 steps.");
+}
+
 }  // namespace
