@@ -57,6 +57,10 @@ inline constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
 inline constexpr DWORD WS_OVERLAPPEDWINDOW =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 inline constexpr DWORD DS_MODALFRAME = 0x0080;
+// A template whose controls keep their places under a right-to-left language
+// (without it they are mirrored: x becomes the width less x and the control's
+// width), and whose window stays left to right.
+inline constexpr DWORD DS_NOMIRROR = 0x4000;
 inline constexpr DWORD FWS_ADDTOTITLE = 0x00008000;
 
 // Button and static control styles used by the dialog templates.

@@ -3,7 +3,18 @@
 namespace {
 AfxTranslateFn s_pfnTranslate = nullptr;
 AfxTranslatePluralFn s_pfnTranslatePlural = nullptr;
+bool s_bRightToLeft = false;
+}  // namespace
+
+std::string AfxLeftToRight(const char* psz) {
+    const std::string str = psz != nullptr ? psz : "";
+    if (!s_bRightToLeft || str.empty()) return str;
+    return "\u2066" + str + "\u2069";  // LEFT-TO-RIGHT ISOLATE ... POP DIRECTIONAL ISOLATE
 }
+
+bool AfxIsRightToLeft() { return s_bRightToLeft; }
+
+void AfxSetRightToLeft(bool bRightToLeft) { s_bRightToLeft = bRightToLeft; }
 
 const char* AfxTr(const char* psz) {
     if (psz == nullptr || *psz == '\0' || s_pfnTranslate == nullptr) return psz;

@@ -12,6 +12,8 @@
 // and the count picks the form.
 #pragma once
 
+#include <string>
+
 // Marks a table text for the translation tools; the text itself is unchanged.
 constexpr const char* AfxText(const char* psz) { return psz; }
 
@@ -38,6 +40,17 @@ const char* AfxTrN(const char* pszSingular, const char* pszPlural, int nCount);
 // and without the window system (a command-line answer); AfxWinMain calls it
 // itself. Implemented by the window layer.
 void AfxUseDesktopLanguage();
+
+// psz as a run that reads left to right inside a sentence of the player's
+// language (a position code after "Code:"): under a language written right to
+// left it is set apart with the isolate marks U+2066 and U+2069, so that its
+// dots and slashes stay where they are; otherwise it is psz unchanged.
+std::string AfxLeftToRight(const char* psz);
+
+// Whether the player's language is written right to left; the window layer
+// says so when it loads the language's catalogue.
+bool AfxIsRightToLeft();
+void AfxSetRightToLeft(bool bRightToLeft);
 
 // The window layer installs the catalogue of the player's language.
 using AfxTranslateFn = const char* (*)(const char* psz);

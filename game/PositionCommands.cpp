@@ -25,6 +25,6 @@ BOOL CTolvexDoc::PastePosition(const char* lpszCode) {
         return FALSE;
     }
     CString strTitle;
-    strTitle.Format(AfxTr("Pasted: %s"), PositionCode(pos).c_str());
+    strTitle.Format(AfxTr("Pasted: %s"), AfxLeftToRight(PositionCode(pos).c_str()).c_str());
     return StartFromPosition(pos, strTitle);
 }

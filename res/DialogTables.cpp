@@ -70,7 +70,9 @@ constexpr AfxDialogItem kReviewItems[] = {
 
 // The board: 6 x 7 cells of 40 units, the 4 x 5 board from (40, 40) to
 // (200, 240) with the exit gap between x = 80 and x = 160. The buttons stand
-// in the starting position; the view places them itself at run time.
+// in the starting position; the view places them itself at run time. The
+// board is never mirrored: a cell, a drag, an arrow key, a position code and a
+// game file mean the same on a right-to-left desktop.
 constexpr DWORD kPiece = kChild | BS_OWNERDRAW | WS_TABSTOP;
 constexpr DWORD kLine = kChild | SS_BLACKFRAME;
 constexpr AfxDialogItem kBoardItems[] = {
@@ -102,7 +104,7 @@ void TolvexRegisterDialogs() {
     AfxRegisterDialog(IDD_ABOUTBOX, AfxDialogTemplate{34, 22, 235, 91, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
                                                       AfxText("About tolvex"), kFont, 8, kAboutItems, std::size(kAboutItems)});
     AfxRegisterDialog(IDD_TOLVEX_FORM,
-                      AfxDialogTemplate{0, 0, 240, 280, kForm, nullptr, kFont, 8, kBoardItems, std::size(kBoardItems)});
+                      AfxDialogTemplate{0, 0, 240, 280, kForm | DS_NOMIRROR, nullptr, kFont, 8, kBoardItems, std::size(kBoardItems)});
     AfxRegisterDialog(IDD_PUZZLES, AfxDialogTemplate{30, 20, 340, 180, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
                                                      AfxText("Puzzles"), kFont, 8, kPuzzlesItems, std::size(kPuzzlesItems)});
     AfxRegisterDialog(IDD_RANDOM_PUZZLE,

@@ -1,5 +1,6 @@
 #include "shell/EditPositionDlg.h"
 
+#include "framework/Translation.h"
 #include "model/PositionCode.h"
 #include "model/Solver.h"
 #include "res/ResourceIds.h"
@@ -64,7 +65,7 @@ CString CEditPositionDlg::GetCodeText() const {
     if (!m_editor.GetPlacement().ToPosition(pos)) return CString();
     CString strFormat, str;
     strFormat.LoadString(IDS_EDITOR_CODE);
-    str.Format(strFormat, PositionCode(pos).c_str());
+    str.Format(strFormat, AfxLeftToRight(PositionCode(pos).c_str()).c_str());
     return str;
 }
 

@@ -100,7 +100,7 @@ void CTolvexApp::OnFileRandomPuzzle() {
     pause.KeepStopped();  // a new game comes
     // The code in the title, so that the player can pass the puzzle on.
     CString strTitle;
-    strTitle.Format(AfxTr("Random (least steps: %d): %s"), dlg.m_nChosen, PositionCode(pos).c_str());
+    strTitle.Format(AfxTr("Random (least steps: %d): %s"), dlg.m_nChosen, AfxLeftToRight(PositionCode(pos).c_str()).c_str());
     pDoc->StartFromPosition(pos, strTitle);
 }
 

@@ -7,6 +7,8 @@
 #include "framework/qt/AfxTemplateControls.h"
 #include "framework/qt/AfxWindow.h"
 
+#include <QWidget>
+
 IMPLEMENT_DYNAMIC(CFormView, CScrollView)
 
 CFormView::CFormView(UINT nIDTemplate) : m_nIDTemplate(nIDTemplate) {}
@@ -20,6 +22,7 @@ BOOL CFormView::Create(const char* lpszClassName, const char* lpszWindowName, DW
     const AfxBaseUnits units = AfxFormBaseUnits();
     m_totalLog = m_sizeOwn = CSize(AfxDluToPixelX(t->cx, units), AfxDluToPixelY(t->cy, units));
     if (!CScrollView::Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, pContext)) return FALSE;
+    if ((t->dwStyle & DS_NOMIRROR) != 0) m_hWnd->widget->setLayoutDirection(Qt::LeftToRight);
     AfxBuildTemplateControls(this, m_nIDTemplate);
     return TRUE;
 }

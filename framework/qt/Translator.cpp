@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -40,6 +41,7 @@ QTranslator* gameTranslator = nullptr;
 QTranslator* qtTextsTranslator = nullptr;
 QTranslator* qtTranslator = nullptr;
 QString currentLanguage = "en";
+Qt::LayoutDirection languageDirection = Qt::LeftToRight;  // how currentLanguage is written
 std::string loadedFrom;  // the catalogue stem the translators were loaded for
 bool translatorsLoaded = false;
 
@@ -80,6 +82,18 @@ void EnsureQtTextsInstalled() {
     QCoreApplication::installTranslator(qtTextsTranslator);
 }
 
+// The window runs in the direction the player's language is written: under
+// Arabic or Hebrew the menu bar, the menus, the bars and the dialogs' layouts
+// are mirrored. Set here from the language of the catalogue that was loaded,
+// so it does not hang on the desktop having Qt's own catalogue of it; set
+// outright, so a catalogue of Qt's installed later does not turn it back.
+void ApplyLayoutDirection() {
+    AfxSetRightToLeft(languageDirection == Qt::RightToLeft);
+    if (QGuiApplication::layoutDirection() == languageDirection) return;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr || QCoreApplication::startingUp()) return;
+    QGuiApplication::setLayoutDirection(languageDirection);
+}
+
 // The game registers its catalogue with its resources, which may come after the
 // application started: the catalogue is loaded at the first text that needs it,
 // with or without an application (the command line's answers need none).
@@ -88,6 +102,7 @@ void EnsureLoaded() {
     const std::string catalogueStem = catalogue != nullptr ? catalogue : "";
     if (translatorsLoaded && catalogueStem == loadedFrom) {
         EnsureQtTextsInstalled();
+        ApplyLayoutDirection();
         return;
     }
     translatorsLoaded = true;
@@ -97,12 +112,17 @@ void EnsureLoaded() {
     Drop(qtTranslator);
     Cache().clear();
     currentLanguage = "en";
-    if (catalogueStem.empty()) return;
+    languageDirection = Qt::LeftToRight;
+    if (catalogueStem.empty()) {
+        ApplyLayoutDirection();
+        return;
+    }
     const QString stem = QString::fromStdString(catalogueStem);
     auto* game = new QTranslator;
     // "tolvex_de_DE.qm", then "tolvex_de.qm", for each of the desktop's languages in turn.
     if (!game->load(QLocale::system(), stem, "_")) {
         delete game;
+        ApplyLayoutDirection();
         return;  // English: Qt's own texts stay English too
     }
     gameTranslator = game;
@@ -110,7 +130,9 @@ void EnsureLoaded() {
     // catalogue has one: "..._de.qm" is "de", "..._pt_BR.qm" "pt_BR".
     const QString name = QFileInfo(game->filePath()).completeBaseName();
     currentLanguage = name.mid(QFileInfo(stem).fileName().size() + 1);
+    languageDirection = QLocale(currentLanguage).textDirection();
     EnsureQtTextsInstalled();
+    ApplyLayoutDirection();
 }
 
 const char* Translate(const char* psz) {
