@@ -98,6 +98,14 @@ class AccessibilityBus:
         self.launcher.wait()
 
 
+def window_texts(env, title_regex):
+    """The texts of the labels in the game's windows titled title_regex, read off
+    the accessibility bus as a screen reader reads them."""
+    out = subprocess.run([listener_python(), os.path.join(HERE, "atspi_texts.py"), title_regex], env=env,
+                         capture_output=True, text=True, timeout=20)
+    return json.loads(out.stdout) if out.returncode == 0 and out.stdout.strip() else []
+
+
 def focus(event):
     return event["type"] == "object:state-changed:focused" and event["detail1"] == 1
 

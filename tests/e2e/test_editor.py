@@ -11,6 +11,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(__file__))
 
 import gamefile  # noqa: E402
+from atspi import AccessibilityBus, window_texts  # noqa: E402
 from board import Board, new_game  # noqa: E402
 from test_game import GameTestCase  # noqa: E402
 from xsession import XSession, wait_until  # noqa: E402
@@ -73,6 +74,12 @@ class EditorTestCase(GameTestCase):
 
     def setUp(self):
         self.x = XSession(os.path.abspath(PROGRAM), window_manager=True)
+        # The desktop's accessibility bus, to read the dialogs' texts as a screen reader does.
+        self.bus = AccessibilityBus(self.x.env)
+
+    def tearDown(self):
+        self.bus.close()
+        super().tearDown()
 
 
 class PositionEditor(EditorTestCase):
@@ -103,6 +110,11 @@ class PositionEditor(EditorTestCase):
                    "the small square off the board")
         self.x.key("ctrl+z")
         wait_until(lambda: editor.free_cells(self.x), lambda cells: cells == free, "the small square back")
+
+        # The dialog's distance, read off it as a screen reader reads it: the
+        # solver's, which the Hints below confirm by winning in exactly so many.
+        wait_until(lambda: window_texts(self.x.env, "^Edit Position$"), lambda texts: "To win: 82" in texts,
+                   "the distance in the editor")
 
         # OK is the default button: Return presses it. The save question
         # comes first, as before any game that replaces the one in play: No.

@@ -1,0 +1,32 @@
+"""Prints, as one JSON list, the texts of the labels in the windows of the game whose
+title matches the pattern given, as a screen reader reads them off the desktop's
+accessibility bus. Run with a Python that has pyatspi (see atspi.py)."""
+
+import json
+import re
+import sys
+
+import pyatspi
+
+
+def labels(node, depth=0):
+    found = []
+    for child in node:
+        if child is None:
+            continue
+        if child.getRoleName() == "label" and child.name:
+            found.append(child.name)
+        if depth < 6:
+            found.extend(labels(child, depth + 1))
+    return found
+
+
+pattern = re.compile(sys.argv[1])
+texts = []
+for app in pyatspi.Registry.getDesktop(0):
+    if app is None or app.name != "tolvex":
+        continue
+    for window in app:
+        if window is not None and pattern.search(window.name or ""):
+            texts.extend(labels(window))
+print(json.dumps(texts))
