@@ -1,11 +1,14 @@
 #include "frame/TolvexStatusBar.h"
 
+#include "framework/DC.h"
 #include "framework/Tick.h"
 #include "framework/WinApp.h"
 #include "framework/Translation.h"
 #include "res/ResourceIds.h"
 
+#include <algorithm>
 #include <iterator>
+#include <utility>
 
 IMPLEMENT_DYNCREATE(CTolvexStatusBar, CStatusBar)
 
@@ -33,13 +36,20 @@ CTolvexStatusBar::~CTolvexStatusBar() {
 BOOL CTolvexStatusBar::CreateBar(CWnd* pParentWnd) {
     if (!Create(pParentWnd, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR)) return FALSE;
     if (!SetIndicators(kIndicators, int(std::size(kIndicators)))) return FALSE;
-    for (UINT nPane : {ID_INDICATOR_STEPS, ID_INDICATOR_TIME}) {
+    // The step counter and the clock are 100 pixels wide, or as wide as
+    // their longest figures need in the player's language and font.
+    CString strLongestSteps;
+    strLongestSteps.Format(AfxTr("Steps: %d"), 99999);
+    CClientDC dc(this);
+    const std::pair<UINT, int> panes[] = {{ID_INDICATOR_STEPS, dc.GetTextExtent(strLongestSteps).cx},
+                                          {ID_INDICATOR_TIME, dc.GetTextExtent("99:59:59").cx}};
+    for (const auto& [nPane, cxLongest] : panes) {
         const int nIndex = CommandToIndex(nPane);
         UINT nID = 0;
         UINT nStyle = 0;
         int cxWidth = 0;
         GetPaneInfo(nIndex, nID, nStyle, cxWidth);
-        SetPaneInfo(nIndex, nID, nStyle, kPaneWidth);
+        SetPaneInfo(nIndex, nID, nStyle, std::max(kPaneWidth, cxLongest));
     }
     // The distance pane keeps the width of its string, narrower than the others.
     UINT nID = 0, nStyle = 0;

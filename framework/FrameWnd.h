@@ -42,6 +42,8 @@ public:
     // A floating or hidden bar gives its room to the view area; this is the
     // view area's size once they are back (the window's size unchanged).
     CSize GetViewSizeWithBarsInPlace() const;
+    // The width the menu bar needs for all its titles on one row (0 without one).
+    int GetMenuBarWidth() const;
 
     // Caption: "<document title> - <window title>".
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);

@@ -2,6 +2,8 @@
 
 #include "framework/FrameWnd.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CScrollView, CView)
 
 BEGIN_MESSAGE_MAP(CScrollView, CView)
@@ -16,7 +18,10 @@ void CScrollView::ResizeParentToFit(BOOL bShrinkOnly) {
     if (pFrame == nullptr || m_hWnd == nullptr) return;
     CRect rcClient;
     GetClientRect(&rcClient);
-    int dx = m_sizeOwn.cx - rcClient.Width();
+    // A frame no narrower than its menu bar needs, so that every title shows
+    // (a language of long titles at a large font).
+    const int cxWanted = std::max<int>(m_sizeOwn.cx, pFrame->GetMenuBarWidth());
+    int dx = cxWanted - rcClient.Width();
     int dy = m_sizeOwn.cy - rcClient.Height();
     if (bShrinkOnly) {
         dx = dx < 0 ? dx : 0;

@@ -13,12 +13,13 @@ using C = AfxControlClass;
 constexpr const char* kFont = "MS Sans Serif";
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 
-// About box: the three lines are filled from the version information.
+// About box: the three lines are filled from the version information; they
+// reach to the OK button, room for the longer languages.
 constexpr AfxDialogItem kAboutItems[] = {
     {C::staticIcon, IDC_STATIC, 11, 17, 18, 20, kChild | SS_ICON, nullptr, IDI_MAINFRAME},
-    {C::staticText, IDC_FILE_DESCRIPTION, 40, 14, 119, 8, kChild | SS_LEFT, "FileDescription", 0},
-    {C::staticText, IDC_PRODUCT_VERSION, 40, 28, 119, 8, kChild | SS_LEFT, "ProductVersion", 0},
-    {C::staticText, IDC_LEGAL_COPYRIGHT, 40, 42, 119, 8, kChild | SS_LEFT, "LegalCopyright", 0},
+    {C::staticText, IDC_FILE_DESCRIPTION, 40, 14, 145, 8, kChild | SS_LEFT, "FileDescription", 0},
+    {C::staticText, IDC_PRODUCT_VERSION, 40, 28, 145, 8, kChild | SS_LEFT, "ProductVersion", 0},
+    {C::staticText, IDC_LEGAL_COPYRIGHT, 40, 42, 145, 8, kChild | SS_LEFT, "LegalCopyright", 0},
     {C::button, IDOK, 191, 8, 32, 14, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, AfxText("OK"), 0},
 };
 

@@ -86,6 +86,9 @@ BOOL CPuzzlesDlg::OnInitDialog() {
     }
     pList->SetColumnWidth(COLUMN_NAME, LVSCW_AUTOSIZE_USEHEADER);
     pList->SetColumnWidth(COLUMN_LEAST, LVSCW_AUTOSIZE_USEHEADER);
+    // The bests take the room left, or as much as the longest needs, the list
+    // then scrolling sideways.
+    pList->SetColumnWidth(COLUMN_BEST, LVSCW_AUTOSIZE_USEHEADER);
 
     // The drawing fills the frame of the template, inside its black line.
     if (CWnd* pFrame = GetDlgItem(IDC_PUZZLE_PREVIEW)) {

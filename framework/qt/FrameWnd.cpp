@@ -469,6 +469,12 @@ CSize CFrameWnd::GetViewSizeWithBarsInPlace() const {
     return CSize(std::max(0, size.width()), std::max(0, size.height()));
 }
 
+int CFrameWnd::GetMenuBarWidth() const {
+    AfxFrameWidget* f = FrameWidget(this);
+    if (f == nullptr || f->QMainWindow::menuWidget() == nullptr) return 0;
+    return f->QMainWindow::menuBar()->sizeHint().width();
+}
+
 CControlBar* CFrameWnd::GetControlBar(UINT nID) const {
     if (m_hWnd == nullptr) return nullptr;
     for (AfxWindow* child : m_hWnd->children)
