@@ -24,9 +24,18 @@ AfxReadResult AfxReadRegularFile(const char* pszPath, std::size_t nMaxBytes, std
         ::close(fd);
         return AfxReadResult::notRegular;
     }
-    bytes.resize(nMaxBytes + 1);
+    // The buffer is as large as the file says it is, one byte more to see it
+    // end, and grows only while the file goes on (it may grow meanwhile, and a
+    // file of /proc says 0): nMaxBytes is a limit, never the size to fill, or
+    // every read of a small file would touch all of it.
+    const std::size_t nLimit = nMaxBytes + 1;
     std::size_t nRead = 0;
-    while (nRead < bytes.size()) {
+    bytes.resize(std::min(nLimit, std::size_t(std::max<off_t>(st.st_size, 0)) + 1));
+    for (;;) {
+        if (nRead == bytes.size()) {
+            if (bytes.size() == nLimit) break;
+            bytes.resize(std::min(nLimit, std::max<std::size_t>(bytes.size() * 2, 4096)));
+        }
         const ssize_t n = ::read(fd, bytes.data() + nRead, bytes.size() - nRead);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
