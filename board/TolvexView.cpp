@@ -244,9 +244,11 @@ void CTolvexView::HearMove(unsigned nGame) {
     }
     // Described first: a screen reader reads the description with the name
     // when the focus comes, or as it changes on the piece that has the focus.
+    // The distance only when it is shown: asking builds the solver's table.
     const CTolvexStatusBar* pBar = pDoc->m_pStatusBar;
-    pButton->SetAccessibleDescription(SpokenSteps(pDoc->m_nSteps, pDoc->GetPlayAssistant().GetDistanceToWin(),
-                                                  pBar != nullptr && pBar->IsDistancePaneShown()));
+    const BOOL bDistance = pBar != nullptr && pBar->IsDistancePaneShown();
+    pButton->SetAccessibleDescription(
+        SpokenSteps(pDoc->m_nSteps, bDistance ? pDoc->GetPlayAssistant().GetDistanceToWin() : 0, bDistance));
     const BOOL bWasChosen = m_nKeyPiece == m_nMovedPiece;
     ChoosePieceByKey(m_nMovedPiece);
     if (bWasChosen) {
@@ -262,10 +264,12 @@ void CTolvexView::FocusBoardOfNewGame() {
     ChoosePieceByKey(0);
     if (CPieceButton* pOld = ButtonOf(m_nDescribedPiece)) pOld->SetAccessibleDescription("");
     m_nDescribedPiece = 0;
+    // The distance only when it is shown: asking builds the solver's table,
+    // which a start with a game file would otherwise build before its first frame.
     const CTolvexStatusBar* pBar = pDoc->m_pStatusBar;
-    const int nDistance = pDoc->GetPlayAssistant().GetDistanceToWin();
-    SetAccessibleDescription(pBar != nullptr && pBar->IsDistancePaneShown() ? SpokenDistance(nDistance)
-                                                                            : SpokenSteps(pDoc->m_nSteps, nDistance, FALSE));
+    SetAccessibleDescription(pBar != nullptr && pBar->IsDistancePaneShown()
+                                 ? SpokenDistance(pDoc->GetPlayAssistant().GetDistanceToWin())
+                                 : SpokenSteps(pDoc->m_nSteps, 0, FALSE));
     SetFocus();
 }
 

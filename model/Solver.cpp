@@ -157,10 +157,17 @@ bool IsAtExit(std::uint64_t key) {
 
 }  // namespace
 
+namespace {
+bool g_bBuilt = false;  // Get()'s table
+}  // namespace
+
 const CSolver& CSolver::Get() {
     static const CSolver solver;
+    g_bBuilt = true;
     return solver;
 }
+
+BOOL CSolver::IsBuilt() { return g_bBuilt; }
 
 CSolver::CSolver() {
     int nLeft[BIG + 1];

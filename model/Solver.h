@@ -26,6 +26,8 @@ class CSolver {
 public:
     // The table of the program, built on first use and kept to the end.
     static const CSolver& Get();
+    // Whether Get() has built its table yet (the game builds it only when first asked).
+    static BOOL IsBuilt();
     // Builds a table of its own (a few milliseconds); Get() serves the game.
     CSolver();
 

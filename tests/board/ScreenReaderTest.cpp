@@ -187,6 +187,28 @@ TEST_F(ScreenReaderTest, AKeyMoveIsHeardOnThePieceThatHasTheFocus) {
     EXPECT_EQ(DescriptionOf(Focused()), "steps 1");
 }
 
+// The board's description and a moved piece's tell the distance only while
+// it is shown, so neither builds the solver's table: a start with a game file
+// would build it before its first frame, a key move would wait for it. CTest
+// runs each test in a process of its own, so the table is this test's.
+TEST_F(ScreenReaderTest, TheDescriptionsAskForTheDistanceOnlyWhenItIsShown) {
+    EXPECT_EQ(DescriptionOf(BoardWidget()), "steps 0");
+    EXPECT_FALSE(CSolver::IsBuilt()) << "New Game with the distance hidden built the solver's table";
+    for (int guard = 0; boardView->m_nKeyPiece != IDC_HR && guard < 12; ++guard) Key(Qt::Key_Tab);
+    ASSERT_EQ(Focused(), ButtonWidget(IDC_HR));
+    Key(Qt::Key_Left);
+    ASSERT_EQ(gameDoc->m_nSteps, 1);
+    EXPECT_EQ(DescriptionOf(Focused()), "steps 1");
+    EXPECT_FALSE(CSolver::IsBuilt()) << "a key move with the distance hidden built the solver's table";
+
+    ASSERT_TRUE(mainFrame->ExecuteCommand(ID_VIEW_DISTANCE));
+    AfxPumpMessages();
+    EXPECT_TRUE(CSolver::IsBuilt());
+    Key(Qt::Key_Right);
+    ASSERT_EQ(gameDoc->m_nSteps, 2);
+    EXPECT_EQ(DescriptionOf(Focused()), "steps 2; 83 to win");
+}
+
 TEST_F(ScreenReaderTest, TheReadingKeysTellTheBoardTheFiguresAndTheCode) {
     Key(Qt::Key_Tab);
     QWidget* focused = Focused();
