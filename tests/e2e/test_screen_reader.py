@@ -62,7 +62,9 @@ class ScreenReader(unittest.TestCase):
         self.x.close()
 
     def told(self, accept, what):
-        place, event = self.bus.wait_told(self.mark, accept, what)
+        # An event of an object that went away before the listener read it (the
+        # board of the game just replaced) has only its type: never the one awaited.
+        place, event = self.bus.wait_told(self.mark, lambda e: "error" not in e and accept(e), what)
         self.mark = place + 1  # what is told next comes after it
         return event
 
