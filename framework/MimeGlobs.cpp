@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <fnmatch.h>
 #include <set>
-#include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -22,6 +22,20 @@ bool ParseWeight(const std::string& strField, int& nWeight) {
     return nWeight <= 100;
 }
 
+// The pieces of text between the separators, as getline takes them: a
+// separator at the very end makes no empty last piece. (No string stream:
+// its locale would be the start's largest use of the C++ library's pages.)
+std::vector<std::string> Split(std::string_view text, char cSeparator) {
+    std::vector<std::string> parts;
+    for (std::size_t nStart = 0; nStart < text.size();) {
+        std::size_t nEnd = text.find(cSeparator, nStart);
+        if (nEnd == std::string_view::npos) nEnd = text.size();
+        parts.emplace_back(text.substr(nStart, nEnd - nStart));
+        nStart = nEnd + 1;
+    }
+    return parts;
+}
+
 // "weight:type:pattern[:flags]" (globs2) or "type:pattern" (globs).
 bool ParseLine(const std::string& strLine, CMimeGlob& glob) {
     const std::size_t nFirst = strLine.find(':');
@@ -34,8 +48,7 @@ bool ParseLine(const std::string& strLine, CMimeGlob& glob) {
         strRest = strLine.substr(nSecond + 1);
         // The flags follow the last colon: "cs" for a case-sensitive pattern.
         if (const std::size_t nFlags = strRest.rfind(':'); nFlags != std::string::npos) {
-            std::stringstream flags(strRest.substr(nFlags + 1));
-            for (std::string strFlag; std::getline(flags, strFlag, ',');)
+            for (const std::string& strFlag : Split(std::string_view(strRest).substr(nFlags + 1), ','))
                 if (strFlag == "cs") glob.bCaseSensitive = true;
             strRest.resize(nFlags);
         }
@@ -62,8 +75,7 @@ std::vector<CMimeGlob> ReadFolder(const std::string& strFolder) {
 
 std::vector<CMimeGlob> AfxParseMimeGlobs(const std::string& strText) {
     std::vector<CMimeGlob> globs;
-    std::stringstream lines(strText);
-    for (std::string strLine; std::getline(lines, strLine);) {
+    for (std::string strLine : Split(strText, '\n')) {
         if (!strLine.empty() && strLine.back() == '\r') strLine.pop_back();
         if (strLine.empty() || strLine[0] == '#') continue;
         CMimeGlob glob;
@@ -95,8 +107,7 @@ std::vector<std::string> AfxDesktopMimeFolders() {
     std::vector<std::string> folders;
     if (const CString strData = AfxUserDataFolder(); !strData.IsEmpty()) folders.push_back(strData.str() + "/mime");
     const char* pszDirs = std::getenv("XDG_DATA_DIRS");
-    std::stringstream dirs(pszDirs != nullptr && *pszDirs != '\0' ? pszDirs : "/usr/local/share:/usr/share");
-    for (std::string strDir; std::getline(dirs, strDir, ':');) {
+    for (std::string strDir : Split(pszDirs != nullptr && *pszDirs != '\0' ? pszDirs : "/usr/local/share:/usr/share", ':')) {
         if (strDir.empty() || strDir[0] != '/') continue;
         while (strDir.size() > 1 && strDir.back() == '/') strDir.pop_back();
         const std::string strMime = strDir + "/mime";
