@@ -238,15 +238,12 @@ void CTolvexView::HearMove(unsigned nGame) {
     if (m_nMovedPiece == 0 || pDoc->GetGameNumber() != nGame) return;
     CPieceButton* pButton = ButtonOf(m_nMovedPiece);
     if (pButton == nullptr) return;
-    if (m_nDescribedPiece != m_nMovedPiece) {
-        if (CPieceButton* pOld = ButtonOf(m_nDescribedPiece)) pOld->SetAccessibleDescription("");
-        m_nDescribedPiece = m_nMovedPiece;
-    }
+    if (m_nDescribedPiece != m_nMovedPiece) ForgetDescribedPiece();
+    m_nDescribedPiece = m_nMovedPiece;
     // Described first: a screen reader reads the description with the name
     // when the focus comes, or as it changes on the piece that has the focus.
     // The distance only when it is shown: asking builds the solver's table.
-    const CTolvexStatusBar* pBar = pDoc->m_pStatusBar;
-    const BOOL bDistance = pBar != nullptr && pBar->IsDistancePaneShown();
+    const BOOL bDistance = IsDistanceShown();
     pButton->SetAccessibleDescription(
         SpokenSteps(pDoc->m_nSteps, bDistance ? pDoc->GetPlayAssistant().GetDistanceToWin() : 0, bDistance));
     const BOOL bWasChosen = m_nKeyPiece == m_nMovedPiece;
@@ -258,17 +255,24 @@ void CTolvexView::HearMove(unsigned nGame) {
     }
 }
 
+void CTolvexView::ForgetDescribedPiece() {
+    if (CPieceButton* pButton = ButtonOf(m_nDescribedPiece)) pButton->SetAccessibleDescription("");
+    m_nDescribedPiece = 0;
+}
+
+BOOL CTolvexView::IsDistanceShown() const {
+    const CTolvexStatusBar* pBar = GetDocument()->m_pStatusBar;
+    return pBar != nullptr && pBar->IsDistancePaneShown();
+}
+
 void CTolvexView::FocusBoardOfNewGame() {
     CTolvexDoc* pDoc = GetDocument();
     m_nShownGame = pDoc->GetGameNumber();
     ChoosePieceByKey(0);
-    if (CPieceButton* pOld = ButtonOf(m_nDescribedPiece)) pOld->SetAccessibleDescription("");
-    m_nDescribedPiece = 0;
+    ForgetDescribedPiece();
     // The distance only when it is shown: asking builds the solver's table,
     // which a start with a game file would otherwise build before its first frame.
-    const CTolvexStatusBar* pBar = pDoc->m_pStatusBar;
-    SetAccessibleDescription(pBar != nullptr && pBar->IsDistancePaneShown()
-                                 ? SpokenDistance(pDoc->GetPlayAssistant().GetDistanceToWin())
+    SetAccessibleDescription(IsDistanceShown() ? SpokenDistance(pDoc->GetPlayAssistant().GetDistanceToWin())
                                  : SpokenSteps(pDoc->m_nSteps, 0, FALSE));
     SetFocus();
 }
@@ -307,11 +311,9 @@ void CTolvexView::HearSolveEnd() {
         strFormat.LoadString(IDS_SPOKEN_SOLVED, pDoc->m_nSteps + 1);
         strText.Format(strFormat, pDoc->m_nSteps + 1);
     } else {
-        const CTolvexStatusBar* pBar = pDoc->m_pStatusBar;
         CString strFormat;
         strFormat.LoadString(IDS_SPOKEN_SOLVE_STOPPED);
-        strText.Format(strFormat, SpokenSteps(pDoc->m_nSteps, nDistance,
-                                              pBar != nullptr && pBar->IsDistancePaneShown()).GetString());
+        strText.Format(strFormat, SpokenSteps(pDoc->m_nSteps, nDistance, IsDistanceShown()).GetString());
     }
     AfxAnnounce(strText);
 }
@@ -353,10 +355,7 @@ BOOL CTolvexView::OnBoardKey(UINT nVirtKey) {
         const BOOL bBackward = GetKeyState(VK_SHIFT) < 0;
         const int nNext = NextPieceInBoardOrder(CPosition::FromLayout(GetDocument()->m_layout), m_nKeyPiece, bBackward);
         // A piece chosen by Tab is heard by its name alone.
-        if (nNext == m_nDescribedPiece) {
-            if (CPieceButton* pButton = ButtonOf(nNext)) pButton->SetAccessibleDescription("");
-            m_nDescribedPiece = 0;
-        }
+        if (nNext == m_nDescribedPiece) ForgetDescribedPiece();
         ChoosePieceByKey(nNext);
         return TRUE;
     }
@@ -483,10 +482,7 @@ void CTolvexView::PlaySolveStep() {
     ShowPlayStep(GetDocument()->GetPlayAssistant().SolveStep());
     // The focus follows Solve's piece without a word: no steps told each time.
     if (m_nMovedPiece == 0 || GetDocument()->GetGameNumber() != nGame) return;
-    if (m_nDescribedPiece == m_nMovedPiece) {
-        if (CPieceButton* pButton = ButtonOf(m_nMovedPiece)) pButton->SetAccessibleDescription("");
-        m_nDescribedPiece = 0;
-    }
+    if (m_nDescribedPiece == m_nMovedPiece) ForgetDescribedPiece();
     ChoosePieceByKey(m_nMovedPiece);
 }
 

@@ -122,6 +122,11 @@ protected:
     void FocusBoardOfNewGame();
     // The board's keys for a screen reader: B, S and C; TRUE when nVirtKey is one.
     BOOL OnReadingKey(UINT nVirtKey);
+    // The piece that told the steps tells them no longer (none does after).
+    void ForgetDescribedPiece();
+    // Whether the status bar shows the distance to the win (the spoken texts
+    // say it only then; asking for it builds the solver's table).
+    BOOL IsDistanceShown() const;
     // What Solve's end says: the win it played, or where it was stopped.
     void HearSolveEnd();
     // One step of Solve's run, its piece taking the focus.
