@@ -52,8 +52,8 @@ END_MESSAGE_MAP()
 CTolvexView::CTolvexView()
     : CFormView(IDD_TOLVEX_FORM),
       m_bInitialized(0), m_nLastDblClkPiece(0), m_nLastDblClkDir(0), m_nKeyPiece(0), m_nKeyGame(0),
-      m_bNoWayOutSaid(FALSE), m_nNoWayOutKey(0),
-      m_nMovedPiece(0), m_nDescribedPiece(0), m_nShownGame(0), m_bStoppingSolve(FALSE) {}
+      m_nMovedPiece(0), m_nDescribedPiece(0), m_nShownGame(0), m_bStoppingSolve(FALSE),
+      m_bNoWayOutSaid(FALSE), m_nNoWayOutKey(0) {}
 
 CTolvexView::~CTolvexView() {
     // Solve's run ends with the view that runs its timer.

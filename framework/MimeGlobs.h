@@ -7,7 +7,9 @@
 // the desktop's own tools.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct CMimeGlob {
@@ -17,10 +19,11 @@ struct CMimeGlob {
     bool bCaseSensitive = false;
 };
 
-// The patterns of one globs2 (or older globs) text; comments and lines that
-// are not patterns are left out. A pattern "__NOGLOBS__" says that the type's
-// patterns in the folders below this one do not count.
-std::vector<CMimeGlob> AfxParseMimeGlobs(const std::string& strText);
+// Calls onGlob with each pattern of one globs2 (or older globs) text, in its
+// order; comments and lines that are not patterns are left out. A pattern
+// "__NOGLOBS__" says that the type's patterns in the folders below this one do
+// not count. The glob handed over lives only for the call.
+void AfxForEachMimeGlob(std::string_view text, const std::function<void(const CMimeGlob&)>& onGlob);
 
 // The types whose patterns match pszFileName, from the mime folders in turn
 // (the first one ranks highest), each type once.

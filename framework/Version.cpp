@@ -3,12 +3,12 @@
 // stay valid as long as the block.
 #include "framework/Version.h"
 
+#include "framework/FilePaths.h"
 #include "framework/Module.h"
 #include "framework/ResourceTables.h"
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <strings.h>
 #include <vector>
@@ -37,8 +37,7 @@ std::vector<char> Build() {
 
 bool IsOwnProgram(const char* lptstrFilename) {
     if (lptstrFilename == nullptr) return false;
-    std::error_code ec;
-    return std::filesystem::equivalent(AfxGetModuleFileName().str(), lptstrFilename, ec);
+    return AfxIsSameFile(AfxGetModuleFileName().GetString(), lptstrFilename);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "framework/Archive.h"
 #include "framework/CmdUI.h"
 #include "framework/Exception.h"
+#include "framework/FilePaths.h"
 #include "framework/MemFile.h"
 #include "framework/MessageBox.h"
 #include "framework/Translation.h"
@@ -12,8 +13,6 @@
 #include "game/UndoRedoArray.h"
 #include "model/GameFile.h"
 
-#include <filesystem>
-#include <system_error>
 
 void CTolvexDoc::OnCloseDocument() {
     KeepGame();
@@ -81,8 +80,7 @@ void CTolvexDoc::OnFileContinue() {
         return;
     }
     // The file it belongs to, while it is still there: Ctrl+S saves to it again.
-    std::error_code ec;
-    if (!game.strPath.IsEmpty() && std::filesystem::is_regular_file(game.strPath.GetString(), ec))
+    if (!game.strPath.IsEmpty() && AfxIsRegularFile(game.strPath.GetString()))
         SetPathName(game.strPath, FALSE);
     else
         ClearPathName();

@@ -7,6 +7,7 @@
 #include "framework/Debug.h"
 #include "framework/Exception.h"
 #include "framework/File.h"
+#include "framework/FilePaths.h"
 #include "framework/FileDialog.h"
 #include "framework/FrameWnd.h"
 #include "framework/MessageBox.h"
@@ -25,8 +26,6 @@
 #include "model/Solver.h"
 #include "res/ResourceIds.h"
 
-#include <filesystem>
-#include <system_error>
 
 IMPLEMENT_DYNCREATE(CTolvexDoc, CDocument)
 
@@ -313,8 +312,7 @@ void CTolvexDoc::SetPathName(const char* lpszPathName, BOOL bAddToMRU) {
     CDocument::SetPathName(lpszPathName, bAddToMRU);
     // The starting position is no game's own file, however it was opened: a
     // save of the game asks for a name instead of overwriting it.
-    std::error_code ec;
-    if (std::filesystem::equivalent(GetPathName().GetString(), StartingPositionPath().GetString(), ec))
+    if (AfxIsSameFile(GetPathName().GetString(), StartingPositionPath().GetString()))
         ClearPathName();
 }
 

@@ -1,6 +1,7 @@
 #include "framework/DocTemplate.h"
 
 #include "framework/Document.h"
+#include "framework/FilePaths.h"
 #include "framework/FrameWnd.h"
 #include "framework/FrameworkStrings.h"
 #include "framework/MessageBox.h"
@@ -13,7 +14,6 @@
 IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)
 IMPLEMENT_DYNAMIC(CSingleDocTemplate, CDocTemplate)
 
-CString AfxFullPath(const char* path);
 
 CDocTemplate::CDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
                            CRuntimeClass* pViewClass)

@@ -5,6 +5,7 @@
 #include "framework/DocTemplate.h"
 #include "framework/Exception.h"
 #include "framework/File.h"
+#include "framework/FilePaths.h"
 #include "framework/FileDialog.h"
 #include "framework/FrameWnd.h"
 #include "framework/FrameworkStrings.h"
@@ -15,7 +16,6 @@
 #include "framework/qt/AfxWindow.h"
 
 #include <exception>
-#include <filesystem>
 #include <vector>
 
 
@@ -25,7 +25,6 @@ BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
     afx::OnCommand<ID_FILE_SAVE, &CDocument::OnFileSave>(),
 END_MESSAGE_MAP()
 
-CString AfxFullPath(const char* path);
 
 namespace {
 

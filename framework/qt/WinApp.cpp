@@ -3,6 +3,7 @@
 #include "framework/Diagnostic.h"
 #include "framework/DocTemplate.h"
 #include "framework/Document.h"
+#include "framework/FilePaths.h"
 #include "framework/FileDialog.h"
 #include "framework/FrameWnd.h"
 #include "framework/HeapPolicy.h"
@@ -29,7 +30,6 @@
 #include <QThread>
 
 #include <cstdlib>
-#include <filesystem>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -51,14 +51,6 @@ bool loopRunning = false;
 QPointer<QAbstractEventDispatcher> idleDispatcher;
 
 }  // namespace
-
-CString AfxFullPath(const char* path) {
-    if (path == nullptr || *path == '\0') return CString();
-    std::error_code ec;
-    std::filesystem::path p = std::filesystem::absolute(std::filesystem::path(path), ec);
-    if (ec) return CString(path);
-    return CString(p.lexically_normal().string());
-}
 
 void AfxMainWindowGone() {
     if (loopRunning) QCoreApplication::exit(0);

@@ -102,7 +102,9 @@ protected:
         Start();
         NewGame();
         // The distance pane as at a first start (the choice is kept in the profile).
-        if (mainFrame->m_wndStatusBar.IsDistancePaneShown()) ASSERT_TRUE(mainFrame->ExecuteCommand(ID_VIEW_DISTANCE));
+        if (mainFrame->m_wndStatusBar.IsDistancePaneShown()) {
+            ASSERT_TRUE(mainFrame->ExecuteCommand(ID_VIEW_DISTANCE));
+        }
         QApplication::setActiveWindow(AfxWidgetOf(mainFrame->GetSafeHwnd()));
         AfxPumpMessages();
     }
@@ -131,8 +133,9 @@ TEST_F(ScreenReaderTest, AnotherGameGivesTheFocusToTheBoardWithItsFiguresAndNoPi
     ASSERT_NE(Focused(), BoardWidget());
     for (bool distance : {false, true}) {
         SCOPED_TRACE(distance ? "distance shown" : "distance hidden");
-        if (mainFrame->m_wndStatusBar.IsDistancePaneShown() != (distance ? TRUE : FALSE))
+        if (mainFrame->m_wndStatusBar.IsDistancePaneShown() != (distance ? TRUE : FALSE)) {
             ASSERT_TRUE(mainFrame->ExecuteCommand(ID_VIEW_DISTANCE));
+        }
         tolvex::test::ModalAnswerer answers;  // "Do you want to save current game?": No
         answers.Expect([](QWidget* box) { tolvex::test::ClickBoxButton(box, QMessageBox::No); });
         ASSERT_TRUE(mainFrame->ExecuteCommand(ID_FILE_NEWGAME));
@@ -165,7 +168,9 @@ TEST_F(ScreenReaderTest, AHintChoosesTheMovedPieceDescribedWithTheSteps) {
     AfxPumpMessages();
     ASSERT_EQ(Focused(), ButtonWidget(second.nID));
     EXPECT_EQ(DescriptionOf(Focused()), "steps 2");
-    if (second.nID != next.nID) EXPECT_EQ(DescriptionOf(moved), "");
+    if (second.nID != next.nID) {
+        EXPECT_EQ(DescriptionOf(moved), "");
+    }
 
     // Undo takes the step back on the piece it moves, which is then heard.
     ASSERT_TRUE(mainFrame->ExecuteCommand(ID_EDIT_UNDO));

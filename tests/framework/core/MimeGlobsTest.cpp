@@ -44,13 +44,38 @@ TEST(MimeGlobs, LinesAreReadAsTheDatabaseWritesThem) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
-        const std::vector<CMimeGlob> globs = AfxParseMimeGlobs(std::string(row.line) + "\n");
+        std::vector<CMimeGlob> globs;
+        AfxForEachMimeGlob(std::string(row.line) + "\n", [&globs](const CMimeGlob& glob) { globs.push_back(glob); });
         ASSERT_EQ(globs.size(), row.pattern ? 1u : 0u);
         if (!row.pattern) continue;
         EXPECT_EQ(globs[0].nWeight, row.weight);
         EXPECT_EQ(globs[0].strType, row.type);
         EXPECT_EQ(globs[0].strPattern, row.glob);
         EXPECT_EQ(globs[0].bCaseSensitive, row.caseSensitive);
+    }
+}
+
+// A whole text, line after line: nothing of one line (its flag, its weight)
+// carries over to the next, CR LF ends a line too, and the last line needs no
+// newline.
+TEST(MimeGlobs, EachLineOfATextStandsOnItsOwn) {
+    std::vector<CMimeGlob> globs;
+    AfxForEachMimeGlob("80:text/x-a:*.A:cs\r\n# a comment\n\ntext/x-b:*.b\n30:text/x-c:*.c:x,cs\n20:text/x-d:*.d",
+                       [&globs](const CMimeGlob& glob) { globs.push_back(glob); });
+    ASSERT_EQ(globs.size(), 4u);
+    const struct {
+        int weight;
+        const char* type;
+        const char* pattern;
+        bool caseSensitive;
+    } expected[] = {{80, "text/x-a", "*.A", true}, {50, "text/x-b", "*.b", false},
+                    {30, "text/x-c", "*.c", true}, {20, "text/x-d", "*.d", false}};
+    for (std::size_t i = 0; i < globs.size(); ++i) {
+        SCOPED_TRACE(expected[i].type);
+        EXPECT_EQ(globs[i].nWeight, expected[i].weight);
+        EXPECT_EQ(globs[i].strType, expected[i].type);
+        EXPECT_EQ(globs[i].strPattern, expected[i].pattern);
+        EXPECT_EQ(globs[i].bCaseSensitive, expected[i].caseSensitive);
     }
 }
 
