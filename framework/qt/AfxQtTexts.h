@@ -6,5 +6,6 @@
 // framework.
 #pragma once
 
-// Whether Qt's text sourceText of class context is one of them.
-bool AfxIsShownQtText(const char* context, const char* sourceText);
+// Whether Qt's text sourceText of class context, with the disambiguation Qt
+// gives it (nullptr or "" for none), is one of them.
+bool AfxIsShownQtText(const char* context, const char* sourceText, const char* disambiguation);

@@ -27,8 +27,7 @@ public:
     explicit QtTextsTranslator(const QTranslator& game) : catalogue(game) {}
     QString translate(const char* context, const char* sourceText, const char* disambiguation,
                       int n) const override {
-        if ((disambiguation != nullptr && *disambiguation != '\0') || !AfxIsShownQtText(context, sourceText))
-            return {};
+        if (!AfxIsShownQtText(context, sourceText, disambiguation)) return {};
         return catalogue.translate("", sourceText, context, n);
     }
     bool isEmpty() const override { return false; }

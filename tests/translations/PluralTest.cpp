@@ -11,6 +11,9 @@
 #include "res/Resources.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -86,6 +89,11 @@ TEST(PolishPlural, QtTextsOfTheWindowsComeFromTheGameCatalogue) {
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString(), "&Tak [gra]");
     EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Abort").toStdString(), "Przerwij [gra]");
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Yes").toStdString(), "&Yes");
+    // A folder's type in the file dialog, as Qt's own code asks for it; the
+    // same words with another note are not the dialog's.
+    EXPECT_EQ(QFileIconProvider().type(QFileInfo(QDir::tempPath())).toStdString(), "Katalog [gra]");
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "Another note").toStdString(),
+              "Folder");
 }
 
 }  // namespace
