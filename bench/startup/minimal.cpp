@@ -10,6 +10,12 @@
 // them through Qt's own layout. Given --print-geometry, it prints where its 1 x 1
 // button "G" lies in the top-level window ("button X Y W H") once it is shown, for
 // the input benchmark to press on.
+//
+// Given --texts FILE (lines of an English text, a tab and its translation), both
+// show those translations in place of their English texts: the same words in
+// another language, as the language series of the start-up benchmark gives them
+// from the game's catalogues, to tell what drawing that language costs any Qt
+// window from what the game adds to it.
 
 #include <QAction>
 #include <QApplication>
@@ -25,11 +31,38 @@
 #include <QToolBar>
 #include <QWidget>
 
+#include <QFile>
+#include <QHash>
+
 #include <array>
 #include <cstdio>
 #include <cstring>
 
 namespace {
+
+QHash<QString, QString> translations;
+
+void LoadTexts(const char* path)
+{
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", path);
+        return;
+    }
+    while (!file.atEnd()) {
+        QString line = QString::fromUtf8(file.readLine());
+        if (line.endsWith(QLatin1Char('\n'))) line.chop(1);
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        if (tab > 0) translations.insert(line.left(tab), line.mid(tab + 1));
+    }
+}
+
+// The window's text for an English one: its translation, if one was given.
+QString Text(const char* english)
+{
+    const QString text = QString::fromUtf8(english);
+    return translations.value(text, text);
+}
 
 constexpr int cellWidth = 90;   // 360 / 4
 constexpr int cellHeight = 91;  // 455 / 5
@@ -119,33 +152,33 @@ QWidget* MakeBoard(QWidget* parent)
 void AddMenus(QMainWindow& wnd)
 {
     QMenuBar* bar = wnd.menuBar();
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&New Game"));
-    file->addAction(QStringLiteral("&Open..."));
-    file->addAction(QStringLiteral("&Save"));
-    file->addAction(QStringLiteral("Save &As..."));
+    QMenu* file = bar->addMenu(Text("&File"));
+    file->addAction(Text("&New Game"));
+    file->addAction(Text("&Open..."));
+    file->addAction(Text("&Save"));
+    file->addAction(Text("Save &As..."));
     file->addSeparator();
-    QObject::connect(file->addAction(QStringLiteral("E&xit")), &QAction::triggered, &wnd,
+    QObject::connect(file->addAction(Text("E&xit")), &QAction::triggered, &wnd,
                      &QWidget::close);
-    QMenu* play = bar->addMenu(QStringLiteral("&Play"));
-    play->addAction(QStringLiteral("&Undo"));
-    play->addAction(QStringLiteral("&Redo"));
-    play->addAction(QStringLiteral("&Hint"));
-    QMenu* view = bar->addMenu(QStringLiteral("&View"));
+    QMenu* play = bar->addMenu(Text("&Play"));
+    play->addAction(Text("&Undo"));
+    play->addAction(Text("&Redo"));
+    play->addAction(Text("&Hint"));
+    QMenu* view = bar->addMenu(Text("&View"));
     for (const char* psz : {"&Toolbar", "&Status Bar"}) {
-        QAction* act = view->addAction(QString::fromLatin1(psz));
+        QAction* act = view->addAction(Text(psz));
         act->setCheckable(true);
         act->setChecked(true);
     }
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("&Index"));
+    QMenu* help = bar->addMenu(Text("&Help"));
+    help->addAction(Text("&Index"));
     help->addSeparator();
-    help->addAction(QStringLiteral("&About..."));
+    help->addAction(Text("&About..."));
 }
 
 void AddToolBar(QMainWindow& wnd)
 {
-    QToolBar* tools = wnd.addToolBar(QStringLiteral("Toolbar"));
+    QToolBar* tools = wnd.addToolBar(Text("Toolbar"));
     tools->setIconSize(QSize(16, 15));
     tools->setMovable(false);
     for (int n = 0; n < 9; ++n) {
@@ -158,9 +191,9 @@ void AddToolBar(QMainWindow& wnd)
 void AddStatusBar(QMainWindow& wnd)
 {
     QStatusBar* status = wnd.statusBar();
-    status->showMessage(QStringLiteral("Ready"));
+    status->showMessage(Text("Ready"));
     for (const char* psz : {"Steps: 0", "00:00:00"}) {
-        auto* pane = new QLabel(QString::fromLatin1(psz), status);
+        auto* pane = new QLabel(Text(psz), status);
         pane->setFixedWidth(100);
         pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         status->addPermanentWidget(pane);
@@ -172,6 +205,13 @@ void AddStatusBar(QMainWindow& wnd)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    bool printGeometry = false;
+    for (int n = 1; n < argc; ++n) {
+        if (std::strcmp(argv[n], "--print-geometry") == 0)
+            printGeometry = true;
+        else if (std::strcmp(argv[n], "--texts") == 0 && n + 1 < argc)
+            LoadTexts(argv[++n]);
+    }
     QMainWindow wnd;
     wnd.setWindowTitle(QStringLiteral("Board - Minimal"));
     AddMenus(wnd);
@@ -183,13 +223,14 @@ int main(int argc, char* argv[])
     wnd.centralWidget()->setMinimumSize(boardWidth, boardHeight);
     wnd.show();
     wnd.centralWidget()->setMinimumSize(4 * 20, 5 * 20);
-    if (argc > 1 && std::strcmp(argv[1], "--print-geometry") == 0) {
+    if (printGeometry) {
         QApplication::processEvents();
         const QPoint at = probe->mapTo(&wnd, QPoint(0, 0));
         std::printf("button %d %d %d %d\n", at.x(), at.y(), probe->width(), probe->height());
         std::fflush(stdout);
     }
 #else
+    (void)printGeometry;
     wnd.show();
 #endif
     return app.exec();

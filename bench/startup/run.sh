@@ -36,6 +36,8 @@
 #   -m RUNS        runs of each profile size (default 7)
 #   -L "LANGS"     languages for the language series (e.g. "de ja"; default none):
 #                  Tolvex (logo) under each language's desktop (LANGUAGE, LANG) and
+#                  the bare window with the same texts in that language (taken from
+#                  the game's catalogue, res/translations/LANG.po), then both again
 #                  under English in turn, each reported against English's
 #   -l RUNS        runs of each language (default: RUNS)
 #   -O OLD_TOLVEX  another build of the game (say, the one before a change): its logo
@@ -207,6 +209,11 @@ run_label() {
     profile-*) cp "$work/profiles/${1#profile-}.INI" "$profile"; run_one "$prog_game" ;;
     # English as the other languages' runs have it: the desktop names a language.
     lang-en) rm -f "$profile"; desktop_language=(LANGUAGE=en LANG=en_US.UTF-8); run_one "$prog_game" ;;
+    lang-bare-en) desktop_language=(LANGUAGE=en LANG=en_US.UTF-8); run_one "$prog_bare" ;;
+    lang-bare-*)
+      desktop_language=(LANGUAGE="${1#lang-bare-}" LANG="${1#lang-bare-}.UTF-8")
+      run_one "$prog_bare" --texts "$work/texts-${1#lang-bare-}.tsv"
+      ;;
     lang-*)
       rm -f "$profile"
       desktop_language=(LANGUAGE="${1#lang-}" LANG="${1#lang-}.UTF-8")
@@ -254,10 +261,21 @@ if ((${#profile_labels[@]} > 0)); then
   echo "  profile series: Tolvex (logo) with profiles of ${profile_sizes// /, } bytes, $profile_runs runs each, in turn"
   series "$profile_runs" "${profile_labels[@]}"
 fi
+# The game's own texts in one language, as lines of the English text, a tab and
+# its translation: the words the bare window shows in that language.
+texts_of() {
+  local po=$repo/res/translations/$1.po
+  [[ -f $po ]] || { echo "run.sh: no catalogue $po" >&2; exit 1; }
+  awk '/^msgctxt /{ctx = 1}
+       /^msgid "/{id = substr($0, 8); sub(/"$/, "", id)}
+       /^msgstr "/{s = substr($0, 9); sub(/"$/, "", s); if (!ctx && id != "" && s != "") print id "\t" s; ctx = 0; id = ""}
+       /^$/{ctx = 0}' "$po" >"$work/texts-$1.tsv"
+}
+
 if [[ -n $languages ]]; then
-  language_labels=(lang-en)
-  for lang in $languages; do language_labels+=("lang-$lang"); done
-  echo "  language series: Tolvex (logo) in English, ${languages// /, }, ${language_runs:-$runs} runs each, in turn"
+  language_labels=(lang-en lang-bare-en)
+  for lang in $languages; do texts_of "$lang"; language_labels+=("lang-$lang" "lang-bare-$lang"); done
+  echo "  language series: Tolvex (logo) and the bare window in English, ${languages// /, }, ${language_runs:-$runs} runs each, in turn"
   series "${language_runs:-$runs}" "${language_labels[@]}"
 fi
 
@@ -292,6 +310,14 @@ function line(label, a, b, c, t, k,   am, an, ax, bm, ratio, verdict, key) {
   print key ".median=" am > summary; print key ".min=" an > summary; print key ".max=" ax > summary
   print key ".ratio=" ((ratio == "NA") ? "NA" : sprintf("%.4f", ratio)) > summary
   if (t != "") { print key ".target=" t > summary; print key ".met=" ((ratio != "NA" && ratio <= t) ? "yes" : "no") > summary }
+}
+# Program a against program b in column c, medians only, for information.
+function against(label, a, b, c,   am, bm) {
+  stats(a, c); am = MED
+  stats(b, c); bm = MED
+  if (am == "NA" || bm == "NA" || bm <= 0) { printf "%-40s %-27s %7s  %s\n", label, "NA", "NA", "none (for information)"; return }
+  printf "%-40s %-27s %7.3f  %s\n", label, sprintf("%.1f / %.1f %s", am / scale[c], bm / scale[c], unit[c]), am / bm, "none (for information)"
+  print COL[c] ".against-bare." a "=" sprintf("%.4f", am / bm) > summary
 }
 NR == 1 { for (c = 3; c <= NF; ++c) COL[c] = $c; next }
 { ++rows; S[rows] = $1; for (c = 3; c <= NF; ++c) V[rows, c] = $c }
@@ -334,6 +360,14 @@ END {
     for (k = 1; k <= n; ++k) line(sprintf("first painted frame, %s", lg[k]), "lang-" lg[k], "lang-en", 4, 1.05)
     for (k = 1; k <= n; ++k) line(sprintf("VmHWM, %s", lg[k]), "lang-" lg[k], "lang-en", 6, 1.05)
     for (k = 1; k <= n; ++k) line(sprintf("Pss_Anon, %s", lg[k]), "lang-" lg[k], "lang-en", 8, 1.05)
+    printf "\n%-40s %-27s %7s  %s\n", "the same texts in the bare window", "median [min - max]", "ratio", "target"
+    for (k = 1; k <= n; ++k) line(sprintf("first painted frame, bare, %s", lg[k]), "lang-bare-" lg[k], "lang-bare-en", 4, "")
+    for (k = 1; k <= n; ++k) line(sprintf("VmHWM, bare, %s", lg[k]), "lang-bare-" lg[k], "lang-bare-en", 6, "")
+    printf "\n%-40s %-27s %7s  %s\n", "Tolvex against the bare window, in each", "Tolvex / bare", "ratio", "target"
+    against("first painted frame, English", "lang-en", "lang-bare-en", 4)
+    for (k = 1; k <= n; ++k) against(sprintf("first painted frame, %s", lg[k]), "lang-" lg[k], "lang-bare-" lg[k], 4)
+    against("VmHWM, English", "lang-en", "lang-bare-en", 6)
+    for (k = 1; k <= n; ++k) against(sprintf("VmHWM, %s", lg[k]), "lang-" lg[k], "lang-bare-" lg[k], 6)
   }
   n = split(sizes, sz, " ")
   if (n > 0) {
