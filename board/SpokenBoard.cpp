@@ -9,12 +9,6 @@
 
 namespace {
 
-CString Loaded(UINT nID) {
-    CString str;
-    str.LoadString(nID);
-    return str;
-}
-
 UINT KindOf(int nWidth, int nHeight) {
     if (nWidth == 2 && nHeight == 2) return IDS_PIECE_BIG_SQUARE;
     if (nWidth == 2) return IDS_PIECE_HORIZONTAL;
@@ -39,17 +33,17 @@ UINT KindOfCell(char cCell) {
 CString SpokenPiece(const CPiecePlace& piece) {
     const CPieceCells cells = PieceCellsOf(piece);
     CString strColumns, strRows, strName;
-    strColumns.Format(Loaded(cells.nFirstColumn == cells.nLastColumn ? IDS_PIECE_COLUMN : IDS_PIECE_COLUMNS),
+    strColumns.Format(AfxLoadText(cells.nFirstColumn == cells.nLastColumn ? IDS_PIECE_COLUMN : IDS_PIECE_COLUMNS),
                       cells.nFirstColumn, cells.nLastColumn);
-    strRows.Format(Loaded(cells.nFirstRow == cells.nLastRow ? IDS_PIECE_ROW : IDS_PIECE_ROWS), cells.nFirstRow,
+    strRows.Format(AfxLoadText(cells.nFirstRow == cells.nLastRow ? IDS_PIECE_ROW : IDS_PIECE_ROWS), cells.nFirstRow,
                    cells.nLastRow);
-    strName.Format(Loaded(IDS_PIECE_PLACE), Loaded(KindOf(piece.nWidth, piece.nHeight)).GetString(),
+    strName.Format(AfxLoadText(IDS_PIECE_PLACE), AfxLoadText(KindOf(piece.nWidth, piece.nHeight)).GetString(),
                    strColumns.GetString(), strRows.GetString());
     return strName;
 }
 
 CString SpokenPosition(const CPosition& pos) {
-    const CString strRowFormat = Loaded(IDS_SPOKEN_ROW);
+    const CString strRowFormat = AfxLoadText(IDS_SPOKEN_ROW);
     std::string cells = pos.Rows();  // "SSVS V.vV ...": four cells a row
     std::erase(cells, ' ');
     CString strText, strRow;
@@ -57,7 +51,7 @@ CString SpokenPosition(const CPosition& pos) {
         CString strCells;
         for (int nColumn = 0; nColumn < BOARD_WIDTH; ++nColumn) {
             if (nColumn > 0) strCells += ", ";
-            strCells += Loaded(KindOfCell(cells[std::size_t(nRow * BOARD_WIDTH + nColumn)]));
+            strCells += AfxLoadText(KindOfCell(cells[std::size_t(nRow * BOARD_WIDTH + nColumn)]));
         }
         strRow.Format(strRowFormat, nRow + 1, strCells.GetString());
         if (nRow > 0) strText += "; ";
@@ -67,23 +61,23 @@ CString SpokenPosition(const CPosition& pos) {
 }
 
 CString SpokenDistance(int nDistance) {
-    if (nDistance == NO_WAY_OUT) return Loaded(IDS_NO_WAY_OUT);
+    if (nDistance == NO_WAY_OUT) return AfxLoadText(IDS_NO_WAY_OUT);
     CString str;
-    str.Format(Loaded(IDS_SPOKEN_TO_WIN), nDistance);
+    str.Format(AfxLoadText(IDS_SPOKEN_TO_WIN), nDistance);
     return str;
 }
 
 CString SpokenSteps(int nSteps, int nDistance, BOOL bWithDistance) {
     CString str;
-    str.Format(Loaded(IDS_SPOKEN_STEPS), nSteps);
+    str.Format(AfxLoadText(IDS_SPOKEN_STEPS), nSteps);
     if (bWithDistance) str += "; " + SpokenDistance(nDistance);
     return str;
 }
 
 CString SpokenFigures(int nSteps, WORD wHours, WORD wMinutes, WORD wSeconds, int nDistance) {
     CString strSteps, strClock, strTime;
-    strSteps.Format(Loaded(IDS_SPOKEN_STEPS), nSteps);
+    strSteps.Format(AfxLoadText(IDS_SPOKEN_STEPS), nSteps);
     strClock.Format("%02d:%02d:%02d", int(wHours), int(wMinutes), int(wSeconds));
-    strTime.Format(Loaded(IDS_SPOKEN_TIME), strClock.GetString());
+    strTime.Format(AfxLoadText(IDS_SPOKEN_TIME), strClock.GetString());
     return strSteps + ", " + strTime + ", " + SpokenDistance(nDistance);
 }

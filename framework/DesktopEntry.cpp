@@ -1,5 +1,7 @@
 #include "framework/DesktopEntry.h"
 
+#include "framework/TextSplit.h"
+
 #include <vector>
 
 namespace {
@@ -62,19 +64,6 @@ std::optional<std::string> AfxDesktopExecArgument(const std::string& strPath) {
 
 namespace {
 
-// The lines of text, each without its line break.
-std::vector<std::string> Lines(const std::string& strText) {
-    std::vector<std::string> lines;
-    std::size_t nStart = 0;
-    while (nStart < strText.size()) {
-        std::size_t nEnd = strText.find('\n', nStart);
-        if (nEnd == std::string::npos) nEnd = strText.size();
-        lines.push_back(strText.substr(nStart, nEnd - nStart));
-        nStart = nEnd + 1;
-    }
-    return lines;
-}
-
 bool StartsWith(const std::string& str, const char* pszPrefix) { return str.rfind(pszPrefix, 0) == 0; }
 
 }  // namespace
@@ -82,7 +71,7 @@ bool StartsWith(const std::string& str, const char* pszPrefix) { return str.rfin
 std::string AfxDesktopEntryDescriptionLines(const std::string& strEntry) {
     std::string strOut;
     int nGroups = 0;
-    for (const std::string& line : Lines(strEntry)) {
+    for (const std::string& line : AfxSplit(strEntry, '\n')) {
         if (StartsWith(line, "[")) {
             if (++nGroups > 1) break;
             continue;
@@ -106,7 +95,7 @@ std::string AfxMimeTranslatedComments(const std::string& strPackage, const std::
     std::string strOut;
     bool bInType = false;
     const std::string strOpen = "<mime-type type=\"" + strType + "\"";
-    for (const std::string& line : Lines(strPackage)) {
+    for (const std::string& line : AfxSplit(strPackage, '\n')) {
         if (line.find("<mime-type ") != std::string::npos) bInType = line.find(strOpen) != std::string::npos;
         if (bInType && line.find("<comment xml:lang=\"") != std::string::npos &&
             line.find("</comment>") != std::string::npos)

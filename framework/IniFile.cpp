@@ -1,6 +1,7 @@
 #include "framework/IniFile.h"
 
 #include "framework/RegularFile.h"
+#include "framework/TextSplit.h"
 
 #include <string_view>
 
@@ -94,14 +95,7 @@ CIniFile::State CIniFile::Load(const char* pszPath) {
 }
 
 void CIniFile::SetText(const std::string& text) {
-    m_lines.clear();
-    std::size_t nStart = 0;
-    while (nStart < text.size()) {
-        std::size_t nEnd = text.find('\n', nStart);
-        if (nEnd == std::string::npos) nEnd = text.size();
-        m_lines.push_back(text.substr(nStart, nEnd - nStart));
-        nStart = nEnd + 1;
-    }
+    m_lines = AfxSplit(text, '\n');
 }
 
 std::string CIniFile::GetText() const {

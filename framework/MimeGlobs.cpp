@@ -2,6 +2,7 @@
 
 #include "framework/GlobPattern.h"
 #include "framework/RegularFile.h"
+#include "framework/TextSplit.h"
 #include "framework/UserFolders.h"
 
 #include <algorithm>
@@ -14,19 +15,6 @@ namespace {
 
 // More than any database holds (the system's is about 60 KiB).
 constexpr std::size_t kMaxGlobsBytes = 8u << 20;
-
-// The pieces of text between the separators; a separator at the very end
-// makes no empty last piece.
-std::vector<std::string> Split(std::string_view text, char cSeparator) {
-    std::vector<std::string> parts;
-    for (std::size_t nStart = 0; nStart < text.size();) {
-        std::size_t nEnd = text.find(cSeparator, nStart);
-        if (nEnd == std::string_view::npos) nEnd = text.size();
-        parts.emplace_back(text.substr(nStart, nEnd - nStart));
-        nStart = nEnd + 1;
-    }
-    return parts;
-}
 
 bool ParseWeight(std::string_view field, int& nWeight) {
     if (field.empty() || field.size() > 3 ||
@@ -134,7 +122,7 @@ std::vector<std::string> AfxDesktopMimeFolders() {
     std::vector<std::string> folders;
     if (const CString strData = AfxUserDataFolder(); !strData.IsEmpty()) folders.push_back(strData.str() + "/mime");
     const char* pszDirs = std::getenv("XDG_DATA_DIRS");
-    for (std::string strDir : Split(pszDirs != nullptr && *pszDirs != '\0' ? pszDirs : "/usr/local/share:/usr/share", ':')) {
+    for (std::string strDir : AfxSplit(pszDirs != nullptr && *pszDirs != '\0' ? pszDirs : "/usr/local/share:/usr/share", ':')) {
         if (strDir.empty() || strDir[0] != '/') continue;
         while (strDir.size() > 1 && strDir.back() == '/') strDir.pop_back();
         const std::string strMime = strDir + "/mime";

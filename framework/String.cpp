@@ -105,6 +105,18 @@ BOOL CString::LoadString(UINT nID, int nCount) {
     return AssignFound(AfxFindString(nID, nCount));
 }
 
+CString AfxLoadText(UINT nID) {
+    CString str;
+    str.LoadString(nID);
+    return str;
+}
+
+CString AfxLoadText(UINT nID, int nCount) {
+    CString str;
+    str.LoadString(nID, nCount);
+    return str;
+}
+
 BOOL CString::AssignFound(const char* psz) {
     if (psz == nullptr) {
         m_str.clear();

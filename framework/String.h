@@ -82,3 +82,9 @@ private:
 
     std::string m_str;
 };
+
+// The text of string-table entry nID (empty when there is none), for a caller
+// that wants the text rather than a string to load it into.
+CString AfxLoadText(UINT nID);
+// The same for a text with a count: the form for nCount.
+CString AfxLoadText(UINT nID, int nCount);

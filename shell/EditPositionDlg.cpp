@@ -5,6 +5,7 @@
 #include "model/Solver.h"
 #include "res/ResourceIds.h"
 #include "res/WindowIds.h"
+#include "shell/TemplateFrame.h"
 
 IMPLEMENT_DYNAMIC(CEditPositionDlg, CDialog)
 
@@ -23,14 +24,7 @@ CEditPositionDlg::~CEditPositionDlg() = default;
 
 BOOL CEditPositionDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    // The drawing fills the frame of the template, inside its black line.
-    if (CWnd* pFrame = GetDlgItem(IDC_EDITOR_BOARD)) {
-        CRect rc;
-        pFrame->GetWindowRect(&rc);
-        ScreenToClient(&rc);
-        rc.DeflateRect(1, 1);
-        m_editor.Create(rc, this, IDC_EDITOR_BOARD);
-    }
+    m_editor.Create(TemplateFrameInside(*this, IDC_EDITOR_BOARD), this, IDC_EDITOR_BOARD);
     m_editor.SetPlacement(CPlacement::FromPosition(m_position), FALSE);
     CenterWindow();
     m_editor.SetFocus();

@@ -6,6 +6,7 @@
 #include "model/Puzzles.h"
 #include "res/ResourceIds.h"
 #include "res/WindowIds.h"
+#include "shell/TemplateFrame.h"
 
 #include <algorithm>
 
@@ -21,18 +22,6 @@ namespace {
 
 enum Column { COLUMN_NAME, COLUMN_LEAST, COLUMN_BEST };
 
-CString LoadText(UINT nID) {
-    CString str;
-    str.LoadString(nID);
-    return str;
-}
-
-CString LoadText(UINT nID, int nCount) {
-    CString str;
-    str.LoadString(nID, nCount);
-    return str;
-}
-
 // "85 steps in 00:03:10", "83 steps in 00:02:10, perfect", or blank.
 CString BestText(const CPuzzle& puzzle) {
     CBestScore score;
@@ -40,8 +29,8 @@ CString BestText(const CPuzzle& puzzle) {
     CString strTime;
     strTime.Format("%02u:%02u:%02u", unsigned(score.wHours), unsigned(score.wMinutes), unsigned(score.wSeconds));
     CString strText;
-    strText.Format(LoadText(IsPerfectScore(puzzle, score) ? IDS_PUZZLES_BEST_PERFECT : IDS_PUZZLES_BEST, score.nSteps),
-                   score.nSteps, strTime.GetString());
+    const UINT nFormat = IsPerfectScore(puzzle, score) ? IDS_PUZZLES_BEST_PERFECT : IDS_PUZZLES_BEST;
+    strText.Format(AfxLoadText(nFormat, score.nSteps), score.nSteps, strTime.GetString());
     return strText;
 }
 
@@ -72,12 +61,12 @@ BOOL CPuzzlesDlg::OnInitDialog() {
     std::stable_sort(m_rows.begin(), m_rows.end(),
                      [](const CPuzzle* a, const CPuzzle* b) { return a->nLeastSteps < b->nLeastSteps; });
 
-    pList->InsertColumn(COLUMN_NAME, LoadText(IDS_PUZZLES_COLUMN_NAME));
-    pList->InsertColumn(COLUMN_LEAST, LoadText(IDS_PUZZLES_COLUMN_LEAST), LVCFMT_RIGHT);
-    pList->InsertColumn(COLUMN_BEST, LoadText(IDS_PUZZLES_COLUMN_BEST));
+    pList->InsertColumn(COLUMN_NAME, AfxLoadText(IDS_PUZZLES_COLUMN_NAME));
+    pList->InsertColumn(COLUMN_LEAST, AfxLoadText(IDS_PUZZLES_COLUMN_LEAST), LVCFMT_RIGHT);
+    pList->InsertColumn(COLUMN_BEST, AfxLoadText(IDS_PUZZLES_COLUMN_BEST));
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const CPuzzle& puzzle = *m_rows[i];
-        const int nRow = pList->InsertItem(int(i), &puzzle == &StartingPuzzle() ? LoadText(IDS_PUZZLES_NEW_GAME)
+        const int nRow = pList->InsertItem(int(i), &puzzle == &StartingPuzzle() ? AfxLoadText(IDS_PUZZLES_NEW_GAME)
                                                                                : CString(AfxTr(puzzle.pszName)));
         CString strLeast;
         strLeast.Format("%d", puzzle.nLeastSteps);
@@ -90,14 +79,7 @@ BOOL CPuzzlesDlg::OnInitDialog() {
     // then scrolling sideways.
     pList->SetColumnWidth(COLUMN_BEST, LVSCW_AUTOSIZE_USEHEADER);
 
-    // The drawing fills the frame of the template, inside its black line.
-    if (CWnd* pFrame = GetDlgItem(IDC_PUZZLE_PREVIEW)) {
-        CRect rc;
-        pFrame->GetWindowRect(&rc);
-        ScreenToClient(&rc);
-        rc.DeflateRect(1, 1);
-        m_preview.Create(rc, this, IDC_STATIC);
-    }
+    m_preview.Create(TemplateFrameInside(*this, IDC_PUZZLE_PREVIEW), this, IDC_STATIC);
 
     // The puzzle after the last one won (or the last one started), else the
     // first without a best.

@@ -24,12 +24,6 @@ namespace {
 
 enum Column { COLUMN_LEAST, COLUMN_POSITIONS };
 
-CString LoadText(UINT nID) {
-    CString str;
-    str.LoadString(nID);
-    return str;
-}
-
 }  // namespace
 
 CRandomPuzzleDlg::CRandomPuzzleDlg() : CDialog(IDD_RANDOM_PUZZLE) {}
@@ -53,8 +47,8 @@ BOOL CRandomPuzzleDlg::OnInitDialog() {
     // The solver's table is built here, when the player first asks.
     const CSolver& solver = CSolver::Get();
     m_figures = RandomPuzzleFigures(solver);
-    pList->InsertColumn(COLUMN_LEAST, LoadText(IDS_RANDOM_COLUMN_LEAST), LVCFMT_RIGHT);
-    pList->InsertColumn(COLUMN_POSITIONS, LoadText(IDS_RANDOM_COLUMN_POSITIONS), LVCFMT_RIGHT);
+    pList->InsertColumn(COLUMN_LEAST, AfxLoadText(IDS_RANDOM_COLUMN_LEAST), LVCFMT_RIGHT);
+    pList->InsertColumn(COLUMN_POSITIONS, AfxLoadText(IDS_RANDOM_COLUMN_POSITIONS), LVCFMT_RIGHT);
     for (std::size_t i = 0; i < m_figures.size(); ++i) {
         CString strFigure, strCount;
         strFigure.Format("%d", m_figures[i]);

@@ -3,6 +3,7 @@
 #include "model/Solver.h"
 #include "res/ResourceIds.h"
 #include "res/WindowIds.h"
+#include "shell/TemplateFrame.h"
 
 IMPLEMENT_DYNAMIC(CReviewDlg, CDialog)
 
@@ -12,17 +13,6 @@ BEGIN_MESSAGE_MAP(CReviewDlg, CDialog)
 END_MESSAGE_MAP()
 
 namespace {
-
-// A child drawing over the frame nID of the template, inside its black line.
-CRect FrameInside(CWnd& dlg, UINT nID) {
-    CRect rc;
-    if (CWnd* pFrame = dlg.GetDlgItem(int(nID))) {
-        pFrame->GetWindowRect(&rc);
-        dlg.ScreenToClient(&rc);
-        rc.DeflateRect(1, 1);
-    }
-    return rc;
-}
 
 CString Formatted(UINT nID, int n) {
     CString strFormat, str;
@@ -38,8 +28,8 @@ CReviewDlg::~CReviewDlg() = default;
 
 BOOL CReviewDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_chart.Create(FrameInside(*this, IDC_REVIEW_CHART), this, IDC_REVIEW_CHART);
-    m_preview.Create(FrameInside(*this, IDC_REVIEW_PREVIEW), this, IDC_STATIC);
+    m_chart.Create(TemplateFrameInside(*this, IDC_REVIEW_CHART), this, IDC_REVIEW_CHART);
+    m_preview.Create(TemplateFrameInside(*this, IDC_REVIEW_PREVIEW), this, IDC_STATIC);
     const CReviewFigures figures = ReviewOf(m_line);
     m_chart.SetFigures(figures);
     m_chart.SetChosen(figures.nSteps);  // where the game stands

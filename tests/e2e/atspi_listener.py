@@ -11,20 +11,10 @@ import sys
 
 import pyatspi
 
+from atspi_labels import label_texts
+
 EVENTS = ("object:state-changed:focused", "object:property-change:accessible-name",
           "object:property-change:accessible-description", "window:activate")
-
-
-def label_texts(node, depth=0):
-    texts = []
-    for child in node:
-        if child is None:
-            continue
-        if child.getRoleName() == "label" and child.name:
-            texts.append(child.name)
-        if depth < 4:
-            texts.extend(label_texts(child, depth + 1))
-    return texts
 
 
 def told(event):
@@ -33,7 +23,7 @@ def told(event):
         record = {"type": event.type, "detail1": event.detail1, "name": source.name or "",
                   "description": source.description or "", "role": source.getRoleName()}
         if event.type == "window:activate":
-            record["labels"] = label_texts(source)
+            record["labels"] = label_texts(source, 4)
     except Exception as error:  # an object that went away meanwhile
         record = {"type": event.type, "detail1": event.detail1, "error": str(error)}
     print(json.dumps(record), flush=True)

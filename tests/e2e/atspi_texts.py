@@ -8,17 +8,7 @@ import sys
 
 import pyatspi
 
-
-def labels(node, depth=0):
-    found = []
-    for child in node:
-        if child is None:
-            continue
-        if child.getRoleName() == "label" and child.name:
-            found.append(child.name)
-        if depth < 6:
-            found.extend(labels(child, depth + 1))
-    return found
+from atspi_labels import label_texts
 
 
 pattern = re.compile(sys.argv[1])
@@ -28,5 +18,5 @@ for app in pyatspi.Registry.getDesktop(0):
         continue
     for window in app:
         if window is not None and pattern.search(window.name or ""):
-            texts.extend(labels(window))
+            texts.extend(label_texts(window, 6))
 print(json.dumps(texts))

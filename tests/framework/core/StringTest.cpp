@@ -2,12 +2,15 @@
 #include "framework/FrameworkStrings.h"
 #include "framework/Resources.h"
 #include "framework/String.h"
+#include "framework/TextSplit.h"
 #include "res/ResourceIds.h"
 #include "res/Strings.h"
 
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -91,6 +94,30 @@ TEST(String, LoadsFromTheStringTable) {
     EXPECT_STREQ(AfxFindString(1), "one");
     EXPECT_STREQ(AfxFindString(ID_INDICATOR_TIME), "00:00:00");
     EXPECT_EQ(AfxFindString(2), nullptr);
+}
+
+// One rule for every reader that cuts a text: profiles and desktop entries at
+// line breaks, search paths at colons.
+TEST(String, SplitTakesThePiecesAsGetlineDoes) {
+    using Pieces = std::vector<std::string>;
+    const struct {
+        const char* text;
+        Pieces pieces;
+    } rows[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\nb", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},  // no empty piece after the last separator
+        {"a\n\nb", {"a", "", "b"}},
+        {"\n", {""}},
+        {"\n\n", {"", ""}},
+        {"a\r\nb", {"a\r", "b"}},  // a CR stays for the reader to take off
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(AfxSplit(row.text, '\n'), row.pieces);
+    }
+    EXPECT_EQ(AfxSplit("/usr/local/share::/usr/share:", ':'), (Pieces{"/usr/local/share", "", "/usr/share"}));
 }
 
 }  // namespace
